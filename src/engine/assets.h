@@ -1,0 +1,51 @@
+#pragma once
+// Named assets (clips, textures, materials, data assets), loaded once on first use.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+
+namespace hd {
+
+class Asset {
+public:
+    virtual ~Asset() = default;
+    std::string name;
+};
+
+class AssetLibrary {
+public:
+    using Loader = std::function<std::unique_ptr<Asset>(AssetLibrary&, const std::string& name, std::string* why)>;
+
+    explicit AssetLibrary(std::filesystem::path root);
+    ~AssetLibrary();
+    static AssetLibrary* current();  // the library of the running engine, if any
+
+    const std::filesystem::path& root() const { return root_; }
+
+    template <class A>
+    void add_loader(std::function<std::unique_ptr<A>(AssetLibrary&, const std::string&, std::string*)> f) {
+        loaders_[typeid(A)] = [f](AssetLibrary& l, const std::string& n, std::string* w) -> std::unique_ptr<Asset> { return f(l, n, w); };
+    }
+    // Registers an asset made in code; replaces one of the same kind and name.
+    template <class A>
+    A* add(std::unique_ptr<A> a) {
+        A* p = a.get();
+        assets_[typeid(A)][a->name] = std::move(a);
+        return p;
+    }
+    template <class A>
+    A* get(const std::string& name, std::string* why = nullptr) {
+        return static_cast<A*>(get(typeid(A), name, why));
+    }
+    Asset* get(std::type_index kind, const std::string& name, std::string* why);
+
+private:
+    std::filesystem::path root_;
+    std::unordered_map<std::type_index, Loader> loaders_;
+    std::unordered_map<std::type_index, std::unordered_map<std::string, std::unique_ptr<Asset>>> assets_;
+};
+
+}  // namespace hd

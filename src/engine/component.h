@@ -1,0 +1,68 @@
+#pragma once
+// Base of every behaviour attached to an object, with the engine's calls.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ref.h"
+#include "routine.h"
+
+namespace hd {
+
+class Object;
+class Transform;
+class Collider;
+struct TypeInfo;
+template <class T> class Describe;
+
+class Component : public Trackable {
+public:
+    ~Component() override;
+
+    Object* object() const { return object_; }
+    Transform* transform() const;
+    const TypeInfo* type() const { return type_; }
+    const std::string& type_name() const;
+
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool e);
+    bool isActiveAndEnabled() const;
+
+    // Engine calls; all optional.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void OnTriggerEnter(Collider*) {}
+    virtual void OnDestroy() {}
+
+    // Runs the parameterless operation `name` after `seconds` of game time.
+    void Invoke(std::string_view name, double seconds);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+
+    // Starts a routine now; it runs until its first wait.
+    RoutineHandle StartCoroutine(Routine r);
+    void StopCoroutine(const RoutineHandle& h);
+    void StopAllCoroutines();
+
+    static void describe(Describe<Component>& d);
+
+    // Engine bookkeeping.
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabled_notified_ = false;  // OnEnable sent without a matching OnDisable
+
+private:
+    friend class Object;
+    friend class Engine;
+    Object* object_ = nullptr;
+    const TypeInfo* type_ = nullptr;
+    bool enabled_ = true;
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+};
+
+}  // namespace hd

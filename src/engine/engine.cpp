@@ -1,0 +1,264 @@
+#include "engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "anim/animation_system.h"
+#include "assets.h"
+#include "audio/audio_system.h"
+#include "input/input_system.h"
+#include "log.h"
+#include "object.h"
+#include "physics/physics_world.h"
+#include "prefs.h"
+#include "registry.h"
+#include "render/render_world.h"
+#include "scene.h"
+#include "scene_manager.h"
+#include "transform.h"
+#include "ui/ui_system.h"
+
+namespace hd {
+
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+    assert(!g_engine && "one engine at a time");
+    g_engine = this;
+    screen_w_ = config_.screen_width;
+    screen_h_ = config_.screen_height;
+    assets_ = std::make_unique<AssetLibrary>(config_.assets_dir);
+    prefs_ = std::make_unique<Prefs>(config_.data_dir.empty() ? std::filesystem::path() : config_.data_dir / "prefs.db");
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
+    persistent_->persistent = true;
+    scenes_ = std::make_unique<SceneManager>(*this);
+    scenes_->wait_for_parse = config_.headless;
+    physics_ = std::make_unique<PhysicsWorld>();
+    animation_ = std::make_unique<AnimationSystem>();
+    audio_ = std::make_unique<AudioSystem>();
+    input_ = std::make_unique<InputSystem>();
+    ui_ = std::make_unique<UiSystem>();
+    render_ = std::make_unique<RenderWorld>();
+}
+
+Engine::~Engine() {
+    // Scene objects first (their OnDisable / OnDestroy may still use the systems), then the rest.
+    destroy_scene_objects(scenes_->active());
+    destroy_scene_objects(persistent_.get());
+    objects_.clear();
+    scenes_.reset();
+    prefs_->commit();
+    g_engine = nullptr;
+}
+
+Engine& Engine::get() {
+    assert(g_engine);
+    return *g_engine;
+}
+
+Engine* Engine::current() { return g_engine; }
+
+// The frame. Every pass works on a snapshot of its list: what a call changes takes effect in
+// the next pass, and destruction waits for the end of the frame.
+void Engine::frame(double real_dt) {
+    time.begin_frame(real_dt);
+    scheduler.frame = time.frameCount;
+    input_->begin_frame();                                               // 1. input
+    run_physics_steps();                                                 // 2. FixedUpdate, world step, triggers
+    start_components();                                                  // 3. Start
+    update_components();                                                 // 4. Update
+    scheduler.run_due(time.time, time.unscaledTime, time.frameCount);    // 5. routines, delayed calls
+    animation_->sample(time.deltaTime);                                  // 6. animation and its events
+    audio_->update();
+    ui_->layout();                                                       // 7. render
+    if (render_->draw) render_->draw();
+    end_frame();                                                         // 8. destruction, scene activation, saves
+}
+
+void Engine::run_physics_steps() {
+    const double dt = time.fixedDeltaTime;
+    while (time.fixedTime + dt <= time.time + 1e-9) {
+        time.fixedTime += dt;
+        for (Component* c : active_snapshot())
+            if (c->started_ && c->alive()) c->FixedUpdate();
+        physics_->step(dt);
+    }
+}
+
+void Engine::start_components() {
+    std::vector<Component*> todo;
+    for (Component* c : components_)
+        if (c && !c->started_ && c->isActiveAndEnabled()) todo.push_back(c);
+    for (Component* c : todo) {
+        if (c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void Engine::update_components() {
+    for (Component* c : active_snapshot())
+        if (c->started_) c->Update();
+}
+
+std::vector<Component*> Engine::active_snapshot() const {
+    std::vector<Component*> out;
+    out.reserve(components_.size());
+    for (Component* c : components_)
+        if (c && c->isActiveAndEnabled()) out.push_back(c);
+    return out;
+}
+
+void Engine::end_frame() {
+    // Destruction may queue more (OnDestroy destroying others): run until none is left.
+    while (!pending_destroy_.empty() || !pending_component_destroy_.empty()) {
+        auto comps = std::move(pending_component_destroy_);
+        pending_component_destroy_.clear();
+        for (Component* c : comps) {
+            Object* o = c->object();
+            auto& list = o->components_;
+            auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+            if (it == list.end()) continue;
+            if (c->enabled_notified_) { c->enabled_notified_ = false; c->OnDisable(); }
+            if (c->awoken_) c->OnDestroy();
+            c->StopAllCoroutines();
+            untrack(c);
+            list.erase(std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }));
+        }
+        auto objs = std::move(pending_destroy_);
+        pending_destroy_.clear();
+        for (Object* o : objs) destroy_now(o);
+    }
+    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    scenes_->end_of_frame();
+    prefs_->commit();
+    for (auto& hook : end_of_frame_hooks) hook();
+}
+
+Object* Engine::create_object(const std::string& name, Transform* parent, Scene* scene) {
+    auto owned = std::make_unique<Object>(name);
+    Object* o = owned.get();
+    objects_.push_back(std::move(owned));
+    o->AddComponent(std::make_unique<Transform>());
+    if (parent) {
+        o->scene_ = parent->object()->scene_;
+        o->transform_->parent_ = parent;
+        parent->children_.push_back(o->transform_);
+    } else {
+        o->scene_ = scene ? scene : scenes_->active();
+        o->scene_->roots.push_back(o);
+    }
+    if (!loading) o->refresh_active(true);
+    return o;
+}
+
+void Engine::activate_roots(const std::vector<Object*>& roots) {
+    for (Object* r : roots)
+        if (r->alive()) r->refresh_active(true);
+}
+
+void Engine::Destroy(Object* o) {
+    if (!o || o->destroy_pending_) return;
+    o->destroy_pending_ = true;
+    pending_destroy_.push_back(o);
+}
+
+void Engine::Destroy(Component* c) {
+    if (!c || dynamic_cast<Transform*>(c)) return;  // an object's transform goes with it
+    pending_component_destroy_.push_back(c);
+}
+
+void Engine::DontDestroyOnLoad(Object* o) {
+    if (!o) return;
+    while (o->transform()->parent()) o = o->transform()->parent()->object();  // the whole tree goes
+    if (o->scene_ == persistent_.get()) return;
+    auto& roots = o->scene_->roots;
+    roots.erase(std::remove(roots.begin(), roots.end(), o), roots.end());
+    persistent_->roots.push_back(o);
+    std::vector<Transform*> stack{o->transform()};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        t->object()->scene_ = persistent_.get();
+        for (Transform* c : t->children()) stack.push_back(c);
+    }
+}
+
+void Engine::destroy_now(Object* root) {
+    // Children first; calls go out while the tree still stands.
+    std::vector<Object*> order;
+    std::vector<Object*> stack{root};
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        order.push_back(o);
+        for (Transform* c : o->transform()->children()) stack.push_back(c->object());
+    }
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        Object* o = *it;
+        o->destroy_pending_ = true;
+        for (auto& c : o->components_) {
+            c->StopAllCoroutines();
+            if (c->enabled_notified_) { c->enabled_notified_ = false; c->OnDisable(); }
+        }
+        o->active_in_hierarchy_ = false;
+        for (auto& c : o->components_)
+            if (c->awoken_) c->OnDestroy();
+    }
+    // Unlink the root from its parent or scene.
+    if (Transform* p = root->transform()->parent()) {
+        auto& sib = p->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), root->transform()), sib.end());
+    } else if (root->scene_) {
+        auto& roots = root->scene_->roots;
+        roots.erase(std::remove(roots.begin(), roots.end(), root), roots.end());
+    }
+    for (Object* o : order) {
+        for (auto& c : o->components_) untrack(c.get());
+        auto it = std::find_if(objects_.begin(), objects_.end(), [o](auto& p) { return p.get() == o; });
+        if (it != objects_.end()) objects_.erase(it);
+    }
+}
+
+void Engine::destroy_scene_objects(Scene* s) {
+    if (!s) return;
+    auto roots = s->roots;
+    for (Object* r : roots) destroy_now(r);
+    s->roots.clear();
+    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+}
+
+Object* Engine::find(const std::string& path) const {
+    std::string_view p = path;
+    if (!p.empty() && p[0] == '/') p.remove_prefix(1);
+    auto slash = p.find('/');
+    std::string_view root = p.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view() : p.substr(slash + 1);
+    for (Scene* s : {scenes_->active(), persistent_.get()}) {
+        if (!s) continue;
+        for (Object* r : s->roots) {
+            if (r->name != root || r->destroy_pending()) continue;
+            if (rest.empty()) return r;
+            if (Transform* t = r->transform()->find(rest)) return t->object();
+        }
+    }
+    return nullptr;
+}
+
+Component* Engine::find_component(const TypeInfo* t) const {
+    for (auto& o : objects_)
+        if (!o->destroy_pending())
+            if (Component* c = o->GetComponent(t)) return c;
+    return nullptr;
+}
+
+void Engine::track(Component* c) { components_.push_back(c); }
+
+void Engine::untrack(Component* c) {
+    auto it = std::find(components_.begin(), components_.end(), c);
+    if (it != components_.end()) *it = nullptr;
+}
+
+}  // namespace hd

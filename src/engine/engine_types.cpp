@@ -1,0 +1,15 @@
+#include "engine_types.h"
+
+#include "describe.h"
+#include "object.h"
+#include "transform.h"
+
+namespace hd {
+
+void register_engine_types() {
+    register_type<Component>("Component");
+    register_type<Transform>("Transform");
+    register_type<Object>("GameObject");
+}
+
+}  // namespace hd

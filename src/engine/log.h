@@ -1,0 +1,41 @@
+#pragma once
+// Info, warning and error lines to the standard error stream, a log file and, in tests, a capture.
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace hd {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+public:
+    static void info(const std::string& line) { write(LogLevel::Info, line); }
+    static void warning(const std::string& line) { write(LogLevel::Warning, line); }
+    static void error(const std::string& line) { write(LogLevel::Error, line); }
+    static void write(LogLevel level, const std::string& line);
+
+    static void open_file(const std::string& path);  // appends; logs a warning if it cannot
+    static void close_file();
+    static void set_stderr(bool on);
+    static void set_stderr_min(LogLevel level);  // quieter headless runs
+
+    struct Line { LogLevel level; std::string text; };
+    static const std::vector<Line>& lines();  // every line since start (or clear)
+    static bool contains(const std::string& text);
+    static void clear();
+};
+
+// Collects lines for a test and silences the standard error stream while it lives.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    bool contains(const std::string& text) const;
+    size_t count(const std::string& text) const;
+    std::vector<Log::Line> lines() const;
+private:
+    size_t start_;
+};
+
+}  // namespace hd

@@ -1,0 +1,88 @@
+#include "scene_manager.h"
+
+#include "assets.h"
+#include "engine.h"
+#include "log.h"
+#include "scene.h"
+
+namespace hd {
+
+float AsyncLoad::progress() const {
+    if (done_) return 1.0f;
+    return parsed_ ? 0.9f : 0.0f;
+}
+
+SceneManager::SceneManager(Engine& e) : engine_(e), active_(std::make_unique<Scene>("")) {}
+
+SceneManager::~SceneManager() {
+    for (auto& a : async_)
+        if (a->parsing_.valid()) a->parsing_.wait();
+}
+
+std::string SceneManager::active_name() const { return active_ ? active_->name : ""; }
+
+std::filesystem::path SceneManager::scene_path(const std::string& name) const {
+    return engine_.assets().root() / "scenes" / (name + ".json");
+}
+
+std::filesystem::path SceneManager::prefab_dir() const { return engine_.assets().root() / "scenes" / "prefabs"; }
+
+void SceneManager::LoadScene(const std::string& name) { pending_name_ = name; }
+
+std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name) {
+    auto load = std::make_shared<AsyncLoad>();
+    load->scene = name;
+    auto path = scene_path(name);
+    auto prefabs = prefab_dir();
+    AsyncLoad* raw = load.get();
+    load->parsing_ = std::async(std::launch::async, [path, prefabs, raw] {
+        SceneFile f = parse_scene_file(path, prefabs);
+        raw->parsed_ = true;
+        return f;
+    });
+    async_.push_back(load);
+    return load;
+}
+
+std::vector<std::string> SceneManager::load_now(const std::string& name) {
+    pending_name_.clear();
+    activate(parse_scene_file(scene_path(name), prefab_dir()));
+    return last_errors_;
+}
+
+void SceneManager::end_of_frame() {
+    if (!pending_name_.empty()) {
+        std::string name = std::move(pending_name_);
+        pending_name_.clear();
+        activate(parse_scene_file(scene_path(name), prefab_dir()));
+        return;
+    }
+    // Only the oldest background load may activate, as loads queue behind each other.
+    if (async_.empty()) return;
+    auto& load = async_.front();
+    if (!load->allowSceneActivation) return;
+    if (!load->parsed_ && !wait_for_parse) return;
+    SceneFile f = load->parsing_.get();
+    load->done_ = true;
+    load->failed_ = f.unreadable;
+    auto keep = load;
+    async_.erase(async_.begin());
+    activate(std::move(f));
+}
+
+void SceneManager::activate(SceneFile file) {
+    last_errors_ = file.errors;
+    if (file.unreadable) {
+        for (auto& e : file.errors) Log::error(e);
+        Log::error("scene \"" + file.name + "\" could not be loaded; staying in \"" + active_name() + "\"");
+        return;
+    }
+    engine_.destroy_scene_objects(active_.get());
+    active_ = std::make_unique<Scene>(file.name);
+    auto errors = instantiate_scene(engine_, file, active_.get());
+    last_errors_.insert(last_errors_.end(), errors.begin(), errors.end());
+    for (auto& e : last_errors_) Log::error(e);
+    Log::info("scene \"" + file.name + "\" loaded");
+}
+
+}  // namespace hd

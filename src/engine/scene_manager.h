@@ -1,0 +1,67 @@
+#pragma once
+// Loads scenes by name, at once or in the background with activation held back.
+#include <atomic>
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "scene_loader.h"
+
+namespace hd {
+
+class Engine;
+class Scene;
+
+class AsyncLoad {
+public:
+    std::string scene;
+    bool allowSceneActivation = true;
+    float progress() const;  // 0 to 0.9 while reading, 1 once active
+    bool isDone() const { return done_; }
+
+private:
+    friend class SceneManager;
+    std::future<SceneFile> parsing_;
+    std::atomic<bool> parsed_{false};
+    bool done_ = false;
+    bool failed_ = false;
+};
+
+class SceneManager {
+public:
+    explicit SceneManager(Engine& e);
+    ~SceneManager();
+
+    // Replaces the current scene at the end of this frame.
+    void LoadScene(const std::string& name);
+    // Reads the scene in the background; it replaces the current one at the end of the first
+    // frame in which it is parsed and allowSceneActivation is true.
+    std::shared_ptr<AsyncLoad> LoadSceneAsync(const std::string& name);
+    // Loads now, outside the frame (start-up, tests). Returns the problems found.
+    std::vector<std::string> load_now(const std::string& name);
+
+    Scene* active() const { return active_.get(); }
+    std::string active_name() const;
+    std::filesystem::path scene_path(const std::string& name) const;
+    std::filesystem::path prefab_dir() const;
+    // Headless runs wait for a background parse in the frame it may activate, for determinism.
+    bool wait_for_parse = false;
+
+    // Step 8 of the frame: activate a pending load.
+    void end_of_frame();
+    // Problems of the last scene activated.
+    const std::vector<std::string>& last_errors() const { return last_errors_; }
+
+private:
+    void activate(SceneFile file);
+
+    Engine& engine_;
+    std::unique_ptr<Scene> active_;
+    std::string pending_name_;                     // LoadScene
+    std::vector<std::shared_ptr<AsyncLoad>> async_;  // LoadSceneAsync, oldest first
+    std::vector<std::string> last_errors_;
+};
+
+}  // namespace hd

@@ -1,0 +1,51 @@
+#pragma once
+// Small components for engine tests: a recorder of engine calls, and a target for bindings.
+#include <string>
+#include <vector>
+
+#include "engine/callback_list.h"
+#include "engine/component.h"
+#include "engine/ref.h"
+#include "engine/transform.h"
+
+namespace hd::test {
+
+// Writes each engine call it receives, "name:Call", into one shared journal.
+class Recorder : public Component {
+public:
+    static std::vector<std::string>& journal();
+    std::string label = "r";
+    int counter = 0;
+    float speed = 1.5f;
+    std::string note;
+    Ref<Object> target;
+    Ref<Transform> anchor;
+    std::vector<int> numbers;
+    CallbackList on_ping;
+
+    void Awake() override { journal().push_back(label + ":Awake"); }
+    void OnEnable() override { journal().push_back(label + ":OnEnable"); }
+    void OnDisable() override { journal().push_back(label + ":OnDisable"); }
+    void Start() override { journal().push_back(label + ":Start"); }
+    void Update() override { journal().push_back(label + ":Update"); }
+    void FixedUpdate() override { journal().push_back(label + ":FixedUpdate"); }
+    void OnDestroy() override { journal().push_back(label + ":OnDestroy"); }
+
+    void Ping() { ++counter; journal().push_back(label + ":Ping"); on_ping.Invoke(); }
+    void Add(int n) { counter += n; }
+    void SetNote(std::string s) { note = std::move(s); }
+
+    static void describe(Describe<Recorder>& d);
+};
+
+// Has an empty Update, so frame benchmarks measure the engine rather than the component.
+class Idle : public Component {
+public:
+    int ticks = 0;
+    void Update() override { ++ticks; }
+    static void describe(Describe<Idle>& d);
+};
+
+void register_test_types();
+
+}  // namespace hd::test
