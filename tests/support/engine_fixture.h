@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/scene_loader.h"
 #include "engine/scene_manager.h"
 #include "support/test_types.h"
