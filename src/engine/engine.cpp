@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_set>
 
 #include "anim/animation_system.h"
 #include "assets.h"
@@ -82,17 +83,23 @@ void Engine::run_physics_steps() {
     while (time.fixedTime + dt <= time.time + 1e-9) {
         time.fixedTime += dt;
         for (Component* c : active_snapshot())
-            if (c->started_ && c->alive()) c->FixedUpdate();
+            if (c->started_) c->FixedUpdate();
         physics_->step(dt);
     }
 }
 
 void Engine::start_components() {
+    // Components that cannot start yet (inactive, disabled) stay in the list for a later frame.
     std::vector<Component*> todo;
-    for (Component* c : components_)
-        if (c && !c->started_ && c->isActiveAndEnabled()) todo.push_back(c);
+    std::vector<Component*> waiting;
+    for (Component* c : unstarted_) {
+        if (!c || c->started_) continue;
+        (c->isActiveAndEnabled() ? todo : waiting).push_back(c);
+    }
+    unstarted_ = std::move(waiting);
     for (Component* c : todo) {
-        if (c->started_ || !c->isActiveAndEnabled()) continue;
+        if (!c->alive() || c->started_) continue;
+        if (!c->isActiveAndEnabled()) { unstarted_.push_back(c); continue; }
         c->started_ = true;
         c->Start();
     }
@@ -103,12 +110,13 @@ void Engine::update_components() {
         if (c->started_) c->Update();
 }
 
-std::vector<Component*> Engine::active_snapshot() const {
-    std::vector<Component*> out;
-    out.reserve(components_.size());
+// Copied before the pass runs, so calls made during it change only the next pass.
+// Destruction waits for the end of the frame, so the pointers stay valid meanwhile.
+const std::vector<Component*>& Engine::active_snapshot() {
+    snapshot_.clear();
     for (Component* c : components_)
-        if (c && c->isActiveAndEnabled()) out.push_back(c);
-    return out;
+        if (c && c->isActiveAndEnabled()) snapshot_.push_back(c);
+    return snapshot_;
 }
 
 void Engine::end_frame() {
@@ -129,9 +137,10 @@ void Engine::end_frame() {
         }
         auto objs = std::move(pending_destroy_);
         pending_destroy_.clear();
-        for (Object* o : objs) destroy_now(o);
+        destroy_now(objs);
     }
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    std::erase(components_, nullptr);
+    std::erase(unstarted_, nullptr);
     scenes_->end_of_frame();
     prefs_->commit();
     for (auto& hook : end_of_frame_hooks) hook();
@@ -186,15 +195,19 @@ void Engine::DontDestroyOnLoad(Object* o) {
     }
 }
 
-void Engine::destroy_now(Object* root) {
-    // Children first; calls go out while the tree still stands.
+void Engine::destroy_now(const std::vector<Object*>& roots) {
+    // Children first; calls go out while the trees still stand.
     std::vector<Object*> order;
-    std::vector<Object*> stack{root};
-    while (!stack.empty()) {
-        Object* o = stack.back();
-        stack.pop_back();
-        order.push_back(o);
-        for (Transform* c : o->transform()->children()) stack.push_back(c->object());
+    std::unordered_set<const void*> dying;  // a root may also lie inside another root's tree
+    for (Object* root : roots) {
+        std::vector<Object*> stack{root};
+        while (!stack.empty()) {
+            Object* o = stack.back();
+            stack.pop_back();
+            if (!dying.insert(o).second) continue;
+            order.push_back(o);
+            for (Transform* c : o->transform()->children()) stack.push_back(c->object());
+        }
     }
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Object* o = *it;
@@ -207,27 +220,30 @@ void Engine::destroy_now(Object* root) {
         for (auto& c : o->components_)
             if (c->awoken_) c->OnDestroy();
     }
-    // Unlink the root from its parent or scene.
-    if (Transform* p = root->transform()->parent()) {
-        auto& sib = p->children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), root->transform()), sib.end());
-    } else if (root->scene_) {
-        auto& roots = root->scene_->roots;
-        roots.erase(std::remove(roots.begin(), roots.end(), root), roots.end());
+    for (Object* root : roots) {
+        if (Transform* p = root->transform()->parent()) {
+            auto& sib = p->children_;
+            sib.erase(std::remove(sib.begin(), sib.end(), root->transform()), sib.end());
+        } else if (root->scene_) {
+            auto& rs = root->scene_->roots;
+            rs.erase(std::remove(rs.begin(), rs.end(), root), rs.end());
+        }
     }
-    for (Object* o : order) {
-        for (auto& c : o->components_) untrack(c.get());
-        auto it = std::find_if(objects_.begin(), objects_.end(), [o](auto& p) { return p.get() == o; });
-        if (it != objects_.end()) objects_.erase(it);
-    }
+    for (Object* o : order)
+        for (auto& c : o->components_) dying.insert(c.get());
+    auto gone = [&](Component* c) { return c && dying.count(c); };
+    std::replace_if(components_.begin(), components_.end(), gone, nullptr);
+    std::replace_if(unstarted_.begin(), unstarted_.end(), gone, nullptr);
+    std::erase_if(objects_, [&](const std::unique_ptr<Object>& p) { return dying.count(p.get()) != 0; });
 }
 
 void Engine::destroy_scene_objects(Scene* s) {
     if (!s) return;
     auto roots = s->roots;
-    for (Object* r : roots) destroy_now(r);
+    destroy_now(roots);
     s->roots.clear();
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    std::erase(components_, nullptr);
+    std::erase(unstarted_, nullptr);
 }
 
 Object* Engine::find(const std::string& path) const {
@@ -254,11 +270,15 @@ Component* Engine::find_component(const TypeInfo* t) const {
     return nullptr;
 }
 
-void Engine::track(Component* c) { components_.push_back(c); }
+void Engine::track(Component* c) {
+    components_.push_back(c);
+    unstarted_.push_back(c);
+}
 
 void Engine::untrack(Component* c) {
     auto it = std::find(components_.begin(), components_.end(), c);
     if (it != components_.end()) *it = nullptr;
+    std::replace(unstarted_.begin(), unstarted_.end(), c, static_cast<Component*>(nullptr));
 }
 
 }  // namespace hd

@@ -96,8 +96,8 @@ private:
     void start_components();
     void update_components();
     void end_frame();
-    void destroy_now(Object* o);
-    std::vector<Component*> active_snapshot() const;
+    void destroy_now(const std::vector<Object*>& roots);
+    const std::vector<Component*>& active_snapshot();
 
     EngineConfig config_;
     int screen_w_ = 1920, screen_h_ = 1080;
@@ -114,6 +114,8 @@ private:
     std::vector<std::unique_ptr<Object>> objects_;
     std::unique_ptr<Scene> persistent_;
     std::vector<Component*> components_;   // live, in creation order; nulls compacted at frame end
+    std::vector<Component*> unstarted_;    // waiting for their Start
+    std::vector<Component*> snapshot_;     // reused by the frame passes
     std::vector<Object*> pending_destroy_;
     std::vector<Component*> pending_component_destroy_;
 };
