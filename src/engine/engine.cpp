@@ -13,6 +13,7 @@
 #include "physics/physics_world.h"
 #include "prefs.h"
 #include "registry.h"
+#include "render/render_types.h"
 #include "render/render_world.h"
 #include "scene.h"
 #include "scene_manager.h"
@@ -31,6 +32,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     screen_w_ = config_.screen_width;
     screen_h_ = config_.screen_height;
     assets_ = std::make_unique<AssetLibrary>(config_.assets_dir);
+    add_render_loaders(*assets_);
     prefs_ = std::make_unique<Prefs>(config_.data_dir.empty() ? std::filesystem::path() : config_.data_dir / "prefs.db");
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
     persistent_->persistent = true;

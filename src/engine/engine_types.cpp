@@ -2,6 +2,7 @@
 
 #include "describe.h"
 #include "object.h"
+#include "render/render_types.h"
 #include "transform.h"
 
 namespace hd {
@@ -10,6 +11,7 @@ void register_engine_types() {
     register_type<Component>("Component");
     register_type<Transform>("Transform");
     register_type<Object>("GameObject");
+    register_render_types();
 }
 
 }  // namespace hd

@@ -1,12 +1,46 @@
 #pragma once
-// The render model: cameras, mesh renderers, materials, lights. The front end draws it.
+// The render model: cameras, mesh renderers, lights and render settings of the live scenes.
+// Data only; a front end that draws reads it through `draw`.
 #include <functional>
+#include <vector>
 
 namespace hd {
 
+class Camera;
+class MeshRenderer;
+class Light;
+class RenderSettings;
+
 class RenderWorld {
 public:
+    RenderWorld();
+    ~RenderWorld();
     std::function<void()> draw;  // set by a front end that draws; headless leaves it empty
+
+    Camera* main_camera() const;              // first enabled camera on an active object
+    Light* main_light() const;                // first enabled light on an active object
+    const RenderSettings& settings() const;   // first active RenderSettings, else the defaults
+
+    // Every awake one, active or not, in the order they woke; the front end skips the inactive.
+    const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    const std::vector<Light*>& lights() const { return lights_; }
+
+    // Called by the components as they wake and die.
+    void add(Camera* c) { cameras_.push_back(c); }
+    void add(MeshRenderer* r) { renderers_.push_back(r); }
+    void add(Light* l) { lights_.push_back(l); }
+    void add(RenderSettings* s) { settings_.push_back(s); }
+    void remove(Camera* c);
+    void remove(MeshRenderer* r);
+    void remove(Light* l);
+    void remove(RenderSettings* s);
+
+private:
+    std::vector<Camera*> cameras_;
+    std::vector<MeshRenderer*> renderers_;
+    std::vector<Light*> lights_;
+    std::vector<RenderSettings*> settings_;
 };
 
 }  // namespace hd

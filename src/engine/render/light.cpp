@@ -1,0 +1,43 @@
+#include "light.h"
+
+#include "../describe.h"
+#include "../engine.h"
+#include "named_enum.h"
+#include "render_world.h"
+
+namespace hd {
+
+template <>
+struct Codec<LightType> : NamedEnumCodec<LightType> {
+    static void load(LightType& v, const json& j, LoadContext& c, const std::string& jp) {
+        static const Names names[] = {{LightType::Directional, "directional"}};
+        NamedEnumCodec::load(v, j, c, jp, names);
+    }
+};
+
+Vec3 Light::direction() const { return transform()->forward(); }
+
+void Light::Awake() { Engine::get().render().add(this); }
+void Light::OnDestroy() { Engine::get().render().remove(this); }
+
+void Light::describe(Describe<Light>& d) {
+    d.base<Component>();
+    d.field("type", &Light::type).field("color", &Light::color).field("intensity", &Light::intensity);
+}
+
+void RenderSettings::Awake() { Engine::get().render().add(this); }
+void RenderSettings::OnDestroy() { Engine::get().render().remove(this); }
+
+void RenderSettings::describe(Describe<RenderSettings>& d) {
+    d.base<Component>();
+    d.field("ambientLight", &RenderSettings::ambientLight)
+        .field("skyColor", &RenderSettings::skyColor)
+        .field("horizonColor", &RenderSettings::horizonColor)
+        .field("groundColor", &RenderSettings::groundColor)
+        .field("fog", &RenderSettings::fog)
+        .field("fogColor", &RenderSettings::fogColor)
+        .field("fogStart", &RenderSettings::fogStart)
+        .field("fogEnd", &RenderSettings::fogEnd);
+}
+
+}  // namespace hd

@@ -1,0 +1,39 @@
+#pragma once
+// Triangle meshes: the built-in primitives, generated in code, and simple meshes from
+// assets/meshes/NAME.json. Triangles wind so that cross(b - a, c - a) points out of the surface.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../assets.h"
+#include "../math.h"
+
+namespace hd {
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;
+};
+
+class Mesh : public Asset {
+public:
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;  // three per triangle
+    unsigned revision = 0;               // bumped after a change, so the front end uploads again
+};
+
+// Sizes follow the usual editor primitives: a unit box and sphere, a 10 × 10 plane facing up,
+// a capsule and a cylinder 2 high with radius 0.5, all centred on the origin.
+enum class Primitive { Box, Plane, Sphere, Capsule, Cylinder };
+
+const Mesh& primitive_mesh(Primitive p);  // built once, shared
+std::unique_ptr<Mesh> make_primitive(Primitive p, int segments = 16);
+
+// { "vertices": [[x,y,z], ...], "normals": [...], "uvs": [[u,v], ...], "triangles": [i, ...] }.
+// Normals and uvs are optional (flat normals, zero uvs). Null with a reason on bad data.
+std::unique_ptr<Mesh> load_mesh_file(const std::filesystem::path& file, std::string* why);
+
+}  // namespace hd

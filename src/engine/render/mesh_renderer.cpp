@@ -1,0 +1,59 @@
+#include "mesh_renderer.h"
+
+#include "../describe.h"
+#include "../engine.h"
+#include "material.h"
+#include "named_enum.h"
+#include "render_world.h"
+
+namespace hd {
+
+template <>
+struct Codec<Primitive> : NamedEnumCodec<Primitive> {
+    static void load(Primitive& v, const json& j, LoadContext& c, const std::string& jp) {
+        static const Names names[] = {{Primitive::Box, "box"},         {Primitive::Plane, "plane"},
+                                      {Primitive::Sphere, "sphere"},   {Primitive::Capsule, "capsule"},
+                                      {Primitive::Cylinder, "cylinder"}};
+        NamedEnumCodec::load(v, j, c, jp, names);
+    }
+};
+
+void MeshRenderer::set_sharedMaterial(Material* m) {
+    shared_ = m;
+    own_.reset();
+}
+
+Material* MeshRenderer::material() {
+    if (!own_) {
+        own_ = shared_ ? shared_->clone() : std::make_unique<Material>();
+        if (!shared_) own_->name = object()->name + " (Instance)";
+    }
+    return own_.get();
+}
+
+void MeshRenderer::Awake() { Engine::get().render().add(this); }
+void MeshRenderer::OnDestroy() { Engine::get().render().remove(this); }
+
+void MeshRenderer::describe(Describe<MeshRenderer>& d) {
+    d.base<Component>();
+    d.field("primitive", &MeshRenderer::primitive).field("mesh", &MeshRenderer::mesh);
+    d.field("material", &MeshRenderer::shared_);
+    // Reads the drawn material's colour, so a per-object copy shows.
+    d.property("color", [](MeshRenderer& r) { const Material* m = r.drawn_material(); return m ? Value::of(m->color) : Value(); },
+               [](MeshRenderer& r, const Value& v) {
+                   if (v.kind != Value::Kind::Color) return false;
+                   r.material()->color = v.c;
+                   return true;
+               });
+    d.property("sharedMaterial", [](MeshRenderer& r) { return r.shared_ ? Value::of(r.shared_->name) : Value(); },
+               [](MeshRenderer& r, const Value& v) {
+                   Material* m = nullptr;
+                   if (!Codec<Material*>::set(m, v)) return false;
+                   r.set_sharedMaterial(m);
+                   return true;
+               });
+    d.property("hasOwnMaterial", [](MeshRenderer& r) { return Value::of(r.has_own_material()); },
+               [](MeshRenderer&, const Value&) { return false; });
+}
+
+}  // namespace hd

@@ -1,0 +1,36 @@
+#pragma once
+// Draws a primitive or a mesh asset with a material. The material named in the scene is shared;
+// material() gives this renderer its own copy, made on the first call, so changing it leaves
+// every other renderer of the shared one alone.
+#include <memory>
+
+#include "../component.h"
+#include "mesh.h"
+
+namespace hd {
+
+class Material;
+
+class MeshRenderer : public Component {
+public:
+    Primitive primitive = Primitive::Box;
+    Mesh* mesh = nullptr;  // when set, drawn instead of the primitive
+
+    Material* sharedMaterial() const { return shared_; }
+    void set_sharedMaterial(Material* m);  // drops this renderer's own copy
+    Material* material();                  // this renderer's own copy
+    bool has_own_material() const { return own_ != nullptr; }
+    // What is drawn: the own copy if there is one, else the shared material (may be null).
+    const Material* drawn_material() const { return own_ ? own_.get() : shared_; }
+    const Mesh& drawn_mesh() const { return mesh ? *mesh : primitive_mesh(primitive); }
+
+    void Awake() override;
+    void OnDestroy() override;
+    static void describe(Describe<MeshRenderer>& d);
+
+private:
+    Material* shared_ = nullptr;
+    std::unique_ptr<Material> own_;
+};
+
+}  // namespace hd

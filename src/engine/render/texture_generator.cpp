@@ -1,0 +1,146 @@
+#include "texture_generator.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hd {
+
+namespace {
+
+struct Pattern { TexturePattern p; const char* name; };
+constexpr Pattern kPatterns[] = {
+    {TexturePattern::Wood, "wood"},       {TexturePattern::Tiles, "tiles"}, {TexturePattern::Fabric, "fabric"},
+    {TexturePattern::WallPaint, "wall_paint"}, {TexturePattern::Grass, "grass"}, {TexturePattern::Checker, "checker"},
+};
+
+std::uint32_t hash(int x, int y, std::uint32_t seed) {
+    std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return h ^ (h >> 16);
+}
+float rnd(int x, int y, std::uint32_t seed) { return float(hash(x, y, seed) & 0xffffff) / float(0xffffff); }
+
+float smooth(float t) { return t * t * (3 - 2 * t); }
+int wrap(int v, int period) { return ((v % period) + period) % period; }
+
+// Value noise on a lattice of `cells` per side that repeats across the picture, so it tiles.
+float noise(float u, float v, int cells, std::uint32_t seed) {
+    float x = u * float(cells), y = v * float(cells);
+    int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+    float fx = smooth(x - float(x0)), fy = smooth(y - float(y0));
+    auto at = [&](int i, int j) { return rnd(wrap(i, cells), wrap(j, cells), seed); };
+    float a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
+    return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy;
+}
+
+float fbm(float u, float v, int cells, std::uint32_t seed) {
+    float sum = 0, amp = 0.5f, norm = 0;
+    for (int o = 0; o < 4; ++o) {
+        sum += noise(u, v, cells << o, seed + std::uint32_t(o) * 17u) * amp;
+        norm += amp;
+        amp *= 0.5f;
+    }
+    return sum / norm;
+}
+
+Color mix(Color a, Color b, float t) {
+    t = std::clamp(t, 0.f, 1.f);
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+}
+Color shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+Color wood(float u, float v, std::uint32_t seed) {
+    // Planks along u; rings bend with noise; a dark seam between planks.
+    const int planks = 4;
+    float pv = v * planks;
+    int plank = int(std::floor(pv));
+    float across = pv - float(plank);
+    float warp = fbm(u, v, 4, seed) * 3.0f;
+    float rings = 0.5f + 0.5f * std::sin((across * 6.0f + warp + rnd(plank, 0, seed) * 10.f) * 2.0f * kPi);
+    float grain = fbm(u * 1.0f, v, 16, seed + 5);
+    Color light{0.78f, 0.58f, 0.38f, 1}, dark{0.55f, 0.36f, 0.21f, 1};
+    Color c = mix(light, dark, rings * 0.55f + grain * 0.35f);
+    c = shade(c, 0.92f + 0.16f * rnd(plank, 1, seed));
+    float edge = std::min(across, 1 - across);
+    if (edge < 0.02f) c = shade(c, 0.6f);
+    return c;
+}
+
+Color tiles(float u, float v, std::uint32_t seed) {
+    const int n = 4;
+    float x = u * n, y = v * n;
+    int tx = int(std::floor(x)), ty = int(std::floor(y));
+    float fx = x - float(tx), fy = y - float(ty);
+    float edge = std::min(std::min(fx, 1 - fx), std::min(fy, 1 - fy));
+    Color grout{0.62f, 0.62f, 0.6f, 1};
+    if (edge < 0.035f) return grout;
+    Color tile = shade(Color{0.93f, 0.93f, 0.9f, 1}, 0.95f + 0.05f * rnd(tx, ty, seed));
+    float bevel = std::clamp((edge - 0.035f) / 0.05f, 0.f, 1.f);
+    return mix(shade(tile, 0.85f), tile, bevel);
+}
+
+Color fabric(float u, float v, std::uint32_t seed) {
+    // A plain weave: threads over and under in a checker of small cells.
+    const int threads = 32;
+    float x = u * threads, y = v * threads;
+    int ix = int(std::floor(x)), iy = int(std::floor(y));
+    bool over = ((ix + iy) & 1) == 0;
+    float along = over ? (x - float(ix)) : (y - float(iy));
+    float across = over ? (y - float(iy)) : (x - float(ix));
+    float thread = std::sin(across * kPi);  // rounded thread profile
+    float k = 0.7f + 0.3f * thread - 0.06f * std::fabs(along - 0.5f);
+    k *= 0.94f + 0.06f * fbm(u, v, 8, seed);
+    return shade(Color{0.9f, 0.9f, 0.9f, 1}, k);
+}
+
+Color wall_paint(float u, float v, std::uint32_t seed) {
+    float n = fbm(u, v, 8, seed);
+    return shade(Color{0.96f, 0.96f, 0.95f, 1}, 0.93f + 0.07f * n);
+}
+
+Color grass(float u, float v, std::uint32_t seed) {
+    float base = fbm(u, v, 4, seed);
+    float blades = noise(u * 1.0f, v, 64, seed + 9);
+    Color dark{0.22f, 0.45f, 0.16f, 1}, light{0.42f, 0.66f, 0.26f, 1};
+    return mix(dark, light, base * 0.6f + blades * 0.5f);
+}
+
+Color checker(float u, float v) {
+    int n = 8;
+    bool on = ((int(u * n) + int(v * n)) & 1) != 0;
+    return on ? Color{0.85f, 0.85f, 0.85f, 1} : Color{0.6f, 0.6f, 0.6f, 1};
+}
+
+}  // namespace
+
+bool texture_pattern_from_name(const std::string& name, TexturePattern& out) {
+    for (auto& p : kPatterns)
+        if (name == p.name) { out = p.p; return true; }
+    return false;
+}
+
+const char* texture_pattern_names() { return "wood, tiles, fabric, wall_paint, grass, checker"; }
+
+std::unique_ptr<Texture> generate_texture(TexturePattern p, int size, std::uint32_t seed) {
+    size = std::max(size, 4);
+    auto t = std::make_unique<Texture>(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float u = (float(x) + 0.5f) / float(size), v = (float(y) + 0.5f) / float(size);
+            Color c;
+            switch (p) {
+                case TexturePattern::Wood: c = wood(u, v, seed); break;
+                case TexturePattern::Tiles: c = tiles(u, v, seed); break;
+                case TexturePattern::Fabric: c = fabric(u, v, seed); break;
+                case TexturePattern::WallPaint: c = wall_paint(u, v, seed); break;
+                case TexturePattern::Grass: c = grass(u, v, seed); break;
+                case TexturePattern::Checker: c = checker(u, v); break;
+            }
+            t->SetPixel(x, y, c);
+        }
+    for (auto& e : kPatterns)
+        if (e.p == p) t->name = e.name;
+    return t;
+}
+
+}  // namespace hd

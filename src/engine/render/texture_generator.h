@@ -1,0 +1,21 @@
+#pragma once
+// Procedural pictures, so rooms read well without shipped images. Each tiles seamlessly;
+// a material's colour tints it.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "texture.h"
+
+namespace hd {
+
+enum class TexturePattern { Wood, Tiles, Fabric, WallPaint, Grass, Checker };
+
+// "wood", "tiles", "fabric", "wall_paint", "grass", "checker".
+bool texture_pattern_from_name(const std::string& name, TexturePattern& out);
+const char* texture_pattern_names();  // for messages
+
+// A size × size picture; the same pattern and seed always give the same pixels.
+std::unique_ptr<Texture> generate_texture(TexturePattern p, int size = 128, std::uint32_t seed = 1);
+
+}  // namespace hd

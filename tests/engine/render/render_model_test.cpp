@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_world.h"
+#include "support/engine_fixture.h"
+
+namespace hd::test {
+namespace {
+
+using RenderModelTest = EngineTest;
+
+TEST_F(RenderModelTest, MainCameraIsTheFirstEnabledOnAnActiveObject) {
+    ASSERT_TRUE(load_text(R"({ "objects": [
+        { "name": "Off", "active": false, "components": [ { "type": "Camera", "fov": 30 } ] },
+        { "name": "Disabled", "components": [ { "type": "Camera", "enabled": false, "fov": 40 } ] },
+        { "name": "Player", "components": [ { "type": "Camera", "fov": 75, "near": 0.05, "far": 80 } ] },
+        { "name": "Spare", "components": [ { "type": "Camera", "fov": 90 } ] } ] })").empty());
+    ASSERT_NE(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::main()->fieldOfView, 75);
+    EXPECT_FLOAT_EQ(Camera::main()->nearClipPlane, 0.05f);
+
+    engine->find("/Disabled")->GetComponent<Camera>()->set_enabled(true);
+    EXPECT_EQ(Camera::main()->fieldOfView, 40);
+    engine->Destroy(engine->find("/Disabled"));
+    engine->Destroy(engine->find("/Player"));
+    frames(1);
+    EXPECT_EQ(Camera::main()->fieldOfView, 90);
+    engine->find("/Spare")->SetActive(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(RenderModelTest, SceneFilesNameTheirPrimitivesAndMaterials) {
+    auto errors = load_text(R"({ "objects": [
+        { "name": "Ball", "components": [ { "type": "MeshRenderer", "primitive": "sphere", "material": "Painted" } ] },
+        { "name": "Bad", "components": [ { "type": "MeshRenderer", "primitive": "cube" } ] },
+        { "name": "Sun", "transform": { "rotation": [90, 0, 0] },
+          "components": [ { "type": "Light", "color": "#ffeedd", "intensity": 0.8 } ] },
+        { "name": "Look", "components": [ { "type": "RenderSettings", "ambientLight": [0.1, 0.2, 0.3], "fog": false } ] } ] })");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("/objects/1/components/0/primitive: expected one of box, plane, sphere, capsule, cylinder, found \"cube\""),
+              std::string::npos) << errors[0];
+
+    auto* ball = engine->find("/Ball")->GetComponent<MeshRenderer>();
+    EXPECT_EQ(ball->primitive, Primitive::Sphere);
+    ASSERT_NE(ball->sharedMaterial(), nullptr);
+    EXPECT_EQ(ball->sharedMaterial()->name, "Painted");
+    EXPECT_EQ(engine->render().renderers().size(), 2u);
+
+    Light* sun = engine->render().main_light();
+    ASSERT_NE(sun, nullptr);
+    EXPECT_FLOAT_EQ(sun->intensity, 0.8f);
+    EXPECT_NEAR(sun->direction().y, -1, 1e-5);  // tilted 90° down: shining straight down
+    EXPECT_EQ(engine->render().settings().ambientLight, (Color{0.1f, 0.2f, 0.3f, 1}));
+    engine->find("/Look")->SetActive(false);
+    EXPECT_TRUE(engine->render().settings().fog);  // back to the defaults
+}
+
+// Faces wind outwards and agree with their normals, so none is culled from the outside.
+TEST(Primitives, FacesPointOutwardsAndFillTheirSize) {
+    struct Case { Primitive p; Vec3 size; };
+    const Case cases[] = {
+        {Primitive::Box, {1, 1, 1}},     {Primitive::Plane, {10, 0, 10}}, {Primitive::Sphere, {1, 1, 1}},
+        {Primitive::Capsule, {1, 2, 1}}, {Primitive::Cylinder, {1, 2, 1}},
+    };
+    for (auto& c : cases) {
+        const Mesh& m = primitive_mesh(c.p);
+        ASSERT_FALSE(m.indices.empty());
+        ASSERT_EQ(m.indices.size() % 3, 0u);
+        Vec3 lo{1e9, 1e9, 1e9}, hi{-1e9, -1e9, -1e9};
+        for (auto& v : m.vertices) {
+            lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y), std::min(lo.z, v.position.z)};
+            hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y), std::max(hi.z, v.position.z)};
+            EXPECT_NEAR(v.normal.length(), 1, 1e-4) << m.name;
+        }
+        Vec3 extent = hi - lo;
+        EXPECT_NEAR(extent.x, c.size.x, 1e-4) << m.name;
+        EXPECT_NEAR(extent.y, c.size.y, 1e-4) << m.name;
+        EXPECT_NEAR(extent.z, c.size.z, 1e-4) << m.name;
+        int bad = 0;
+        for (size_t t = 0; t < m.indices.size(); t += 3) {
+            const Vertex &a = m.vertices[m.indices[t]], &b = m.vertices[m.indices[t + 1]], &d = m.vertices[m.indices[t + 2]];
+            Vec3 face = cross(b.position - a.position, d.position - a.position);
+            Vec3 centre = (a.position + b.position + d.position) / 3;
+            bool outward = c.p == Primitive::Plane ? face.y > 0 : dot(face, centre) > 0;
+            if (face.length() < 1e-9f || !outward || dot(face, a.normal + b.normal + d.normal) <= 0) ++bad;
+        }
+        EXPECT_EQ(bad, 0) << m.name;
+    }
+}
+
+}  // namespace
+}  // namespace hd::test
