@@ -212,10 +212,11 @@ bool synthesize(const json& recipe, std::vector<float>& out, std::string* why, i
     for (auto& v : voices) render(v, out, rate, noise);
     double length = num(recipe, "length", 0);
     if (length > 0) out.resize(size_t(length * rate), 0.f);  // loops end exactly on the bar
-    double gain = num(recipe, "gain", 1.0);
+    // Normalised to the recipe's peak level, so clips sit at predictable loudness and never clip.
+    double gain = std::clamp(num(recipe, "gain", 0.8), 0.0, 1.0);
     float peak = 0;
     for (float s : out) peak = std::max(peak, std::fabs(s));
-    float scale = float(gain) * (peak > 1.0f ? 1.0f / peak : 1.0f);  // never clip
+    float scale = peak > 0 ? float(gain) / peak : 0.0f;
     for (float& s : out) s *= scale;
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Sound recipes: our clips are made from small JSON descriptions rather than shipped recordings.
 //
-// { "gain": 0.8, "length": 1.2,
+// { "gain": 0.8 (peak level), "length": 1.2 (cut or padded to),
 //   "voices": [ { "wave": "sine|square|saw|triangle|noise", "at": 0, "dur": 0.3,
 //                 "freq": 880, "to": 440, "attack": 0.01, "decay": 0.1, "sustain": 0.5,
 //                 "release": 0.1, "volume": 0.5, "vibrato": [6, 0.02], "lowpass": 3000,
