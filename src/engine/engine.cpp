@@ -32,6 +32,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     screen_w_ = config_.screen_width;
     screen_h_ = config_.screen_height;
     assets_ = std::make_unique<AssetLibrary>(config_.assets_dir);
+    add_animation_loaders(*assets_);
+    add_audio_loaders(*assets_);
     add_render_loaders(*assets_);
     prefs_ = std::make_unique<Prefs>(config_.data_dir.empty() ? std::filesystem::path() : config_.data_dir / "prefs.db");
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");

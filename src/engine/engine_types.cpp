@@ -1,5 +1,7 @@
 #include "engine_types.h"
 
+#include "anim/anim_types.h"
+#include "audio/audio_types.h"
 #include "describe.h"
 #include "object.h"
 #include "render/render_types.h"
@@ -11,6 +13,8 @@ void register_engine_types() {
     register_type<Component>("Component");
     register_type<Transform>("Transform");
     register_type<Object>("GameObject");
+    register_anim_types();
+    register_audio_types();
     register_render_types();
 }
 

@@ -9,8 +9,6 @@ namespace hd {
 PhysicsWorld::PhysicsWorld() = default;
 PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::step(double) {}
-void AnimationSystem::sample(double) {}
-void AudioSystem::update() {}
 void InputSystem::begin_frame() {}
 void UiSystem::layout() {}
 }  // namespace hd

@@ -1,0 +1,133 @@
+#include "animation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "animation_system.h"
+#include "engine/describe.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "event_dispatch.h"
+
+namespace hd {
+
+namespace {
+// A tiny looping clip under a long step would spin; past this many cycles the rest are skipped.
+constexpr int kMaxCyclesPerStep = 1000;
+}
+
+Animation::Animation() {
+    if (Engine* e = Engine::current()) {
+        system_ = &e->animation();
+        system_->add(this);
+    }
+}
+
+Animation::~Animation() {
+    if (system_) system_->remove(this);
+}
+
+std::string Animation::where() const { return "Animation on " + (object() ? object()->path() : std::string("?")); }
+
+AnimationClip* Animation::GetClip(const std::string& name) const {
+    const ClipList::Entry* e = clips.find(name);
+    return e ? e->clip : nullptr;
+}
+
+void Animation::AddClip(AnimationClip* c) {
+    if (c && !clips.find(c->name)) clips.entries.push_back({c, nullptr});
+}
+
+void Animation::AddClip(std::unique_ptr<AnimationClip> c) {
+    if (!c || clips.find(c->name)) return;
+    AnimationClip* raw = c.get();
+    clips.entries.push_back({raw, std::shared_ptr<AnimationClip>(std::move(c))});
+}
+
+void Animation::Play(const std::string& name) {
+    const ClipList::Entry* e = nullptr;
+    if (!name.empty()) e = clips.find(name);
+    else if (!clip.empty()) e = clips.find(clip);
+    else if (!clips.empty()) e = &clips.entries.front();
+    if (!e || !e->clip) {
+        const std::string wanted = !name.empty() ? name : clip;
+        Log::error(where() + ": " + (wanted.empty() ? std::string("no clip to play") : "no clip named \"" + wanted + "\""));
+        return;
+    }
+    ++generation_;
+    current_ = e->clip;
+    hold_ = e->owned;
+    bindings_ = object() ? bind_tracks(*current_, object(), where()) : std::vector<TrackBinding>{};
+    time_ = 0;
+    next_event_ = 0;
+    playing_ = true;
+}
+
+void Animation::Stop() {
+    ++generation_;
+    playing_ = false;
+    time_ = 0;
+    next_event_ = 0;
+}
+
+bool Animation::IsPlaying(const std::string& name) { return playing_ && current_ && current_->name == name; }
+
+void Animation::set_time(double t) {
+    ++generation_;
+    time_ = std::max(0.0, t);
+    if (current_) {
+        time_ = std::min(time_, double(current_->length));
+        auto& ev = current_->events;
+        next_event_ = size_t(std::lower_bound(ev.begin(), ev.end(), time_, [](const AnimationEvent& e, double x) { return e.time < x; }) - ev.begin());
+    }
+}
+
+void Animation::OnEnable() {
+    if (playAutomatically && !clips.empty()) Play();
+}
+
+bool Animation::fire_due(double until) {
+    const unsigned gen = generation_;
+    const auto& events = current_->events;
+    while (next_event_ < events.size() && events[next_event_].time <= until) {
+        const AnimationEvent& e = events[next_event_++];
+        time_ = e.time;
+        fire_animation_event(object(), e, where() + ", clip \"" + current_->name + "\"");
+        if (generation_ != gen || !isActiveAndEnabled()) return false;
+    }
+    return true;
+}
+
+void Animation::advance(double dt) {
+    if (!playing_ || !current_ || !(dt > 0) || !object()) return;
+    const double length = current_->length;
+    const bool loop = current_->loop && length > 0;
+    double target = time_ + dt;
+    int cycles = 0;
+    while (loop && target >= length) {
+        if (!fire_due(length)) return;
+        target -= length;
+        next_event_ = 0;
+        if (++cycles >= kMaxCyclesPerStep) target = std::fmod(target, length);
+    }
+    const bool finished = !loop && target >= length;
+    if (finished) target = length;
+    if (!fire_due(target)) return;
+    time_ = target;
+    apply_pose(bindings_, float(time_));
+    if (finished) playing_ = false;
+}
+
+void Animation::describe(Describe<Animation>& d) {
+    d.base<Component>();
+    d.field("clips", &Animation::clips).field("clip", &Animation::clip).field("playAutomatically", &Animation::playAutomatically);
+    d.property("time", [](Animation& a) { return Value::of(a.time()); },
+               [](Animation& a, const Value& v) { if (!v.is_number()) return false; a.set_time(v.as_number()); return true; });
+    d.property("isPlaying", [](Animation& a) { return Value::of(a.isPlaying()); }, [](Animation&, const Value&) { return false; });
+    d.property("current", [](Animation& a) { return a.current() ? Value::of(a.current()->name) : Value(); },
+               [](Animation&, const Value&) { return false; });
+    d.op("Play", &Animation::Play).op("Stop", &Animation::Stop).op("IsPlaying", &Animation::IsPlaying);
+}
+
+}  // namespace hd

@@ -1,0 +1,60 @@
+#pragma once
+// The animation player: named clips on this object and its children, a default clip, play by
+// name. It advances with the frame's scaled time in the animation step; disabled, it stands still.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "clip_list.h"
+#include "engine/component.h"
+#include "pose.h"
+
+namespace hd {
+
+class AnimationSystem;
+
+class Animation : public Component {
+public:
+    Animation();
+    ~Animation() override;
+
+    ClipList clips;
+    std::string clip;               // the default clip; empty: the first of the list
+    bool playAutomatically = true;  // plays the default clip whenever the player is enabled
+
+    // Starts the named clip (empty: the default) from its beginning, replacing what plays.
+    // Its tracks' targets are found now.
+    void Play(const std::string& name = {});
+    void Stop();  // rewinds; the pose stays where it is
+    bool isPlaying() const { return playing_; }
+    bool IsPlaying(const std::string& name);  // non-const: the registry binds it
+    const AnimationClip* current() const { return current_; }
+    double time() const { return time_; }
+    void set_time(double t);  // events from t on fire as playback passes them
+
+    AnimationClip* GetClip(const std::string& name) const;
+    void AddClip(AnimationClip* c);                    // an asset clip
+    void AddClip(std::unique_ptr<AnimationClip> c);    // a clip made in code, kept by the player
+
+    void OnEnable() override;
+
+    // The animation step: moves playback on by dt seconds, firing the events it passes in order.
+    void advance(double dt);
+
+    static void describe(Describe<Animation>& d);
+
+private:
+    bool fire_due(double until);  // false once an event stopped, restarted or disabled the player
+    std::string where() const;
+
+    AnimationSystem* system_ = nullptr;
+    AnimationClip* current_ = nullptr;
+    std::shared_ptr<AnimationClip> hold_;  // keeps an owned clip alive while it plays
+    std::vector<TrackBinding> bindings_;
+    double time_ = 0;
+    size_t next_event_ = 0;   // the first event of this cycle not yet fired
+    bool playing_ = false;
+    unsigned generation_ = 0;  // changes with every Play, Stop and set_time
+};
+
+}  // namespace hd

@@ -1,0 +1,24 @@
+#include "animation_system.h"
+
+#include <algorithm>
+
+#include "animation.h"
+
+namespace hd {
+
+void AnimationSystem::add(Animation* a) { players_.push_back(a); }
+
+void AnimationSystem::remove(Animation* a) { std::erase(players_, a); }
+
+void AnimationSystem::sample(double dt) {
+    if (!(dt > 0)) return;
+    // A snapshot, like every frame pass: players an event switches on wait for the next frame.
+    snapshot_.clear();
+    for (Animation* a : players_)
+        if (a->isActiveAndEnabled() && a->isPlaying()) snapshot_.emplace_back(a);
+    for (auto& r : snapshot_)
+        if (Animation* a = r.get(); a && a->isActiveAndEnabled()) a->advance(dt);  // switched off by an earlier event: stands still
+    snapshot_.clear();
+}
+
+}  // namespace hd

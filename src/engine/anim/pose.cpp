@@ -1,0 +1,53 @@
+#include "pose.h"
+
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/registry.h"
+
+namespace hd {
+
+std::vector<TrackBinding> bind_tracks(const AnimationClip& clip, Object* root, const std::string& where) {
+    std::vector<TrackBinding> out;
+    out.reserve(clip.tracks.size());
+    for (const AnimationTrack& t : clip.tracks) {
+        Transform* tr = t.path.empty() ? root->transform() : root->transform()->find(t.path);
+        if (!tr) {
+            Log::warning(where + ": clip \"" + clip.name + "\" animates \"" + t.path + "\", which " + root->path() + " does not have");
+            continue;
+        }
+        TrackBinding b;
+        b.track = &t;
+        b.object = tr->object();
+        if (t.property == TrackProperty::Field) {
+            Component* c = tr->object()->GetComponent(t.type);
+            if (!c) {
+                Log::warning(where + ": clip \"" + clip.name + "\" animates " + t.field_name + ", but " + tr->object()->path() +
+                             " has no " + t.type->name);
+                continue;
+            }
+            b.component = c;
+            b.self = Registry::self_of(c, t.field->owner);
+        }
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+void apply_pose(const std::vector<TrackBinding>& bindings, float t) {
+    for (const TrackBinding& b : bindings) {
+        Object* o = b.object.get();
+        if (!o) continue;
+        const AnimationTrack& tr = *b.track;
+        switch (tr.property) {
+            case TrackProperty::Position: o->transform()->local_position = sample_keys(tr.vec3_keys, t); break;
+            case TrackProperty::Rotation: o->transform()->local_rotation = sample_keys(tr.rot_keys, t); break;
+            case TrackProperty::Scale: o->transform()->local_scale = sample_keys(tr.vec3_keys, t); break;
+            case TrackProperty::Active: o->SetActive(sample_keys(tr.bool_keys, t)); break;
+            case TrackProperty::Field:
+                if (b.component) tr.field->set(b.self, Value::of(double(sample_keys(tr.float_keys, t))));
+                break;
+        }
+    }
+}
+
+}  // namespace hd

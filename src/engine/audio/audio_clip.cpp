@@ -1,0 +1,55 @@
+#include "audio_clip.h"
+
+#include "audio_system.h"
+#include "wav.h"
+
+namespace hd {
+
+std::unique_ptr<AudioClip> AudioClip::from_samples(std::string name, std::vector<float> samples) {
+    auto c = std::make_unique<AudioClip>();
+    c->name = std::move(name);
+    c->duration = float(double(samples.size()) / kRate);
+    c->samples = std::move(samples);
+    return c;
+}
+
+std::unique_ptr<AudioClip> AudioClip::silence(std::string name, float seconds) {
+    return from_samples(std::move(name), std::vector<float>(size_t(seconds > 0 ? seconds * kRate + 0.5f : 0), 0.0f));
+}
+
+std::vector<float> resample_to_clip_rate(const std::vector<float>& in, int rate) {
+    if (rate == AudioClip::kRate || in.empty() || rate <= 0) return in;
+    const double step = double(rate) / AudioClip::kRate;
+    const size_t n = size_t(double(in.size()) / step);
+    std::vector<float> out(n);
+    for (size_t i = 0; i < n; ++i) {
+        double x = double(i) * step;
+        size_t a = size_t(x);
+        size_t b = a + 1 < in.size() ? a + 1 : a;
+        float u = float(x - double(a));
+        out[i] = in[a] + (in[b] - in[a]) * u;
+    }
+    return out;
+}
+
+void add_audio_loaders(AssetLibrary& lib) {
+    lib.add_loader<AudioClip>([](AssetLibrary& l, const std::string& name, std::string* why) -> std::unique_ptr<AudioClip> {
+        const auto path = l.root() / "audio" / (name + ".wav");
+        const std::string shown = "audio/" + name + ".wav";
+        if (!std::filesystem::exists(path)) {
+            *why = "no audio clip \"" + name + "\" (" + shown + " is missing)";
+            return nullptr;
+        }
+        WavData wav;
+        std::string reason;
+        if (!read_wav_file(path, wav, reason)) {
+            *why = shown + ": " + reason;
+            return nullptr;
+        }
+        auto clip = AudioClip::from_samples(name, resample_to_clip_rate(wav.samples, wav.sample_rate));
+        clip->file = path;
+        return clip;
+    });
+}
+
+}  // namespace hd
