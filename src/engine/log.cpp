@@ -3,11 +3,14 @@
 #include <chrono>
 #include <ctime>
 #include <iostream>
+#include <mutex>
 
 namespace hd {
 
 namespace {
+// Lines may come from worker threads (an SDK callback), so every access takes the lock.
 struct LogState {
+    std::mutex mutex;
     std::vector<Log::Line> lines;
     std::ofstream file;
     bool to_stderr = true;
@@ -25,6 +28,7 @@ const char* level_name(LogLevel l) {
 
 void Log::write(LogLevel level, const std::string& line) {
     auto& s = state();
+    std::lock_guard lock(s.mutex);
     s.lines.push_back({level, line});
     if (s.to_stderr && s.captures == 0 && level >= s.stderr_min)
         std::cerr << level_name(level) << ": " << line << "\n";
@@ -39,27 +43,38 @@ void Log::write(LogLevel level, const std::string& line) {
 
 void Log::open_file(const std::string& path) {
     auto& s = state();
-    s.file.close();
-    s.file.open(path, std::ios::app);
-    if (!s.file) warning("cannot write the log file " + path);
+    bool ok;
+    {
+        std::lock_guard lock(s.mutex);
+        s.file.close();
+        s.file.open(path, std::ios::app);
+        ok = bool(s.file);
+    }
+    if (!ok) warning("cannot write the log file " + path);
 }
 
-void Log::close_file() { state().file.close(); }
-void Log::set_stderr(bool on) { state().to_stderr = on; }
-void Log::set_stderr_min(LogLevel level) { state().stderr_min = level; }
-const std::vector<Log::Line>& Log::lines() { return state().lines; }
-void Log::clear() { state().lines.clear(); }
+void Log::close_file() { std::lock_guard lock(state().mutex); state().file.close(); }
+void Log::set_stderr(bool on) { std::lock_guard lock(state().mutex); state().to_stderr = on; }
+void Log::set_stderr_min(LogLevel level) { std::lock_guard lock(state().mutex); state().stderr_min = level; }
+std::vector<Log::Line> Log::lines() { std::lock_guard lock(state().mutex); return state().lines; }
+void Log::clear() { std::lock_guard lock(state().mutex); state().lines.clear(); }
 
 bool Log::contains(const std::string& text) {
+    std::lock_guard lock(state().mutex);
     for (auto& l : state().lines)
         if (l.text.find(text) != std::string::npos) return true;
     return false;
 }
 
-LogCapture::LogCapture() : start_(state().lines.size()) { ++state().captures; }
-LogCapture::~LogCapture() { --state().captures; }
+LogCapture::LogCapture() {
+    std::lock_guard lock(state().mutex);
+    start_ = state().lines.size();
+    ++state().captures;
+}
+LogCapture::~LogCapture() { std::lock_guard lock(state().mutex); --state().captures; }
 
 std::vector<Log::Line> LogCapture::lines() const {
+    std::lock_guard lock(state().mutex);
     auto& all = state().lines;
     if (start_ >= all.size()) return {};
     return {all.begin() + long(start_), all.end()};

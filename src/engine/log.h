@@ -1,5 +1,6 @@
 #pragma once
 // Info, warning and error lines to the standard error stream, a log file and, in tests, a capture.
+// Safe to call from any thread.
 #include <fstream>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ public:
     static void set_stderr_min(LogLevel level);  // quieter headless runs
 
     struct Line { LogLevel level; std::string text; };
-    static const std::vector<Line>& lines();  // every line since start (or clear)
+    static std::vector<Line> lines();  // every line since start (or clear), a copy
     static bool contains(const std::string& text);
     static void clear();
 };
