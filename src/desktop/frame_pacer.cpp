@@ -1,0 +1,48 @@
+#include "frame_pacer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+namespace hd::desktop {
+
+FramePacer::FramePacer(double max_fps) : period_(1.0 / max_fps) {
+    if (const char* f = std::getenv("HOMEDAY_FRAME_STATS"); f && *f) stats_ = std::fopen(f, "w");
+}
+
+FramePacer::~FramePacer() {
+    if (!stats_) return;
+    // Peak resident memory of the whole run, from the kernel's own count.
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) std::fprintf(stats_, "peak %s\n", line.c_str() + 6);
+    std::fclose(stats_);
+}
+
+double FramePacer::begin_frame() {
+    frame_start_ = Clock::now();
+    double dt = first_ ? period_ : std::chrono::duration<double>(frame_start_ - last_start_).count();
+    first_ = false;
+    last_start_ = frame_start_;
+    return std::clamp(dt, 0.0, 0.1);
+}
+
+void FramePacer::first_frame_shown() {
+    if (first_shown_) return;
+    first_shown_ = true;
+    if (stats_) {
+        auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        std::fprintf(stats_, "first %lld\n", (long long)ns);
+    }
+}
+
+void FramePacer::end_frame() {
+    auto work = Clock::now() - frame_start_;
+    if (stats_) std::fprintf(stats_, "frame %.3f\n", std::chrono::duration<double, std::milli>(work).count());
+    auto deadline = frame_start_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period_));
+    if (Clock::now() < deadline) std::this_thread::sleep_until(deadline);
+}
+
+}  // namespace hd::desktop

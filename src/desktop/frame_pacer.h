@@ -1,0 +1,31 @@
+#pragma once
+// Keeps the loop at most at 60 frames a second, so an idle menu does not burn a core even where
+// vsync is missing (virtual displays), and measures the work of each frame.
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+namespace hd::desktop {
+
+class FramePacer {
+public:
+    using Clock = std::chrono::steady_clock;
+    explicit FramePacer(double max_fps = 60);
+    ~FramePacer();
+
+    double begin_frame();  // real seconds since the previous frame began, at most 0.1
+    void end_frame();      // sleeps out the rest of the frame's share
+
+    // With HOMEDAY_FRAME_STATS=FILE set, each frame's work in milliseconds goes to FILE, after a
+    // first line with the wall clock of the first frame shown (nanoseconds since the epoch).
+    void first_frame_shown();
+
+private:
+    double period_;
+    Clock::time_point frame_start_{}, last_start_{};
+    bool first_ = true;
+    bool first_shown_ = false;
+    std::FILE* stats_ = nullptr;
+};
+
+}  // namespace hd::desktop

@@ -1,0 +1,30 @@
+#pragma once
+// The GPU copies of textures, uploaded on first use and again when a texture's revision changes.
+#include <unordered_map>
+
+#include <epoxy/gl.h>
+
+namespace hd {
+class Texture;
+}
+
+namespace hd::desktop {
+
+class GlTextures {
+public:
+    GlTextures();
+    ~GlTextures();
+    GlTextures(const GlTextures&) = delete;
+    GlTextures& operator=(const GlTextures&) = delete;
+
+    GLuint get(const Texture* t);  // null gives plain white
+    GLuint white() const { return white_; }
+    void forget_all();
+
+private:
+    struct Entry { GLuint id = 0; unsigned revision = 0; int w = 0, h = 0; };
+    std::unordered_map<const Texture*, Entry> entries_;
+    GLuint white_ = 0;
+};
+
+}  // namespace hd::desktop
