@@ -101,6 +101,7 @@ bool Animation::fire_due(double until) {
 
 void Animation::advance(double dt) {
     if (!playing_ || !current_ || !(dt > 0) || !object()) return;
+    const auto keep = hold_;  // an event may start another clip while this one's events are read
     const double length = current_->length;
     const bool loop = current_->loop && length > 0;
     double target = time_ + dt;

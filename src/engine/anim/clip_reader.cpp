@@ -1,6 +1,7 @@
 #include "clip_reader.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 

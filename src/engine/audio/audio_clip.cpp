@@ -1,6 +1,11 @@
 #include "audio_clip.h"
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "audio_system.h"
+#include "synth.h"
 #include "wav.h"
 
 namespace hd {
@@ -32,23 +37,49 @@ std::vector<float> resample_to_clip_rate(const std::vector<float>& in, int rate)
     return out;
 }
 
+namespace {
+
+std::unique_ptr<AudioClip> load_wav(const std::filesystem::path& path, const std::string& name, const std::string& shown, std::string* why) {
+    WavData wav;
+    std::string reason;
+    if (!read_wav_file(path, wav, reason)) {
+        *why = shown + ": " + reason;
+        return nullptr;
+    }
+    auto clip = AudioClip::from_samples(name, resample_to_clip_rate(wav.samples, wav.sample_rate));
+    clip->file = path;
+    return clip;
+}
+
+std::unique_ptr<AudioClip> load_recipe(const std::filesystem::path& path, const std::string& name, const std::string& shown, std::string* why) {
+    std::ifstream in(path);
+    nlohmann::json recipe = nlohmann::json::parse(in, nullptr, false);
+    if (recipe.is_discarded()) {
+        *why = shown + ": not valid JSON";
+        return nullptr;
+    }
+    std::vector<float> samples;
+    std::string reason;
+    if (!synthesize(recipe, samples, &reason, AudioClip::kRate)) {
+        *why = shown + ": " + reason;
+        return nullptr;
+    }
+    auto clip = AudioClip::from_samples(name, std::move(samples));
+    clip->file = path;
+    return clip;
+}
+
+}  // namespace
+
+// A recorded sound (NAME.wav) wins over a recipe (NAME.sound.json) of the same name.
 void add_audio_loaders(AssetLibrary& lib) {
     lib.add_loader<AudioClip>([](AssetLibrary& l, const std::string& name, std::string* why) -> std::unique_ptr<AudioClip> {
-        const auto path = l.root() / "audio" / (name + ".wav");
-        const std::string shown = "audio/" + name + ".wav";
-        if (!std::filesystem::exists(path)) {
-            *why = "no audio clip \"" + name + "\" (" + shown + " is missing)";
-            return nullptr;
-        }
-        WavData wav;
-        std::string reason;
-        if (!read_wav_file(path, wav, reason)) {
-            *why = shown + ": " + reason;
-            return nullptr;
-        }
-        auto clip = AudioClip::from_samples(name, resample_to_clip_rate(wav.samples, wav.sample_rate));
-        clip->file = path;
-        return clip;
+        const auto dir = l.root() / "audio";
+        if (std::filesystem::exists(dir / (name + ".wav"))) return load_wav(dir / (name + ".wav"), name, "audio/" + name + ".wav", why);
+        if (std::filesystem::exists(dir / (name + ".sound.json")))
+            return load_recipe(dir / (name + ".sound.json"), name, "audio/" + name + ".sound.json", why);
+        *why = "no audio clip \"" + name + "\" (neither audio/" + name + ".wav nor audio/" + name + ".sound.json is there)";
+        return nullptr;
     });
 }
 

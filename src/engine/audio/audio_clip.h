@@ -1,5 +1,6 @@
 #pragma once
-// A sound: mono float samples at 44100 Hz, loaded by name from assets/audio/NAME.wav or made in
+// A sound: mono float samples at 44100 Hz, loaded by name from assets/audio/ (NAME.wav, or a
+// recipe NAME.sound.json rendered on first use, see synth.h) or made in
 // code and handed to the asset library with AssetLibrary::add.
 #include <filesystem>
 #include <memory>

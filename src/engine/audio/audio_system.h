@@ -61,7 +61,7 @@ private:
     float sent_listener_ = -1;
 };
 
-// Lets the asset library load clips by name from assets/audio/NAME.wav (audio_clip.cpp).
+// Lets the asset library load clips by name from assets/audio/NAME.wav or NAME.sound.json (audio_clip.cpp).
 void add_audio_loaders(AssetLibrary& lib);
 
 }  // namespace hd

@@ -71,7 +71,7 @@ TEST(Wav, DamagedFilesAreRejectedWithTheReason) {
     }
 }
 
-TEST(Wav, ClipsLoadByNameAtTheClipRate) {
+TEST(Wav, ClipsLoadByNameFromARecordingOrARecipe) {
     auto root = temp_dir("audio");
     std::filesystem::create_directories(root / "audio");
     auto write = [&](const std::string& name, const Bytes& b) {
@@ -81,6 +81,8 @@ TEST(Wav, ClipsLoadByNameAtTheClipRate) {
     Bytes broken = tone();
     broken.resize(60);
     write("broken", broken);
+    std::ofstream(root / "audio" / "beep.sound.json") << R"({ "length": 0.5, "voices": [ { "wave": "sine", "freq": 440, "dur": 0.25 } ] })";
+    std::ofstream(root / "audio" / "hum.sound.json") << R"({ "voices": [ { "wave": "hum" } ] })";
     {
         AssetLibrary lib(root);
         add_audio_loaders(lib);
@@ -92,8 +94,13 @@ TEST(Wav, ClipsLoadByNameAtTheClipRate) {
         std::string why;
         EXPECT_FALSE(lib.get<AudioClip>("broken", &why));
         EXPECT_EQ(why, "audio/broken.wav: its sound data is cut short (16 of 200 bytes)");
+        AudioClip* beep = lib.get<AudioClip>("beep", &why);
+        ASSERT_TRUE(beep) << why;
+        EXPECT_NEAR(beep->duration, 0.5f, 1e-3f);
+        EXPECT_FALSE(lib.get<AudioClip>("hum", &why));
+        EXPECT_EQ(why.rfind("audio/hum.sound.json: ", 0), 0u) << why;
         EXPECT_FALSE(lib.get<AudioClip>("none", &why));
-        EXPECT_NE(why.find("audio/none.wav is missing"), std::string::npos) << why;
+        EXPECT_NE(why.find("no audio clip \"none\""), std::string::npos) << why;
     }
     std::filesystem::remove_all(root);
 }
