@@ -3,9 +3,11 @@
 #include "anim/anim_types.h"
 #include "audio/audio_types.h"
 #include "describe.h"
+#include "input/input_types.h"
 #include "object.h"
 #include "render/render_types.h"
 #include "transform.h"
+#include "ui/ui_types.h"
 
 namespace hd {
 
@@ -16,6 +18,8 @@ void register_engine_types() {
     register_anim_types();
     register_audio_types();
     register_render_types();
+    register_ui_types();
+    register_input_types();
 }
 
 }  // namespace hd

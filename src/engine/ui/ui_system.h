@@ -1,11 +1,85 @@
 #pragma once
-// The UI: canvases, layout and hit testing.
+// The UI: lays out the canvases' trees, finds the topmost element under a pointer and routes
+// pointers to the widget they pressed. Screen pixels count from the bottom-left corner, +Y up.
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "../ref.h"
+#include "rect.h"
 
 namespace hd {
 
+class Object;
+class Canvas;
+class Graphic;
+class RectTransform;
+class UiBehaviour;
+struct UiParts;
+
+// One laid-out element; the list is in draw order, so later entries lie on top.
+struct UiNode {
+    Object* object = nullptr;
+    Frame frame;
+    Rect clip;                       // the enclosing scroll views' rectangles
+    float alpha = 1;                 // the enclosing groups' opacity
+    Graphic* graphic = nullptr;      // enabled image or text, if any
+    UiBehaviour* handler = nullptr;  // enabled component that takes the pointer, if any
+    int parent = -1;                 // index of the parent's entry
+    bool raycast = false;            // takes the pointer over its rectangle
+    const Canvas* canvas = nullptr;
+};
+
 class UiSystem {
 public:
+    UiSystem();
+    ~UiSystem();
+
+    // Rebuilds the draw list from the enabled canvases.
     void layout();
+    const std::vector<UiNode>& nodes() const { return nodes_; }
+
+    // The topmost visible raycast target under p (laid out afresh), or null.
+    Object* hit_test(Vec2 p);
+    // The component that a press at p would go to: the target's nearest handler, or null.
+    UiBehaviour* handler_at(Vec2 p);
+
+    // Where an object lies now, visible or not; nothing when it is on no canvas.
+    std::optional<Frame> frame_of(const Object* o) const;
+    Rect screen_rect(const RectTransform* rt) const;  // empty when on no canvas
+    Vec2 centre_of(const Object* o) const;            // (-1, -1) when on no canvas
+    bool on_canvas(const Object* o) const { return frame_of(o).has_value(); }
+
+    // Pointers (mouse, fingers) by id. A press goes to the handler under it and that handler
+    // keeps the pointer until it is released; returns the object hit.
+    Object* pointer_down(int id, Vec2 p);
+    void pointer_move(int id, Vec2 p);
+    void pointer_up(int id, Vec2 p);
+    void cancel_pointers();
+    void forget_pointers_of(const UiBehaviour* h);  // without calls: it is going away
+    static constexpr float kDragThreshold = 10;  // pixels before a press becomes a drag
+
+    // Kept by the canvases themselves while enabled.
+    void add_canvas(Canvas* c);
+    void remove_canvas(Canvas* c);
+
+private:
+    struct OpenScroll;
+    struct Pointer {
+        Ref<UiBehaviour> handler;
+        Vec2 press, last;
+        bool dragging = false;
+    };
+    void walk(Object* o, const UiParts& parts, const Frame& f, int parent, float alpha, bool blocks, Rect clip, const Canvas* canvas);
+    int hit_index(Vec2 p) const;
+    UiBehaviour* handler_of(int index) const;
+    Frame root_frame(const Canvas& c) const;
+    void send_up(Pointer& pt, int id, Vec2 p);
+
+    std::vector<Canvas*> canvases_;
+    std::vector<UiNode> nodes_;
+    std::vector<OpenScroll> open_scrolls_;
+    std::unordered_map<int, Pointer> pointers_;
 };
 
 }  // namespace hd

@@ -1,0 +1,21 @@
+#include "input_types.h"
+
+#include "../describe.h"
+#include "control_button.h"
+#include "input.h"
+#include "joystick.h"
+#include "look_area.h"
+
+namespace hd {
+
+void register_input_types() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    register_type<Joystick>("Joystick");
+    register_type<LookArea>("LookArea");
+    register_type<ControlButton>("ControlButton");
+    register_type<Input>("Input");
+}
+
+}  // namespace hd

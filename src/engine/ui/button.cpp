@@ -1,0 +1,17 @@
+#include "button.h"
+
+#include "../describe.h"
+
+namespace hd {
+
+void Button::Click() {
+    if (IsInteractable()) onClick.Invoke();
+}
+
+void Button::describe(Describe<Button>& d) {
+    d.base<Selectable>();
+    d.field("onClick", &Button::onClick);
+    d.op("Click", &Button::Click);
+}
+
+}  // namespace hd

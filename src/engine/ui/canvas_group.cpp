@@ -1,0 +1,27 @@
+#include "canvas_group.h"
+
+#include <algorithm>
+
+#include "../describe.h"
+#include "../object.h"
+
+namespace hd {
+
+void CanvasGroup::SetAlpha(float a) { alpha = std::clamp(a, 0.0f, 1.0f); }
+
+bool groups_allow_interaction(const Object* o) {
+    for (const Transform* t = o ? o->transform() : nullptr; t; t = t->parent())
+        for (auto* g : t->object()->GetComponents<CanvasGroup>())
+            if (g->alive() && g->enabled() && !g->interactable) return false;
+    return true;
+}
+
+void CanvasGroup::describe(Describe<CanvasGroup>& d) {
+    d.base<Component>();
+    d.field("alpha", &CanvasGroup::alpha).field("interactable", &CanvasGroup::interactable);
+    d.field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+    d.op("SetAlpha", &CanvasGroup::SetAlpha).op("SetInteractable", &CanvasGroup::SetInteractable);
+    d.op("SetBlocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
+}
+
+}  // namespace hd

@@ -1,0 +1,26 @@
+#include "rect_transform.h"
+
+#include "../describe.h"
+
+namespace hd {
+
+Frame place(const Frame& parent, const RectTransform* rt, Vec2 own_scale) {
+    const Rect& p = parent.rect;
+    Vec2 amin{0, 0}, amax{1, 1}, pivot{0.5f, 0.5f}, offset, delta;
+    if (rt) amin = rt->anchorMin, amax = rt->anchorMax, pivot = rt->pivot, offset = rt->anchoredPosition, delta = rt->sizeDelta;
+    Vec2 lo = p.min() + mul(p.size(), amin);
+    Vec2 hi = p.min() + mul(p.size(), amax);
+    Vec2 size = mul((hi - lo) + mul(delta, parent.scale), own_scale);
+    Vec2 at = lo + mul(hi - lo, pivot) + mul(offset, parent.scale);
+    Vec2 min = at - mul(size, pivot);
+    return {{min.x, min.y, size.x, size.y}, mul(parent.scale, own_scale)};
+}
+
+void RectTransform::describe(Describe<RectTransform>& d) {
+    d.base<Component>();
+    d.field("anchorMin", &RectTransform::anchorMin).field("anchorMax", &RectTransform::anchorMax);
+    d.field("pivot", &RectTransform::pivot).field("anchoredPosition", &RectTransform::anchoredPosition);
+    d.field("sizeDelta", &RectTransform::sizeDelta);
+}
+
+}  // namespace hd

@@ -1,0 +1,24 @@
+#pragma once
+// A UI element's rectangle relative to its parent's, in reference pixels of the canvas.
+#include "ui_behaviour.h"
+
+namespace hd {
+
+class RectTransform : public UiBehaviour {
+public:
+    UiRole ui_role() const override { return UiRole::Rect; }
+    Vec2 anchorMin{0.5f, 0.5f};     // fractions of the parent's rectangle
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};         // fraction of this rectangle that sits at the anchored position
+    Vec2 anchoredPosition;          // pivot offset from the anchors' reference point
+    Vec2 sizeDelta{100, 100};       // size beyond the anchors' span
+
+    void set_size(Vec2 s) { sizeDelta = s; }
+    static void describe(Describe<RectTransform>& d);
+};
+
+// The frame of a child placed in its parent's frame. Without a RectTransform the child fills
+// the parent. `own_scale` is the child's local scale (x, y), applied about its pivot.
+Frame place(const Frame& parent, const RectTransform* rt, Vec2 own_scale);
+
+}  // namespace hd
