@@ -6,11 +6,16 @@ namespace {
 AssetLibrary* g_current = nullptr;
 }
 
-AssetLibrary::AssetLibrary(std::filesystem::path root) : root_(std::move(root)) { g_current = this; }
+AssetLibrary::AssetLibrary(std::filesystem::path root) : root_(std::move(root)), loaders_(default_loaders()) { g_current = this; }
 AssetLibrary::~AssetLibrary() {
     if (g_current == this) g_current = nullptr;
 }
 AssetLibrary* AssetLibrary::current() { return g_current; }
+
+std::unordered_map<std::type_index, AssetLibrary::Loader>& AssetLibrary::default_loaders() {
+    static std::unordered_map<std::type_index, Loader> m;
+    return m;
+}
 
 Asset* AssetLibrary::get(std::type_index kind, const std::string& name, std::string* why) {
     auto& bucket = assets_[kind];

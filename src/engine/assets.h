@@ -29,6 +29,12 @@ public:
     void add_loader(std::function<std::unique_ptr<A>(AssetLibrary&, const std::string&, std::string*)> f) {
         loaders_[typeid(A)] = [f](AssetLibrary& l, const std::string& n, std::string* w) -> std::unique_ptr<Asset> { return f(l, n, w); };
     }
+    // A loader every library made from now on starts with: the game's data assets add theirs
+    // when their types are registered, before any engine exists.
+    template <class A>
+    static void add_default_loader(std::function<std::unique_ptr<A>(AssetLibrary&, const std::string&, std::string*)> f) {
+        default_loaders()[typeid(A)] = [f](AssetLibrary& l, const std::string& n, std::string* w) -> std::unique_ptr<Asset> { return f(l, n, w); };
+    }
     // Registers an asset made in code; replaces one of the same kind and name.
     template <class A>
     A* add(std::unique_ptr<A> a) {
@@ -43,6 +49,7 @@ public:
     Asset* get(std::type_index kind, const std::string& name, std::string* why);
 
 private:
+    static std::unordered_map<std::type_index, Loader>& default_loaders();
     std::filesystem::path root_;
     std::unordered_map<std::type_index, Loader> loaders_;
     std::unordered_map<std::type_index, std::unordered_map<std::string, std::unique_ptr<Asset>>> assets_;

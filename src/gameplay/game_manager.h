@@ -80,6 +80,7 @@ public:
     // Countdown and outcomes.
     void Time_Show();
     void DisplayTime(float timeToDisplay);
+    static std::string countdown_text(float seconds);  // "mm:ss", minutes as many digits as needed
     void Respwan_Function();
     void Ads_Respwan();
     void Yes_Respwan();

@@ -1,0 +1,12 @@
+#include "ads/ads_types.h"
+
+#include "ads/ads_manager.h"
+#include "engine/describe.h"
+
+namespace hd {
+
+void register_ads_types() {
+    register_type<Ads_Manager>("Ads_Manager");
+}
+
+}  // namespace hd

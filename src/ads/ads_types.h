@@ -1,0 +1,6 @@
+#pragma once
+
+namespace hd {
+// Adds the advertising classes to the registry.
+void register_ads_types();
+}

@@ -1,0 +1,62 @@
+#include "save/prefab_data.h"
+
+#include "engine/describe.h"
+#include "engine/engine.h"
+#include "engine/prefs.h"
+#include "menu/menu_script.h"
+
+namespace hd {
+
+std::string Prefab_Data::Level_Num = "Level_No";
+std::string Prefab_Data::Start_Demo = "Start_Demo";
+std::string Prefab_Data::GamePlay_Demo = "GamePlay_Demo";
+std::string Prefab_Data::MUSIC_V = "music_v";
+std::string Prefab_Data::SOUND_V = "sound_v";
+std::string Prefab_Data::COINS = "Coins";
+std::string Prefab_Data::Players = "Player";
+std::string Prefab_Data::Players_Select = "Player_Select";
+std::string Prefab_Data::demo1 = "demo1";
+
+namespace {
+Prefs& store() { return Engine::get().prefs(); }
+}  // namespace
+
+void Prefab_Data::Level_Set(int Num) { store().SetInt(Level_Num, Num); }
+int Prefab_Data::Level_Get() { return store().GetInt(Level_Num); }
+void Prefab_Data::Set_Demo(int Num) { store().SetInt(Start_Demo, Num); }
+int Prefab_Data::Get_Demo() { return store().GetInt(Start_Demo); }
+void Prefab_Data::GamePlay_Demo1_Set(int Num) { store().SetInt(GamePlay_Demo, Num); }
+int Prefab_Data::GAmePlay_Demo1_Get() { return store().GetInt(GamePlay_Demo); }
+void Prefab_Data::Music_Set(float v) { store().SetFloat(MUSIC_V, v); }
+float Prefab_Data::Get_Music() { return store().GetFloat(MUSIC_V); }
+void Prefab_Data::Sound_Set(float v) { store().SetFloat(SOUND_V, v); }
+float Prefab_Data::Get_Sound() { return store().GetFloat(SOUND_V); }
+void Prefab_Data::Coin_Set(int coin) { store().SetInt(COINS, coin); }
+int Prefab_Data::Get_Coin() { return store().GetInt(COINS); }
+void Prefab_Data::Player_Set(int Num) { store().SetInt(player_key(MenuScript::Family), Num); }
+int Prefab_Data::Player_Get() { return store().GetInt(player_key(MenuScript::Family)); }
+void Prefab_Data::Player_select_Set(int Num) { store().SetInt(Players_Select, Num); }
+int Prefab_Data::Player_select_Get() { return store().GetInt(Players_Select); }
+void Prefab_Data::Demo1_Set(int Num) { store().SetInt(demo1, Num); }
+int Prefab_Data::Demo1_Get() { return store().GetInt(demo1); }
+
+std::string Prefab_Data::player_key(int family) { return Players + std::to_string(family); }
+
+void Prefab_Data::describe(Describe<Prefab_Data>& d) {
+    d.static_field("Level_Num", &Level_Num).static_field("Start_Demo", &Start_Demo);
+    d.static_field("GamePlay_Demo", &GamePlay_Demo).static_field("MUSIC_V", &MUSIC_V);
+    d.static_field("SOUND_V", &SOUND_V).static_field("COINS", &COINS).static_field("Players", &Players);
+    d.static_field("Players_Select", &Players_Select).static_field("demo1", &demo1);
+
+    d.static_op("Level_Set", &Level_Set).static_op("Level_Get", &Level_Get);
+    d.static_op("Set_Demo", &Set_Demo).static_op("Get_Demo", &Get_Demo);
+    d.static_op("GamePlay_Demo1_Set", &GamePlay_Demo1_Set).static_op("GAmePlay_Demo1_Get", &GAmePlay_Demo1_Get);
+    d.static_op("Music_Set", &Music_Set).static_op("Get_Music", &Get_Music);
+    d.static_op("Sound_Set", &Sound_Set).static_op("Get_Sound", &Get_Sound);
+    d.static_op("Coin_Set", &Coin_Set).static_op("Get_Coin", &Get_Coin);
+    d.static_op("Player_Set", &Player_Set).static_op("Player_Get", &Player_Get);
+    d.static_op("Player_select_Set", &Player_select_Set).static_op("Player_select_Get", &Player_select_Get);
+    d.static_op("Demo1_Set", &Demo1_Set).static_op("Demo1_Get", &Demo1_Get);
+}
+
+}  // namespace hd

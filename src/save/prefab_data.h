@@ -1,0 +1,50 @@
+#pragma once
+// The saved game state: the preference store's key names and one get/set pair per key.
+// Each accessor is exactly one store operation; absent keys read 0 (or 0.0).
+#include <string>
+
+namespace hd {
+
+template <class T> class Describe;
+
+class Prefab_Data {
+public:
+    Prefab_Data() = delete;
+
+    // Key names.
+    static std::string Level_Num;       // "Level_No": highest open level index
+    static std::string Start_Demo;      // "Start_Demo": 1 once the intro story was skipped
+    static std::string GamePlay_Demo;   // "GamePlay_Demo": in-level tutorial stage 0..3
+    static std::string MUSIC_V;         // "music_v"
+    static std::string SOUND_V;         // "sound_v"
+    static std::string COINS;           // "Coins"
+    static std::string Players;         // "Player" + family index: 1 once unlocked
+    static std::string Players_Select;  // "Player_Select"
+    static std::string demo1;           // "demo1": 1 once the menu walkthrough has run
+
+    static void Level_Set(int Num);
+    static int Level_Get();
+    static void Set_Demo(int Num);
+    static int Get_Demo();
+    static void GamePlay_Demo1_Set(int Num);
+    static int GAmePlay_Demo1_Get();
+    static void Music_Set(float v);
+    static float Get_Music();
+    static void Sound_Set(float v);
+    static float Get_Sound();
+    static void Coin_Set(int coin);
+    static int Get_Coin();
+    static void Player_Set(int Num);  // on MenuScript::Family at the moment of the call
+    static int Player_Get();
+    static void Player_select_Set(int Num);
+    static int Player_select_Get();
+    static void Demo1_Set(int Num);
+    static int Demo1_Get();
+
+    // "Player" followed by the family index in plain digits: the one spelling of a family key.
+    static std::string player_key(int family);
+
+    static void describe(Describe<Prefab_Data>& d);
+};
+
+}  // namespace hd
