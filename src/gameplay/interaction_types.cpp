@@ -1,0 +1,14 @@
+#include "gameplay/interaction_types.h"
+
+#include "engine/describe.h"
+#include "gameplay/event_handler.h"
+#include "gameplay/player_trigger.h"
+
+namespace hd {
+
+void register_interaction_types() {
+    register_type<Event_Handler>("Event_Handler");
+    register_type<Player_Trigger>("Player_Trigger");
+}
+
+}  // namespace hd

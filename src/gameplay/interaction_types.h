@@ -1,0 +1,6 @@
+#pragma once
+
+namespace hd {
+// Adds the interaction ray and the action lists to the registry.
+void register_interaction_types();
+}

@@ -1,0 +1,122 @@
+// The first-person controller's body: walking and sprinting by velocity changes every physics
+// step, jumping, crouching, the ground test and head bob.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/object.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/transform.h"
+#include "engine/ui/canvas_group.h"
+#include "gameplay/game_manager.h"
+#include "player/first_person_controller.h"
+
+namespace hd {
+
+namespace {
+constexpr float kGroundRay = 0.5f;  // from half the player's height down
+}
+
+void FirstPersonController::FixedUpdate() {
+    if (!playerCanMove) return;
+    if (!rb) {
+        WarnOnce(warned_body_, "no Rigidbody on the player; it cannot walk");
+        return;
+    }
+    const float t = float(Engine::get().time.fixedDeltaTime);
+    const float h = Input::GetAxis("Horizontal"), v = Input::GetAxis("Vertical");
+
+    // Walking forward or back only counts on the ground; sideways counts anywhere.
+    if (h != 0 || (v != 0 && isGrounded)) {
+        isWalking = true;
+        if (GameManager* gm = GameManager::instance.get()) gm->Demo(0);
+    } else {
+        isWalking = false;
+    }
+
+    const bool sprinting = enableSprint && Input::GetKey(sprintKey) && sprintRemaining > 0 && !isSprintCooldown;
+    const Vec3 target = transform()->rotation() * Vec3{h, 0, v} * (sprinting ? sprintSpeed : walkSpeed);
+    Vec3 change = target - rb->velocity();
+    change.x = std::clamp(change.x, -maxVelocityChange, maxVelocityChange);
+    change.z = std::clamp(change.z, -maxVelocityChange, maxVelocityChange);
+    change.y = 0;  // gravity and jumps own the vertical speed
+
+    if (sprinting) {
+        if (change.x != 0 || change.z != 0) {
+            isSprinting = true;
+            if (isCrouched) Crouch();
+            if (hideBarWhenFull && !unlimitedSprint) FadeBar(5 * t);
+        }
+    } else {
+        isSprinting = false;
+        if (hideBarWhenFull && sprintRemaining == sprintDuration) FadeBar(-3 * t);
+    }
+    rb->AddForce(change, ForceMode::VelocityChange);
+}
+
+void FirstPersonController::FadeBar(float delta) {
+    if (sprintBarCG) sprintBarCG->SetAlpha(sprintBarCG->alpha + delta);
+}
+
+void FirstPersonController::Jump() {
+    if (isGrounded) {
+        if (rb) rb->AddForce({0, jumpPower, 0}, ForceMode::Impulse);
+        isGrounded = false;
+    }
+    if (isCrouched && !holdToCrouch) Crouch();  // a jump ends a toggled crouch
+}
+
+void FirstPersonController::Crouch() {
+    if (isCrouched) {
+        transform()->local_scale = originalScale;
+        walkSpeed /= speedReduction;
+        isCrouched = false;
+    } else {
+        transform()->local_scale = {originalScale.x, crouchHeight, originalScale.z};
+        walkSpeed *= speedReduction;
+        isCrouched = true;
+    }
+}
+
+void FirstPersonController::CrouchInput() {
+    const bool pressed = Input::GetKeyDown(crouchKey), released = Input::GetKeyUp(crouchKey);
+    if (!holdToCrouch) {
+        if (pressed) Crouch();
+        return;
+    }
+    // Hold mode crouches on the press and stands on the release, each only from the other
+    // state: a sprint may already have stood her up, and toggling then would stack the speed
+    // factor onto walkSpeed again.
+    if (pressed) {
+        if (!isCrouched) Crouch();
+    } else if (released) {
+        if (isCrouched) Crouch();
+    }
+}
+
+void FirstPersonController::CheckGround() {
+    Transform* t = transform();
+    const Vec3 origin = t->position() - Vec3{0, t->local_scale.y * 0.5f, 0};
+    const Vec3 down = t->rotation() * Vec3{0, -1, 0};
+    isGrounded = Physics::Raycast(origin, down, kGroundRay);
+}
+
+void FirstPersonController::HeadBob(float t) {
+    if (!joint) {
+        WarnOnce(warned_joint_, "joint is not set; no head bob");
+        return;
+    }
+    if (isWalking) {
+        const float rate = isSprinting ? bobSpeed + sprintSpeed : isCrouched ? bobSpeed * speedReduction : bobSpeed;
+        timer += t * rate;
+        joint->local_position = jointOriginalPos + bobAmount * std::sin(timer);
+    } else {
+        timer = 0;
+        const float f = std::clamp(t * bobSpeed, 0.0f, 1.0f);
+        joint->local_position = lerp(joint->local_position, jointOriginalPos, f);
+    }
+}
+
+}  // namespace hd

@@ -1,0 +1,12 @@
+#include "player/player_types.h"
+
+#include "engine/describe.h"
+#include "player/first_person_controller.h"
+
+namespace hd {
+
+void register_player_types() {
+    register_type<FirstPersonController>("FirstPersonController");
+}
+
+}  // namespace hd
