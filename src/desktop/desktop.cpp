@@ -5,101 +5,174 @@
 
 #include <SDL.h>
 
+#include "device_events.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/null_audio_backend.h"
 #include "engine/engine.h"
+#include "engine/input/device_input.h"
+#include "engine/input/input_system.h"
 #include "engine/log.h"
 #include "engine/render/render_world.h"
 #include "frame_pacer.h"
 #include "gl_textures.h"
+#include "mixer_audio.h"
 #include "scene_renderer.h"
 #include "screenshot.h"
+#include "ui_renderer.h"
 #include "window.h"
 
 namespace hd::desktop {
 
-namespace {
+// Everything that lives while the window is open, torn down before the window and its context.
+struct DesktopFrontEnd::Parts {
+    Parts(const DesktopOptions& o, Engine& e, std::unique_ptr<Window> w)
+        : options(o), engine(e), window(std::move(w)), scene(textures), ui(textures, e), events(e.input().device()) {}
 
-// Everything that lives while the window is open; torn down before the window and its context.
-struct Session {
+    DesktopOptions options;
     Engine& engine;
-    Window& window;
+    std::unique_ptr<Window> window;
     GlTextures textures;
-    SceneRenderer scene{textures};
+    SceneRenderer scene;
+    UiRenderer ui;
+    DeviceEvents events;
+    FramePacer pacer;
     int width = 0, height = 0;  // drawable pixels
-
-    Session(Engine& e, Window& w) : engine(e), window(w) { resize(); }
+    bool closed = false, shot_requested = false, frame_open = false, f12_down = false;
+    int exit_code = 0;
+    double started_at = 0;      // the engine's real time when the window opened
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
     void resize() {
-        window.drawable_size(width, height);
+        window->drawable_size(width, height);
+        int ww = 0, wh = 0;
+        window->window_size(ww, wh);
+        events.screen = {ww, wh, width, height};
         engine.set_screen_size(width, height);
     }
     void draw() {
         scene.draw(engine, width, height);
+        ui.draw(engine, width, height);
     }
 };
 
-}  // namespace
-
-int run_desktop(const DesktopOptions& options, Engine& engine, const FrameStep& step) {
+std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::open(const DesktopOptions& options, Engine& engine) {
     std::string why;
     auto window = Window::open(options, &why);
     if (!window) {
         std::fprintf(stderr, "%s\n", no_display_message(why).c_str());
-        return kNoDisplayExit;
+        return nullptr;
     }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive as finger events only
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_DisableScreenSaver();  // a player following a level is not idle
     Log::info(std::string("Window open: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    if (auto audio = MixerAudio::open(&why)) engine.audio().set_backend(std::move(audio));
+    else Log::info("No sound device (" + why + "): playing in silence");
 
-    int exit_code = 0;
-    {
-        Session s(engine, *window);
-        engine.render().draw = [&s] { s.draw(); };
-        FramePacer pacer;
-        bool running = true, shot_requested = false;
-        double played = 0;
-        const std::filesystem::path shot_dir = options.screenshot_dir.empty() ? default_screenshot_dir() : options.screenshot_dir;
+    auto fe = std::unique_ptr<DesktopFrontEnd>(new DesktopFrontEnd());
+    fe->p_ = std::make_unique<Parts>(options, engine, std::move(window));
+    Parts* p = fe->p_.get();
+    p->resize();
+    p->started_at = engine.time.unscaledTime;
+    engine.render().draw = [p] { p->draw(); };
+    return fe;
+}
 
-        while (running) {
-            double dt = pacer.begin_frame();
-            SDL_Event ev;
-            while (SDL_PollEvent(&ev)) {
-                switch (ev.type) {
-                    case SDL_QUIT: running = false; break;
-                    case SDL_WINDOWEVENT:
-                        if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) s.resize();
-                        break;
-                    case SDL_KEYDOWN:
-                        if (ev.key.keysym.sym == SDLK_F12 && !ev.key.repeat) shot_requested = true;
-                        break;
-                    default: break;
-                }
-            }
-            if (!running) break;
-
-            if (step) {
-                if (auto code = step(dt)) { exit_code = *code; running = false; }
-            } else {
-                engine.frame(dt);
-            }
-            played += dt;
-            // The frame is drawn in the engine's render step; its pixels are still in the back buffer.
-            if (shot_requested) {
-                shot_requested = false;
-                write_screenshot(next_screenshot_path(shot_dir), s.width, s.height);
-            }
-            if (!options.screenshot.empty() && played >= options.after) {
-                exit_code = write_screenshot(options.screenshot, s.width, s.height) ? exit_code : 1;
-                running = false;
-            }
-            window->swap();
-            pacer.first_frame_shown();
-            pacer.end_frame();
-        }
-        engine.render().draw = nullptr;
-    }
-    window.reset();
+DesktopFrontEnd::~DesktopFrontEnd() {
+    if (!p_) return;
+    *p_->alive = false;
+    Engine& e = p_->engine;
+    e.render().draw = nullptr;
+    e.audio().set_backend(std::make_unique<NullAudioBackend>());  // the mixer closes with the window
+    e.input().device().release_all();
+    p_.reset();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_EnableScreenSaver();
-    return exit_code;
+}
+
+double DesktopFrontEnd::begin_frame() {
+    Parts& p = *p_;
+    double dt = p.pacer.begin_frame();
+    p.frame_open = true;
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        if (p.events.handle(ev)) continue;
+        switch (ev.type) {
+            case SDL_QUIT: p.closed = true; break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) p.resize();
+                else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    p.events.focus_lost();
+                    if (p.options.on_focus) p.options.on_focus(false);
+                } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    if (p.options.on_focus) p.options.on_focus(true);
+                }
+                break;
+            default: break;
+        }
+    }
+    // F12 is the front end's own key; it goes to the game as well, which ignores it.
+    const bool f12 = SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_F12] != 0;
+    if (f12 && !p.f12_down) p.shot_requested = true;
+    p.f12_down = f12;
+    if (p.options.quit_requested && p.options.quit_requested()) p.closed = true;
+    return dt;
+}
+
+void DesktopFrontEnd::end_frame() {
+    Parts& p = *p_;
+    if (!p.frame_open) p.pacer.begin_frame();
+    p.frame_open = false;
+    // The frame was drawn in the engine's render step; its pixels are still in the back buffer.
+    if (p.shot_requested) {
+        p.shot_requested = false;
+        const auto dir = p.options.screenshot_dir.empty() ? default_screenshot_dir() : p.options.screenshot_dir;
+        write_screenshot(next_screenshot_path(dir), p.width, p.height);
+    }
+    if (!p.options.screenshot.empty() && !p.closed && p.engine.time.unscaledTime - p.started_at >= p.options.after) {
+        if (!write_screenshot(p.options.screenshot, p.width, p.height)) p.exit_code = 1;
+        p.closed = true;
+    }
+    p.window->swap();
+    p.pacer.first_frame_shown();
+    p.pacer.end_frame();
+}
+
+bool DesktopFrontEnd::finished() const { return p_->closed; }
+int DesktopFrontEnd::exit_code() const { return p_->exit_code; }
+
+void DesktopFrontEnd::show_every_frame(std::function<void(int)> done) {
+    Parts* p = p_.get();
+    std::weak_ptr<bool> alive = p->alive;
+    p->engine.end_of_frame_hooks.push_back([this, p, alive, done, told = false]() mutable {
+        if (alive.expired() || !*alive.lock()) return;
+        end_frame();
+        begin_frame();
+        if (p->closed && !told) {
+            told = true;
+            if (done) done(p->exit_code);
+        }
+    });
+    begin_frame();
+}
+
+int run_desktop(const DesktopOptions& options, Engine& engine, const FrameStep& step) {
+    auto fe = DesktopFrontEnd::open(options, engine);
+    if (!fe) return kNoDisplayExit;
+    int code = 0;
+    while (true) {
+        double dt = fe->begin_frame();
+        if (fe->finished()) break;
+        if (step) {
+            if (auto c = step(dt)) { code = *c; break; }
+        } else {
+            engine.frame(dt);
+        }
+        fe->end_frame();
+        if (fe->finished()) break;
+    }
+    return fe->exit_code() ? fe->exit_code() : code;
 }
 
 }  // namespace hd::desktop

@@ -1,5 +1,7 @@
 #include "window.h"
 
+#include <cstdlib>
+
 #include <SDL.h>
 
 #include "desktop.h"
@@ -7,9 +9,29 @@
 
 namespace hd::desktop {
 
+namespace {
+bool set(const char* var) {
+    const char* v = std::getenv(var);
+    return v && *v;
+}
+}  // namespace
+
 std::unique_ptr<Window> Window::open(const DesktopOptions& o, std::string* why) {
+    // Without a display SDL would fall back to an invisible offscreen window; say so instead.
+    const bool chosen = set("SDL_VIDEODRIVER");
+    if (!chosen && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        if (why) *why = "no display: DISPLAY and WAYLAND_DISPLAY are not set";
+        return nullptr;
+    }
+    if (!chosen && set("DISPLAY") != set("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, set("DISPLAY") ? "x11" : "wayland");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        if (why) *why = SDL_GetError();
+        if (why) *why = std::string("no display reachable: ") + SDL_GetError();
+        return nullptr;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!chosen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+        if (why) *why = "no display reachable";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

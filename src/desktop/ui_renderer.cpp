@@ -1,0 +1,196 @@
+#include "ui_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/render/texture.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_system.h"
+#include "gl_textures.h"
+#include "mat4.h"
+#include "ui_text.h"
+
+namespace hd::desktop {
+
+namespace {
+
+const char* kVs = R"(#version 330 core
+layout(location = 0) in vec2 a_pos;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_proj;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = u_proj * vec4(a_pos, 0.0, 1.0);
+}
+)";
+
+const char* kFs = R"(#version 330 core
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_tex;
+out vec4 o_color;
+void main() { o_color = texture(u_tex, v_uv) * v_color; }
+)";
+
+}  // namespace
+
+UiRenderer::UiRenderer(GlTextures& textures, Engine& engine) : textures_(textures) {
+    ok_ = program_.build("ui", kVs, kFs);
+    glyphs_.open(default_font_candidates(engine.assets().root()));
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(offsetof(V, r)));
+    glBindVertexArray(0);
+}
+
+UiRenderer::~UiRenderer() {
+    glDeleteBuffers(1, &vbo_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void UiRenderer::flush() {
+    if (batch_.empty()) return;
+    Rect c = batch_clip_;
+    glScissor(GLint(std::floor(c.x)), GLint(std::floor(c.y)), GLsizei(std::max(0.f, std::ceil(c.x + c.w) - std::floor(c.x))),
+              GLsizei(std::max(0.f, std::ceil(c.y + c.h) - std::floor(c.y))));
+    glBindTexture(GL_TEXTURE_2D, batch_texture_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch_.size() * sizeof(V)), batch_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(batch_.size()));
+    batch_.clear();
+}
+
+void UiRenderer::use(GLuint texture, Rect clip) {
+    if (texture != batch_texture_ || !(clip == batch_clip_)) {
+        flush();
+        batch_texture_ = texture;
+        batch_clip_ = clip;
+    }
+}
+
+void UiRenderer::quad(Rect r, float u0, float v0, float u1, float v1, Color c) {
+    const float x0 = r.x, y0 = r.y, x1 = r.x + r.w, y1 = r.y + r.h;  // y0 the bottom edge
+    V a{x0, y1, u0, v0, c.r, c.g, c.b, c.a}, b{x1, y1, u1, v0, c.r, c.g, c.b, c.a};
+    V d{x0, y0, u0, v1, c.r, c.g, c.b, c.a}, e{x1, y0, u1, v1, c.r, c.g, c.b, c.a};
+    batch_.insert(batch_.end(), {a, b, e, a, e, d});
+}
+
+void UiRenderer::image(Engine& engine, const UiNode& n, const Image& img, float alpha) {
+    const Texture* tex = nullptr;
+    if (!img.picture.empty() && !missing_pictures_.count(img.picture)) {
+        std::string why;
+        tex = engine.assets().get<Texture>(img.picture, &why);
+        if (!tex) {
+            missing_pictures_.insert(img.picture);
+            Log::warning("Image " + n.object->path() + ": picture \"" + img.picture + "\" not shown: " + why);
+        }
+    }
+    use(textures_.get(tex), n.clip);
+    Color c = img.color;
+    c.a = alpha;
+    const Rect r = n.frame.rect;
+    const float fill = std::clamp(img.fill, 0.f, 1.f);
+    if (fill <= 0) return;
+    switch (img.fillMethod) {
+        case FillMethod::Horizontal:  // from the left
+            quad({r.x, r.y, r.w * fill, r.h}, 0, 0, fill, 1, c);
+            break;
+        case FillMethod::Vertical:  // from the bottom
+            quad({r.x, r.y, r.w, r.h * fill}, 0, 1 - fill, 1, 1, c);
+            break;
+        case FillMethod::Radial: {
+            // Clockwise from the top, as a fan around the centre.
+            const int steps = std::max(1, int(std::ceil(fill * 48)));
+            const Vec2 ctr = r.centre();
+            auto at = [&](float t) {
+                float a = t * 2 * kPi;
+                // The square's edge along the ray, so a full fill covers the whole rectangle.
+                float sx = std::sin(a), sy = std::cos(a);
+                float k = 0.5f / std::max(std::fabs(sx), std::fabs(sy));
+                return Vec2{sx * k, sy * k};  // -0.5..0.5 of the rectangle
+            };
+            for (int i = 0; i < steps; ++i) {
+                Vec2 p = at(fill * float(i) / float(steps)), q = at(fill * float(i + 1) / float(steps));
+                auto vert = [&](Vec2 o) {
+                    return V{ctr.x + o.x * r.w, ctr.y + o.y * r.h, o.x + 0.5f, 0.5f - o.y, c.r, c.g, c.b, c.a};
+                };
+                batch_.push_back(vert({0, 0}));
+                batch_.push_back(vert(p));
+                batch_.push_back(vert(q));
+            }
+            break;
+        }
+    }
+}
+
+void UiRenderer::text(const UiNode& n, const Text& t, float alpha) {
+    if (t.text.empty()) return;
+    const int px = font_pixels(t.fontSize, n.frame.scale.y);
+    const FontMetrics& m = glyphs_.metrics(px);
+    const Rect r = n.frame.rect;
+    HAlign h;
+    VAlign v;
+    split_alignment(t.alignment, h, v);
+    TextLayout l = layout_text(t.text, m, r.w, r.h, h, v, t.wrap);
+    Color c = t.color;
+    c.a = alpha;
+    const float top = r.y + r.h;
+    for (const PlacedGlyph& pg : l.glyphs) {
+        const Glyph* g = glyphs_.glyph(px, pg.code);
+        if (!g) continue;
+        use(g->page, n.clip);
+        // Whole pixels keep small text crisp.
+        float x = std::round(r.x + pg.x + g->left);
+        float y_top = std::round(top - pg.baseline + g->top);
+        quad({x, y_top - g->height, g->width, g->height}, g->u0, g->v0, g->u1, g->v1, c);
+    }
+}
+
+void UiRenderer::draw(Engine& engine, int width, int height) {
+    if (!ok_) return;
+    width_ = width;
+    height_ = height;
+    const auto& nodes = engine.ui().nodes();
+    if (nodes.empty()) return;
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+    program_.use();
+    Mat4 proj = Mat4::orthographic(0, float(width), 0, float(height));
+    glUniformMatrix4fv(program_.uniform("u_proj"), 1, GL_FALSE, proj.m);
+    glUniform1i(program_.uniform("u_tex"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
+    batch_texture_ = 0;
+    batch_clip_ = {};
+    for (const UiNode& n : nodes) {
+        if (!n.graphic || n.clip.w <= 0 || n.clip.h <= 0) continue;
+        const float alpha = n.alpha * n.graphic->color.a;
+        if (alpha <= 0.002f) continue;
+        if (auto* img = dynamic_cast<const Image*>(n.graphic)) image(engine, n, *img, alpha);
+        else if (auto* t = dynamic_cast<const Text*>(n.graphic)) text(n, *t, alpha);
+    }
+    flush();
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+}  // namespace hd::desktop

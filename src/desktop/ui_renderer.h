@@ -1,0 +1,56 @@
+#pragma once
+// Draws the UI's laid-out elements in their draw order: images (colour, picture, fill amount)
+// and text labels, faded by their opacity groups and clipped by their scroll views.
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "engine/math.h"
+#include "engine/ui/rect.h"
+#include "gl_program.h"
+#include "glyph_cache.h"
+
+namespace hd {
+class Engine;
+class Image;
+class Text;
+struct UiNode;
+}
+
+namespace hd::desktop {
+
+class GlTextures;
+
+class UiRenderer {
+public:
+    UiRenderer(GlTextures& textures, Engine& engine);
+    ~UiRenderer();
+    bool ok() const { return ok_; }
+
+    // Draws over what is in the framebuffer of width × height pixels.
+    void draw(Engine& engine, int width, int height);
+    GlyphCache& glyphs() { return glyphs_; }
+
+private:
+    struct V { float x, y, u, v, r, g, b, a; };
+    void image(Engine& e, const UiNode& n, const Image& img, float alpha);
+    void text(const UiNode& n, const Text& t, float alpha);
+    void quad(Rect r, float u0, float v0, float u1, float v1, Color c);  // v0 at the rect's top
+    void use(GLuint texture, Rect clip);
+    void flush();
+
+    GlTextures& textures_;
+    GlyphCache glyphs_;
+    GlProgram program_;
+    GLuint vao_ = 0, vbo_ = 0;
+    bool ok_ = false;
+    int width_ = 0, height_ = 0;
+    std::vector<V> batch_;
+    GLuint batch_texture_ = 0;
+    Rect batch_clip_{};
+    std::unordered_set<std::string> missing_pictures_;
+};
+
+}  // namespace hd::desktop
