@@ -1,0 +1,32 @@
+#pragma once
+// The player's folders: saves in the data folder, the log and screenshots in the state folder.
+#include <filesystem>
+#include <string>
+
+namespace hd {
+
+// $XDG_DATA_HOME/homeday, or ~/.local/share/homeday when that is unset or not absolute.
+std::filesystem::path default_data_dir();
+// $XDG_STATE_HOME/homeday, or ~/.local/state/homeday.
+std::filesystem::path default_state_dir();
+
+// Creates `dir` (and its parents); a folder it creates itself is readable by its owner only.
+// An existing folder is left as it is. False, with the reason, when it cannot be made.
+bool make_private_dir(const std::filesystem::path& dir, std::string* why = nullptr);
+
+// A fresh, empty, owner-only folder under the system's temporary folder, removed on
+// destruction: the driver's stand-in for a fresh installation.
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& tag);
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    bool ok() const { return !path_.empty(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace hd
