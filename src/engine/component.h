@@ -37,6 +37,7 @@ public:
     virtual void Update() {}
     virtual void FixedUpdate() {}
     virtual void OnTriggerEnter(Collider*) {}
+    virtual void OnTriggerExit(Collider*) {}
     virtual void OnDestroy() {}
 
     // Runs the parameterless operation `name` after `seconds` of game time.

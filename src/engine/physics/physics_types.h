@@ -1,0 +1,6 @@
+#pragma once
+
+namespace hd {
+// Adds the physics components to the registry.
+void register_physics_types();
+}
