@@ -1,6 +1,7 @@
 #include "support/test_types.h"
 
 #include "engine/describe.h"
+#include "support/trigger_probe.h"
 
 namespace hd::test {
 
@@ -25,6 +26,7 @@ void Idle::describe(Describe<Idle>& d) {
 void register_test_types() {
     register_type<Recorder>("Recorder");
     register_type<Idle>("Idle");
+    register_type<TriggerProbe>("TriggerProbe");
 }
 
 }  // namespace hd::test
