@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/text_layout.h"
+#include "desktop/ui_text.h"
 
 namespace hd::desktop {
 namespace {
@@ -68,6 +69,25 @@ TEST(TextLayout, DecodesUtf8AndMarksBadBytes) {
     EXPECT_TRUE(decode_utf8("\xe2\x82") == U"\uFFFD\uFFFD");  // cut short
     Mono font;
     EXPECT_EQ(layout_text("\xc3\xa9t\xc3\xa9", font, 100, 20, HAlign::Left, VAlign::Top, true).line_widths[0], 30);
+}
+
+// A label's alignment and size as the UI components give them.
+TEST(TextLayout, LabelsSplitTheirAlignmentAndScaleTheirSize) {
+    struct Case { TextAlignment a; HAlign h; VAlign v; };
+    const Case cases[] = {{TextAlignment::UpperLeft, HAlign::Left, VAlign::Top},
+                          {TextAlignment::MiddleCenter, HAlign::Center, VAlign::Middle},
+                          {TextAlignment::UpperRight, HAlign::Right, VAlign::Top},
+                          {TextAlignment::LowerCenter, HAlign::Center, VAlign::Bottom}};
+    for (auto& c : cases) {
+        HAlign h;
+        VAlign v;
+        split_alignment(c.a, h, v);
+        EXPECT_EQ(h, c.h) << int(c.a);
+        EXPECT_EQ(v, c.v) << int(c.a);
+    }
+    EXPECT_EQ(font_pixels(36, 720.f / 1080), 24);  // a 1280 × 720 window
+    EXPECT_EQ(font_pixels(36, 2), 72);
+    EXPECT_EQ(font_pixels(10, 0.1f), 4);            // never too small to rasterise
 }
 
 }  // namespace
