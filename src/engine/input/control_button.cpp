@@ -27,7 +27,7 @@ void ControlButton::release() {
 }
 
 void ControlButton::describe(Describe<ControlButton>& d) {
-    d.base<Component>();
+    d.base<UiBehaviour>();
     d.field("key", &ControlButton::key);
     d.property("held", [](ControlButton& b) { return Value::of(b.held()); }, [](ControlButton&, const Value&) { return false; });
 }

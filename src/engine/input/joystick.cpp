@@ -43,7 +43,7 @@ void Joystick::release() {
 }
 
 void Joystick::describe(Describe<Joystick>& d) {
-    d.base<Component>();
+    d.base<UiBehaviour>();
     d.field("horizontalAxis", &Joystick::horizontalAxis).field("verticalAxis", &Joystick::verticalAxis);
     d.field("range", &Joystick::range).field("handle", &Joystick::handle);
     d.property("value", [](Joystick& j) { return Value::of(j.value()); }, [](Joystick&, const Value&) { return false; });

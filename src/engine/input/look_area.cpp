@@ -11,7 +11,7 @@ void LookArea::feed(InputFrame& f) {
 }
 
 void LookArea::describe(Describe<LookArea>& d) {
-    d.base<Component>();
+    d.base<UiBehaviour>();
     d.field("horizontalAxis", &LookArea::horizontalAxis).field("verticalAxis", &LookArea::verticalAxis);
     d.field("sensitivity", &LookArea::sensitivity);
 }

@@ -37,7 +37,7 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::describe(Describe<Canvas>& d) {
-    d.base<Component>();
+    d.base<UiBehaviour>();
     d.field("referenceResolution", &Canvas::referenceResolution).field("scaleMode", &Canvas::scaleMode);
     d.field("sortOrder", &Canvas::sortOrder).field("overlay", &Canvas::overlay);
     d.property("scaleFactor", [](Canvas& c) {

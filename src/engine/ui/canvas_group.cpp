@@ -17,7 +17,7 @@ bool groups_allow_interaction(const Object* o) {
 }
 
 void CanvasGroup::describe(Describe<CanvasGroup>& d) {
-    d.base<Component>();
+    d.base<UiBehaviour>();
     d.field("alpha", &CanvasGroup::alpha).field("interactable", &CanvasGroup::interactable);
     d.field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
     d.op("SetAlpha", &CanvasGroup::SetAlpha).op("SetInteractable", &CanvasGroup::SetInteractable);

@@ -8,7 +8,7 @@
 namespace hd {
 
 void Graphic::describe(Describe<Graphic>& d) {
-    d.base<Component>();
+    d.base<UiBehaviour>();
     d.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
 }
 

@@ -17,7 +17,7 @@ Frame place(const Frame& parent, const RectTransform* rt, Vec2 own_scale) {
 }
 
 void RectTransform::describe(Describe<RectTransform>& d) {
-    d.base<Component>();
+    d.base<UiBehaviour>();
     d.field("anchorMin", &RectTransform::anchorMin).field("anchorMax", &RectTransform::anchorMax);
     d.field("pivot", &RectTransform::pivot).field("anchoredPosition", &RectTransform::anchoredPosition);
     d.field("sizeDelta", &RectTransform::sizeDelta);

@@ -33,7 +33,7 @@ void ScrollRect::pointer_drag(const PointerEvent& e) {
 }
 
 void ScrollRect::describe(Describe<ScrollRect>& d) {
-    d.base<Component>();
+    d.base<UiBehaviour>();
     d.field("content", &ScrollRect::content);
     scene_property(d, "scroll", &ScrollRect::scroll, &ScrollRect::SetScroll);
     d.field("onValueChanged", &ScrollRect::onValueChanged);

@@ -18,7 +18,7 @@ void Selectable::pointer_up(const PointerEvent&, bool over_self) {
 }
 
 void Selectable::describe(Describe<Selectable>& d) {
-    d.base<Component>();
+    d.base<UiBehaviour>();
     d.field("interactable", &Selectable::interactable);
     d.state("pressed", &Selectable::pressed_);
     d.op("SetInteractable", &Selectable::SetInteractable);

@@ -31,6 +31,10 @@ public:
     // Hidden or disabled: the pointers it held are gone, even if it comes back before they move.
     // Overrides call this first.
     void OnDisable() override;
+    static void describe(Describe<UiBehaviour>& d);
+
+protected:
+    UiBehaviour() = default;  // only as one of the UI's components
 };
 
 }  // namespace hd

@@ -4,6 +4,7 @@
 
 #include "../engine.h"
 #include "../object.h"
+#include "../registry.h"
 #include "canvas.h"
 #include "canvas_group.h"
 #include "graphic.h"
@@ -41,21 +42,32 @@ Vec2 local_scale_of(const Object* o) {
     return {s.x, s.y};
 }
 
+// The registry's type chain tells UI components apart without a cast per component.
+const TypeInfo* ui_type() {
+    static const TypeInfo* t = nullptr;
+    if (!t) t = Registry::global().of<UiBehaviour>();
+    return t;
+}
+
 UiParts scan(const Object* o) {
     UiParts p;
+    const TypeInfo* ui = ui_type();
     for (auto& c : o->components()) {
-        auto* u = dynamic_cast<UiBehaviour*>(c.get());
-        if (!u || !u->alive()) continue;
+        if (!c->type() || !c->type()->is_a(ui)) continue;  // destroyed ones leave the list at frame end
+        auto* u = static_cast<UiBehaviour*>(c.get());
         bool on = u->enabled();
         switch (u->ui_role()) {
             case UiRole::Rect: if (!p.rect) p.rect = static_cast<RectTransform*>(u); break;
             case UiRole::Graphic: if (on && !p.graphic) p.graphic = static_cast<Graphic*>(u); break;
             case UiRole::Group: if (on && !p.group) p.group = static_cast<CanvasGroup*>(u); break;
             case UiRole::Canvas: if (!p.canvas) p.canvas = static_cast<Canvas*>(u); break;
-            case UiRole::Scroll: if (!p.scroll) p.scroll = static_cast<ScrollRect*>(u); break;
-            case UiRole::Other: break;
+            case UiRole::Scroll:
+                if (!p.scroll) p.scroll = static_cast<ScrollRect*>(u);
+                [[fallthrough]];
+            case UiRole::Other:
+                if (on && !p.handler && u->takes_pointer()) p.handler = u;
+                break;
         }
-        if (on && !p.handler && u->takes_pointer()) p.handler = u;
     }
     return p;
 }

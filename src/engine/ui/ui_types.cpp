@@ -16,6 +16,7 @@ void register_ui_types() {
     static bool done = false;
     if (done) return;
     done = true;
+    register_type<UiBehaviour>("UiBehaviour");
     register_type<RectTransform>("RectTransform");
     register_type<Canvas>("Canvas");
     register_type<CanvasGroup>("CanvasGroup");

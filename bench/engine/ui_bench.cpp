@@ -1,0 +1,97 @@
+// UI costs: laying out a screen of 500 widgets and finding what a pointer hits.
+#include <benchmark/benchmark.h>
+
+#include "engine/engine.h"
+#include "engine/engine_types.h"
+#include "engine/object.h"
+#include "engine/registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+
+namespace hd {
+namespace {
+
+void ensure_types() {
+    static bool done = [] {
+        if (!Registry::global().find("Canvas")) {  // another bench file may have registered them
+            register_engine_types();
+            Registry::global().finish();
+        }
+        return true;
+    }();
+    (void)done;
+}
+
+EngineConfig bench_config() {
+    EngineConfig c;
+    c.assets_dir = HOMEDAY_SOURCE_ASSETS;
+    return c;
+}
+
+// Canvas / 10 panels in groups / 50 buttons each, every button an image with a text label.
+void build_screen(Engine& e) {
+    Object* canvas = e.create_object("Canvas");
+    canvas->AddComponent<Canvas>();
+    for (int p = 0; p < 10; ++p) {
+        Object* panel = e.create_object("Panel", canvas->transform());
+        auto* pr = panel->AddComponent<RectTransform>();
+        pr->anchorMin = {0, 0};
+        pr->anchorMax = {1, 1};
+        pr->sizeDelta = {-40, -40};
+        panel->AddComponent<CanvasGroup>();
+        for (int b = 0; b < 50; ++b) {
+            Object* button = e.create_object("Button", panel->transform());
+            auto* r = button->AddComponent<RectTransform>();
+            r->anchorMin = r->anchorMax = {0, 1};
+            r->pivot = {0, 1};
+            r->anchoredPosition = {float(b % 10) * 180.0f + 20, -float(b / 10) * 200.0f - 20};
+            r->sizeDelta = {160, 180};
+            button->AddComponent<Image>();
+            button->AddComponent<Button>();
+            Object* label = e.create_object("Label", button->transform());
+            auto* lr = label->AddComponent<RectTransform>();
+            lr->anchorMin = {0, 0};
+            lr->anchorMax = {1, 1};
+            lr->sizeDelta = {0, 0};
+            label->AddComponent<Text>()->text = "Level";
+        }
+    }
+}
+
+void BM_UiLayout500Widgets(benchmark::State& st) {
+    ensure_types();
+    Engine e(bench_config());
+    build_screen(e);
+    for (auto _ : st) {
+        e.ui().layout();
+        benchmark::DoNotOptimize(e.ui().nodes().data());
+    }
+}
+BENCHMARK(BM_UiLayout500Widgets)->Unit(benchmark::kMicrosecond);
+
+// Lays out afresh and searches from the top, as every press does.
+void BM_UiLayoutAndHitTest500Widgets(benchmark::State& st) {
+    ensure_types();
+    Engine e(bench_config());
+    build_screen(e);
+    Vec2 p{1000, 500};
+    for (auto _ : st) benchmark::DoNotOptimize(e.ui().handler_at(p));
+}
+BENCHMARK(BM_UiLayoutAndHitTest500Widgets)->Unit(benchmark::kMicrosecond);
+
+// A miss: every element is tested before nothing is found.
+void BM_UiLayoutAndHitTestMiss500Widgets(benchmark::State& st) {
+    ensure_types();
+    Engine e(bench_config());
+    build_screen(e);
+    Vec2 p{5, 5};
+    for (auto _ : st) benchmark::DoNotOptimize(e.ui().hit_test(p));
+}
+BENCHMARK(BM_UiLayoutAndHitTestMiss500Widgets)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace hd
