@@ -2,13 +2,25 @@
 
 #include <cstdio>
 
+#include "ads/ads_types.h"
+#include "analytics/analytics_types.h"
+#include "audio/audio_types.h"
 #include "engine/engine_types.h"
 #include "engine/registry.h"
+#include "gameplay/gameplay_types.h"
+#include "menu/menu_types.h"
+#include "save/save_types.h"
 
 namespace hd {
 
 void add_all_types() {
     register_engine_types();
+    register_save_types();
+    register_game_audio_types();
+    register_gameplay_types();
+    register_menu_types();
+    register_ads_types();
+    register_analytics_types();
 }
 
 bool finish_types() {

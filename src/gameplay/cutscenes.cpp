@@ -36,7 +36,7 @@ void GameManager::CutScene_Show() {
         Object& camera = need(CutScene_Camera, "CutScene_Camera");
         camera.SetActive(true);
         const std::string& clip = at(cs.CutScene_Animation, cutscene_Num, "cutscene_setting.CutScene_Animation");
-        Log::error(clip);
+        Log::info(clip);  // which clip plays, for reading the log
         need(camera.GetComponent<Animation>(), "the Animation on CutScene_Camera").Play(clip);
         cutscene_Num += 1;
     });

@@ -73,7 +73,7 @@ void GameManager::Home_Function() {
 void GameManager::Restart_Function() {
     entry("GameManager.Restart_Function", [&] {
         Button_Click();
-        Log::error(std::string("failied ") + (failied ? "True" : "False"));
+        Log::info(std::string("failied ") + (failied ? "True" : "False"));
         set_time_scale(1);
         start_loading("GamePlay");  // levelToLoad unchanged: the same level again
     });

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/engine.h"
+#include "engine/prefs.h"
+#include "menu/menu_script.h"
+#include "save/prefab_data.h"
+
+namespace hd::test {
+
+class SavedState : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EngineConfig c;
+        c.assets_dir = HOMEDAY_TEST_DATA;  // no data folder: the store stays in memory
+        engine = std::make_unique<Engine>(c);
+        MenuScript::Family = 0;
+    }
+    void TearDown() override { MenuScript::Family = 0; }
+    Prefs& prefs() { return engine->prefs(); }
+    std::unique_ptr<Engine> engine;
+};
+
+TEST_F(SavedState, AFreshStoreReadsZeroEverywhere) {
+    EXPECT_EQ(Prefab_Data::Get_Coin(), 0);
+    EXPECT_EQ(Prefab_Data::Level_Get(), 0);
+    EXPECT_EQ(Prefab_Data::Player_select_Get(), 0);
+    EXPECT_EQ(Prefab_Data::Get_Demo(), 0);
+    EXPECT_EQ(Prefab_Data::Demo1_Get(), 0);
+    EXPECT_EQ(Prefab_Data::GAmePlay_Demo1_Get(), 0);
+    EXPECT_EQ(Prefab_Data::Get_Music(), 0.0f);
+    EXPECT_EQ(Prefab_Data::Get_Sound(), 0.0f);
+    EXPECT_EQ(Prefab_Data::Player_Get(), 0);
+}
+
+// Other code writes these keys by literal, so the accessors must spell them the same way.
+TEST_F(SavedState, AccessorsWriteTheKeysTheOtherWritersSpellByHand) {
+    Prefab_Data::Level_Set(4);
+    Prefab_Data::Set_Demo(1);
+    Prefab_Data::GamePlay_Demo1_Set(2);
+    Prefab_Data::Coin_Set(250);
+    Prefab_Data::Player_select_Set(1);
+    Prefab_Data::Demo1_Set(1);
+    EXPECT_EQ(prefs().GetInt("Level_No"), 4);
+    EXPECT_EQ(prefs().GetInt("Start_Demo"), 1);
+    EXPECT_EQ(prefs().GetInt("GamePlay_Demo"), 2);
+    EXPECT_EQ(prefs().GetInt("Coins"), 250);
+    EXPECT_EQ(prefs().GetInt("Player_Select"), 1);
+    EXPECT_EQ(prefs().GetInt("demo1"), 1);
+}
+
+TEST_F(SavedState, FamilyKeysArePlayerFollowedByTheCurrentFamilyInPlainDigits) {
+    struct Case { int family; const char* key; };
+    for (Case c : {Case{0, "Player0"}, Case{1, "Player1"}, Case{2, "Player2"}, Case{10, "Player10"}}) {
+        MenuScript::Family = c.family;
+        Prefab_Data::Player_Set(1);
+        EXPECT_EQ(prefs().GetInt(c.key), 1) << "family " << c.family;
+        EXPECT_EQ(Prefab_Data::player_key(c.family), c.key);
+    }
+    prefs().SetInt("Player1", 0);
+    MenuScript::Family = 1;
+    EXPECT_EQ(Prefab_Data::Player_Get(), 0);
+    prefs().SetInt("Player1", 1);  // as the unlock with coins writes it
+    EXPECT_EQ(Prefab_Data::Player_Get(), 1);
+    MenuScript::Family = 2;
+    EXPECT_EQ(Prefab_Data::Player_Get(), 1) << "the family index is read at each call";
+}
+
+TEST_F(SavedState, VolumesAreStoredAsFloats) {
+    Prefab_Data::Music_Set(0.5f);
+    Prefab_Data::Sound_Set(0.5f);
+    EXPECT_EQ(Prefab_Data::Get_Music(), 0.5f);
+    EXPECT_EQ(Prefab_Data::Get_Sound(), 0.5f);
+    EXPECT_EQ(prefs().GetFloat("music_v"), 0.5f);
+    EXPECT_EQ(prefs().GetInt("sound_v", -1), -1) << "not written as an integer";
+}
+
+}  // namespace hd::test
