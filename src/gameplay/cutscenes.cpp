@@ -42,8 +42,41 @@ void GameManager::CutScene_Show() {
     });
 }
 
+namespace {
+// What the rest of the playing clip would still do to the level: raise Complete, or complete
+// it without raising it.
+struct Outcome {
+    bool raises = false, completes = false;
+};
+Outcome rest_of_clip(const Ref<Object>& camera) {
+    Outcome o;
+    const Animation* anim = camera ? camera->GetComponent<Animation>() : nullptr;
+    const AnimationClip* clip = anim && anim->isPlaying() ? anim->current() : nullptr;
+    if (!clip) return o;
+    for (const AnimationEvent& e : clip->events) {
+        if (e.time < anim->time()) continue;
+        if (e.op == "Complete_True") o.raises = true;
+        if (e.op == "Complete_Function") o.completes = true;
+    }
+    return o;
+}
+}  // namespace
+
+// Skipping jumps to the cutscene's end. An ending cutscene therefore still completes the level:
+// dropping its completion would leave a level that can no longer be finished, and a Complete
+// already raised would complete the level at the end of some later cutscene instead.
 void GameManager::hide_CutSCene() {
     entry("GameManager.hide_CutSCene", [&] {
+        const Outcome rest = rest_of_clip(CutScene_Camera);
+        if (rest.raises) Complete = true;
+        if (Complete) {
+            End_CutScene();
+            return;
+        }
+        if (rest.completes) {
+            Complete_Function();
+            return;
+        }
         Show_CutScene = false;
         hide(ui_setting.Skip_Btn, "ui_setting.Skip_Btn");
         need_at(level_data.Level_CutScene, Level_Num, "level_data.Level_CutScene").SetActive(false);

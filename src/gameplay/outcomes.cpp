@@ -98,6 +98,7 @@ void GameManager::Fail_Function() {
         failied = true;
         hide(ui_setting.Respwan_Panel, "ui_setting.Respwan_Panel");
         show(ui_setting.Fail_Panel, "ui_setting.Fail_Panel");
+        Controll_off();  // keys drive the controls too: nobody walks on behind the panel
         if (Ads_Manager* a = ads()) a->ShowInterstitial();
         ShowLargebanners();
         level_event("Fail_Level", MenuScript::levelToLoad);
