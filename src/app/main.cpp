@@ -1,7 +1,10 @@
 // homeday: the game. Reads the command line, finds the game's data and the player's folders,
 // then runs a driver script, the headless game or (later) the desktop front end.
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <optional>
+#include <tuple>
 
 #include "app/cli.h"
 #include "app/driver.h"
@@ -13,6 +16,10 @@
 #include "platform/analytics_sdk/analytics_sdk.h"
 #include "platform/device.h"
 #include "platform/folders.h"
+#ifdef HOMEDAY_HAS_DESKTOP
+#include "desktop/desktop.h"
+#include "engine/scene_manager.h"
+#endif
 
 using namespace hd;
 
@@ -22,6 +29,30 @@ int fail(const std::string& why) {
     std::fprintf(stderr, "homeday: %s\n", why.c_str());
     return 2;
 }
+
+#ifdef HOMEDAY_HAS_DESKTOP
+// The game in a window; a script plays in it frame by frame.
+int play_windowed(Engine& engine, const Options& o, const std::function<int()>& script) {
+    desktop::DesktopOptions d;
+    d.fullscreen = o.fullscreen;
+    if (o.windowed) std::tie(d.width, d.height) = *o.windowed;
+    d.screenshot = o.screenshot;
+    d.after = o.after.value_or(0);
+    d.on_focus = [](bool focused) { device().set_focus(focused); };
+    d.quit_requested = [] { return device().quit_requested(); };
+    auto front = desktop::DesktopFrontEnd::open(d, engine);
+    if (!front) return desktop::kNoDisplayExit;
+    if (script) {
+        // The window closed or the screenshot is written: the script ends there.
+        front->show_every_frame([](int code) { Log::close_file(); std::exit(code); });
+        return script();
+    }
+    auto problems = engine.scenes().load_now(o.scene);
+    if (engine.scenes().active_name() != o.scene)
+        return fail("the start scene \"" + o.scene + "\" could not be loaded" + (problems.empty() ? "" : ": " + problems.front()));
+    return desktop::run_frames(*front, engine);
+}
+#endif
 
 }  // namespace
 
@@ -34,8 +65,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     const bool scripted = !o.script.empty();
-    if (!o.headless && !scripted)
-        return fail("the desktop front end is not part of this build yet; run with --headless");
+    const bool windowed = !o.headless;
+#ifndef HOMEDAY_HAS_DESKTOP
+    if (windowed) return fail("this build has no desktop front end; run with --headless");
+#endif
     if (!register_all_types()) return 2;
 
     std::string why;
@@ -59,7 +92,7 @@ int main(int argc, char** argv) {
     if (scripted) Log::set_stderr_min(LogLevel::Warning);
 
     AnalyticsSdk::get().set_events_file(data / kAnalyticsEventsFile);
-    device().set_headless(true);
+    device().set_headless(!windowed);
     if (o.online) device().force_reachability(*o.online ? Reachability::ViaLocalAreaNetwork : Reachability::NotReachable);
     if (o.memory_mb) device().force_memory_mb(*o.memory_mb);
 
@@ -68,14 +101,21 @@ int main(int argc, char** argv) {
         EngineConfig config;
         config.assets_dir = *assets;
         config.data_dir = data;
-        config.headless = true;
+        config.headless = !windowed;
         Engine engine(config);
-        if (scripted) {
+        auto run_script = [&] {
             Driver::Settings s;
             s.default_scene = o.scene;
             s.data_dir = data;
             Driver driver(engine, s);
-            rc = driver.run_file(o.script);
+            return driver.run_file(o.script);
+        };
+#ifdef HOMEDAY_HAS_DESKTOP
+        if (windowed) rc = play_windowed(engine, o, scripted ? std::function<int()>(run_script) : nullptr);
+        else
+#endif
+        if (scripted) {
+            rc = run_script();
         } else {
             rc = run_headless(engine, o.scene);
         }

@@ -157,22 +157,26 @@ void DesktopFrontEnd::show_every_frame(std::function<void(int)> done) {
     begin_frame();
 }
 
-int run_desktop(const DesktopOptions& options, Engine& engine, const FrameStep& step) {
-    auto fe = DesktopFrontEnd::open(options, engine);
-    if (!fe) return kNoDisplayExit;
+int run_frames(DesktopFrontEnd& fe, Engine& engine, const FrameStep& step) {
     int code = 0;
     while (true) {
-        double dt = fe->begin_frame();
-        if (fe->finished()) break;
+        double dt = fe.begin_frame();
+        if (fe.finished()) break;
         if (step) {
             if (auto c = step(dt)) { code = *c; break; }
         } else {
             engine.frame(dt);
         }
-        fe->end_frame();
-        if (fe->finished()) break;
+        fe.end_frame();
+        if (fe.finished()) break;
     }
-    return fe->exit_code() ? fe->exit_code() : code;
+    return fe.exit_code() ? fe.exit_code() : code;
+}
+
+int run_desktop(const DesktopOptions& options, Engine& engine, const FrameStep& step) {
+    auto fe = DesktopFrontEnd::open(options, engine);
+    if (!fe) return kNoDisplayExit;
+    return run_frames(*fe, engine, step);
 }
 
 }  // namespace hd::desktop

@@ -61,6 +61,8 @@ private:
 // that exit code. Without one the loop calls engine.frame(dt).
 using FrameStep = std::function<std::optional<int>(double dt)>;
 
+// Plays frames on an open front end until it is finished; returns the exit code.
+int run_frames(DesktopFrontEnd& front, Engine& engine, const FrameStep& step = {});
 // The whole desktop run: opens the front end and plays frames until it is finished.
 int run_desktop(const DesktopOptions& options, Engine& engine, const FrameStep& step = {});
 
