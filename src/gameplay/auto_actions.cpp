@@ -17,18 +17,22 @@ Player_Trigger& camera_trigger(const Player_Data& player) {
 }
 }  // namespace
 
+// The trigger's button runs the item's action list as a press would, each of its operations
+// on its own; only finding the trigger is this operation's step.
 void GameManager::AutoDoorOpen() {
-    entry("GameManager.AutoDoorOpen", [&] {
-        camera_trigger(player_data).Door_Button();
-        Door_Sound();  // also when the button found nothing to open
-    });
+    Player_Trigger* trigger = nullptr;
+    entry("GameManager.AutoDoorOpen", [&] { trigger = &camera_trigger(player_data); });
+    if (!trigger) return;
+    trigger->Door_Button();
+    Door_Sound();  // also when the button found nothing to open
 }
 
 void GameManager::AutoPick() {
-    entry("GameManager.AutoPick", [&] {
-        camera_trigger(player_data).Pick_Button();
-        Pick_Sound();
-    });
+    Player_Trigger* trigger = nullptr;
+    entry("GameManager.AutoPick", [&] { trigger = &camera_trigger(player_data); });
+    if (!trigger) return;
+    trigger->Pick_Button();
+    Pick_Sound();
 }
 
 }  // namespace hd
