@@ -8,7 +8,9 @@
 #include "engine/engine_types.h"
 #include "engine/registry.h"
 #include "gameplay/gameplay_types.h"
+#include "gameplay/interaction_types.h"
 #include "menu/menu_types.h"
+#include "player/player_types.h"
 #include "save/save_types.h"
 
 namespace hd {
@@ -18,6 +20,8 @@ void add_all_types() {
     register_save_types();
     register_game_audio_types();
     register_gameplay_types();
+    register_interaction_types();
+    register_player_types();
     register_menu_types();
     register_ads_types();
     register_analytics_types();
