@@ -1,0 +1,96 @@
+"""Things a level hands to the player: pickable items, drop spots, trigger zones, and the
+visual-only copies the intro cutscenes show. Items sit on furniture: the look ray reaches about
+1.5 m from the eyes (1.55 m up), down to 50 degrees below the horizon."""
+from scene import box_collider, call, handler, obj, part
+
+GM = "/GameManager:GameManager"
+
+
+def highlight(name, pos, size=0.45):
+    """A soft ring that marks where something goes."""
+    return obj(name, pos=pos, children=[
+        part("Ring", (0, 0.005, 0), (size, 0.01, size), "highlight", "cylinder"),
+        part("Glow", (0, 0.01, 0), (size * 0.55, 0.012, size * 0.55), "highlight_core", "cylinder"),
+    ])
+
+
+def pick(name, pos, visual, size, calls, active=False, heading=0, center=None):
+    """An item tagged "Pick": the pick button runs `calls` (after the item hides itself and the cue plays)."""
+    me = None  # filled by the level, which knows the item's path
+    c = size if center is None else center
+    comps = [box_collider(size, center if center is not None else (0, size[1] / 2, 0)),
+             handler([call("<self>", "SetActive", False), call(GM, "Pick_Sound")] + calls)]
+    return obj(name, pos=pos, rot=(0, heading, 0) if heading else None, tag="Pick", active=active, comps=comps,
+               children=visual)
+
+
+def zone(name, pos, size, calls, active=True):
+    """A trigger volume: walking in runs `calls` once (the zone switches itself off first)."""
+    return obj(name, pos=pos, active=active,
+               comps=[box_collider(size, (0, size[1] / 2, 0), trigger=True),
+                      handler([call("<self>", "SetActive", False)] + calls)])
+
+
+def marker(name, pos, heading):
+    return obj(name, pos=pos, rot=(0, heading, 0))
+
+
+# Item visuals: parts on the item's root, which sits on the surface below it.
+
+def milk_bottle():
+    return [part("Bottle", (0, 0.09, 0), (0.075, 0.18, 0.075), "milk", "cylinder"),
+            part("Teat", (0, 0.2, 0), (0.045, 0.05, 0.045), "bottle_cap", "capsule"),
+            part("Ring", (0, 0.18, 0), (0.08, 0.02, 0.08), "bottle_cap", "cylinder")]
+
+
+def bread_loaf():
+    return [part("Board", (0, 0.01, 0), (0.38, 0.02, 0.24), "wood_light"),
+            part("Loaf", (0, 0.08, 0), (0.28, 0.13, 0.14), "bread"),
+            part("Crust", (0, 0.145, 0), (0.28, 0.04, 0.14), "toast", "cylinder", rot=(0, 0, 90))]
+
+
+def toast_slices():
+    return [part("Slice_1", (-0.05, 0.2, 0), (0.025, 0.11, 0.11), "toast"),
+            part("Slice_2", (0.05, 0.2, 0), (0.025, 0.11, 0.11), "toast")]
+
+
+def plate():
+    return [part("Plate", (0, 0.01, 0), (0.24, 0.02, 0.24), "plate", "cylinder"),
+            part("Rim", (0, 0.02, 0), (0.26, 0.01, 0.26), "ceramic", "cylinder")]
+
+
+def juice_carton():
+    return [part("Carton", (0, 0.11, 0), (0.09, 0.22, 0.07), "juice"),
+            part("Top", (0, 0.235, 0), (0.09, 0.03, 0.05), "paper", rot=(0, 0, 0)),
+            part("Label", (0, 0.1, 0.036), (0.07, 0.08, 0.005), "fruit_green")]
+
+
+def breakfast():
+    return [part("Plate", (0, 0.01, 0), (0.24, 0.02, 0.24), "plate", "cylinder"),
+            part("Toast_1", (-0.04, 0.03, 0), (0.1, 0.02, 0.1), "toast", rot=(0, 20, 0)),
+            part("Toast_2", (0.05, 0.04, 0.02), (0.1, 0.02, 0.1), "toast", rot=(0, -15, 0)),
+            part("Glass", (0.22, 0.06, -0.05), (0.07, 0.12, 0.07), "glass", "cylinder"),
+            part("Juice", (0.22, 0.05, -0.05), (0.06, 0.09, 0.06), "juice", "cylinder")]
+
+
+def shirt():
+    return [part("Body", (0, 0.015, 0), (0.34, 0.03, 0.4), "fabric_shirt"),
+            part("Sleeve_L", (-0.22, 0.015, 0.1), (0.16, 0.028, 0.12), "fabric_shirt", rot=(0, 30, 0)),
+            part("Sleeve_R", (0.22, 0.015, 0.1), (0.16, 0.028, 0.12), "fabric_shirt", rot=(0, -30, 0)),
+            part("Collar", (0, 0.032, 0.17), (0.12, 0.01, 0.05), "paper")]
+
+
+def socks():
+    return [part("Sock_1", (-0.05, 0.02, 0), (0.08, 0.04, 0.22), "fabric_socks", rot=(0, 10, 0)),
+            part("Sock_2", (0.06, 0.02, 0.02), (0.08, 0.04, 0.22), "fabric_socks", rot=(0, -20, 0))]
+
+
+def towel():
+    return [part("Towel", (0, 0.035, 0), (0.38, 0.07, 0.28), "fabric_towel"),
+            part("Stripe", (0, 0.071, 0.1), (0.38, 0.004, 0.04), "paper")]
+
+
+def laundry_in_drum():
+    return [part("Clothes", (0, 0, 0), (0.3, 0.015, 0.3), "fabric_shirt", "cylinder", rot=(90, 0, 0)),
+            part("Socks", (0.06, 0.05, -0.005), (0.12, 0.015, 0.1), "fabric_socks", "cylinder", rot=(90, 0, 0)),
+            part("Towel", (-0.07, -0.06, -0.008), (0.14, 0.015, 0.12), "fabric_towel", "cylinder", rot=(90, 0, 0))]
