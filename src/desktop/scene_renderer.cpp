@@ -18,6 +18,8 @@ namespace hd::desktop {
 
 namespace {
 
+// Lighting and fog per vertex: faces of the low-poly meshes are flat, so it looks the same as per
+// pixel, and the software rasteriser does far less per pixel.
 const char* kMeshVs = R"(#version 330 core
 layout(location = 0) in vec3 a_pos;
 layout(location = 1) in vec3 a_normal;
@@ -26,43 +28,39 @@ uniform mat4 u_model;
 uniform mat4 u_view_proj;
 uniform mat3 u_normal;
 uniform vec4 u_uv_transform;  // offset xy, scale zw
-out vec3 v_world;
-out vec3 v_normal;
+uniform vec3 u_light_dir;     // the way the light travels
+uniform vec3 u_light_color;   // colour times intensity
+uniform vec3 u_ambient;
+uniform vec3 u_eye;
+uniform vec3 u_fog;           // start, end, on
 out vec2 v_uv;
+out vec3 v_light;
+out float v_fog;
 void main() {
     vec4 w = u_model * vec4(a_pos, 1.0);
-    v_world = w.xyz;
-    v_normal = u_normal * a_normal;
-    v_uv = a_uv * u_uv_transform.zw + u_uv_transform.xy;
+    vec3 n = normalize(u_normal * a_normal);
+    float diffuse = max(dot(n, -u_light_dir), 0.0);
+    // A little more ambient from above than below keeps unlit faces apart.
+    v_light = u_ambient * mix(0.75, 1.1, n.y * 0.5 + 0.5) + u_light_color * diffuse;
+    v_fog = u_fog.z > 0.5 ? clamp((length(w.xyz - u_eye) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0) : 0.0;
+    // Texture rows are stored top first; texture coordinates count from the bottom.
+    vec2 uv = a_uv * u_uv_transform.zw + u_uv_transform.xy;
+    v_uv = vec2(uv.x, 1.0 - uv.y);
     gl_Position = u_view_proj * w;
 }
 )";
 
 const char* kMeshFs = R"(#version 330 core
-in vec3 v_world;
-in vec3 v_normal;
 in vec2 v_uv;
+in vec3 v_light;
+in float v_fog;
 uniform sampler2D u_tex;
 uniform vec4 u_color;
-uniform vec3 u_light_dir;    // the way the light travels
-uniform vec3 u_light_color;  // colour times intensity
-uniform vec3 u_ambient;
-uniform vec3 u_eye;
-uniform vec3 u_fog;          // start, end, on
 uniform vec3 u_fog_color;
 out vec4 o_color;
 void main() {
-    vec3 n = normalize(v_normal);
-    if (!gl_FrontFacing) n = -n;
-    // Texture rows are stored top first; texture coordinates count from the bottom.
-    vec4 base = texture(u_tex, vec2(v_uv.x, 1.0 - v_uv.y)) * u_color;
-    float diffuse = max(dot(n, -u_light_dir), 0.0);
-    // A little more ambient from above than below keeps unlit faces apart.
-    vec3 ambient = u_ambient * mix(0.75, 1.1, n.y * 0.5 + 0.5);
-    vec3 lit = base.rgb * (ambient + u_light_color * diffuse);
-    float f = 0.0;
-    if (u_fog.z > 0.5) f = clamp((length(v_world - u_eye) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
-    o_color = vec4(mix(lit, u_fog_color, f), base.a);
+    vec4 base = texture(u_tex, v_uv) * u_color;
+    o_color = vec4(mix(base.rgb * v_light, u_fog_color, v_fog), base.a);
 }
 )";
 
@@ -71,7 +69,7 @@ out vec2 v_ndc;
 void main() {
     vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
     v_ndc = p;
-    gl_Position = vec4(p, 0.0, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: drawn last, only where nothing is
 }
 )";
 
@@ -93,6 +91,11 @@ void main() {
 
 void set3(GLint loc, Vec3 v) { glUniform3f(loc, v.x, v.y, v.z); }
 void set3(GLint loc, Color c) { glUniform3f(loc, c.r, c.g, c.b); }
+
+float max_scale(const Mat4& m) {
+    auto col = [&](int c) { return std::sqrt(m.at(0, c) * m.at(0, c) + m.at(1, c) * m.at(1, c) + m.at(2, c) * m.at(2, c)); };
+    return std::max(col(0), std::max(col(1), col(2)));
+}
 
 }  // namespace
 
@@ -138,6 +141,15 @@ const SceneRenderer::GpuMesh& SceneRenderer::gpu_mesh(const Mesh& m) {
     return g;
 }
 
+float SceneRenderer::mesh_radius(const Mesh& m) {
+    auto it = radii_.find(&m);
+    if (it != radii_.end() && it->second.first == m.revision) return it->second.second;
+    float r = 0;
+    for (auto& v : m.vertices) r = std::max(r, v.position.length());
+    radii_[&m] = {m.revision, r};
+    return r;
+}
+
 const Mat4& SceneRenderer::world_matrix(const Transform* t) {
     auto it = world_.find(t);
     if (it != world_.end()) return it->second;
@@ -176,31 +188,20 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
     float far_plane = std::max(cam->farClipPlane, near_plane + 0.01f);
     Mat4 view_proj = Mat4::perspective(fov, aspect, near_plane, far_plane) * Mat4::view(eye, rot);
 
-    if (cam->clearFlags == CameraClear::Sky) {
+    const bool sky = cam->clearFlags == CameraClear::Sky;
+    if (sky) {
         glClear(GL_DEPTH_BUFFER_BIT);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        sky_program_.use();
-        float ty = std::tan(fov * kDeg2Rad * 0.5f), tx = ty * aspect;
-        set3(sky_program_.uniform("u_forward"), rot * Vec3{0, 0, 1});
-        set3(sky_program_.uniform("u_right"), rot * Vec3{tx, 0, 0});
-        set3(sky_program_.uniform("u_up"), rot * Vec3{0, ty, 0});
-        set3(sky_program_.uniform("u_sky"), rs.skyColor);
-        set3(sky_program_.uniform("u_horizon"), rs.horizonColor);
-        set3(sky_program_.uniform("u_ground"), rs.groundColor);
-        glBindVertexArray(sky_vao_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++draw_calls_;
     } else {
         Color c = cam->backgroundColor;
         glClearColor(c.r, c.g, c.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    const float ty = std::tan(fov * kDeg2Rad * 0.5f), tx = ty * aspect;
 
-    // Sort: opaque by texture and mesh (fewer state changes), blended far to near.
+    // Opaque near to far, so the software rasteriser skips hidden pixels early; blended far to near.
     opaque_.clear();
     blended_.clear();
-    Vec3 fwd = rot * Vec3{0, 0, 1};
+    const Vec3 fwd = rot * Vec3{0, 0, 1}, right = rot * Vec3{1, 0, 0}, up = rot * Vec3{0, 1, 0};
     for (MeshRenderer* r : world.renderers()) {
         if (!r->isActiveAndEnabled()) continue;
         const Material* m = r->drawn_material();
@@ -208,13 +209,20 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
         if (alpha <= 0.001f) continue;
         const Mesh& mesh = r->drawn_mesh();
         if (mesh.indices.empty()) continue;
+        // A bounding sphere against the view frustum.
+        const Mat4& model = world_matrix(r->transform());
+        Vec3 centre{model.at(0, 3), model.at(1, 3), model.at(2, 3)};
+        float radius = mesh_radius(mesh) * max_scale(model);
+        Vec3 d = centre - eye;
+        float z = dot(d, fwd);
+        if (z < near_plane - radius || z > far_plane + radius) continue;
+        if (std::fabs(dot(d, right)) > z * tx + radius * std::sqrt(1 + tx * tx)) continue;
+        if (std::fabs(dot(d, up)) > z * ty + radius * std::sqrt(1 + ty * ty)) continue;
         GLuint tex = textures_.get(m ? m->mainTexture : nullptr);
-        Item it{r, &mesh, tex, dot(r->transform()->position() - eye, fwd)};
+        Item it{r, &mesh, tex, z};
         (alpha < 0.999f ? blended_ : opaque_).push_back(it);
     }
-    std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
-        return a.texture != b.texture ? a.texture < b.texture : a.mesh < b.mesh;
-    });
+    std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
     std::sort(blended_.begin(), blended_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
 
     mesh_program_.use();
@@ -263,6 +271,24 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
     };
     glDisable(GL_BLEND);
     for (auto& it : opaque_) draw_item(it);
+    if (sky) {
+        glDisable(GL_CULL_FACE);
+        glDepthMask(GL_FALSE);
+        sky_program_.use();
+        set3(sky_program_.uniform("u_forward"), fwd);
+        set3(sky_program_.uniform("u_right"), right * tx);
+        set3(sky_program_.uniform("u_up"), up * ty);
+        set3(sky_program_.uniform("u_sky"), rs.skyColor);
+        set3(sky_program_.uniform("u_horizon"), rs.horizonColor);
+        set3(sky_program_.uniform("u_ground"), rs.groundColor);
+        glBindVertexArray(sky_vao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++draw_calls_;
+        glDepthMask(GL_TRUE);
+        glEnable(GL_CULL_FACE);
+        mesh_program_.use();
+        bound_mesh = nullptr;
+    }
     if (!blended_.empty()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -34,6 +34,7 @@ private:
     struct GpuMesh { GLuint vao = 0, vbo = 0, ibo = 0; GLsizei count = 0; unsigned revision = 0; };
     const GpuMesh& gpu_mesh(const Mesh& m);
     const Mat4& world_matrix(const Transform* t);
+    float mesh_radius(const Mesh& m);  // of the sphere about the origin holding every vertex
 
     GlTextures& textures_;
     GlProgram mesh_program_, sky_program_;
@@ -41,6 +42,7 @@ private:
     bool ok_ = false;
     int draw_calls_ = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
+    std::unordered_map<const Mesh*, std::pair<unsigned, float>> radii_;  // revision, radius
     std::unordered_map<const Transform*, Mat4> world_;  // this frame's, filled as asked
 
     struct Item { const void* renderer; const Mesh* mesh; GLuint texture; float depth; };
