@@ -1,11 +1,26 @@
 #pragma once
-// The menu scene's controller. Its class-level state lives for the whole process, crosses
-// every scene change and is never saved: the gameplay scene and the saved state read and
-// write it too.
+// The menu scene's controller: the scene start, the panels and dialogs, level selection and its
+// locks, the family panel, settings, the store's coin offers and the first-run walkthrough.
+// Every button of the menu calls one of its operations by name; the advert manager calls the
+// payouts; "StartGamePlay", "DisableLoading" and "DisableLoading1" run as named delayed calls.
+//
+// Its class-level state lives for the whole process, crosses every scene change and is never
+// saved: the gameplay scene and the saved state read and write it too.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ads/video_condition.h"
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "menu/menu_records.h"
 
 namespace hd {
+
+class AsyncLoad;
+class AudioSource;
+class SoundManger;
+class Toggle;
 
 class MenuScript : public Component {
 public:
@@ -19,7 +34,97 @@ public:
     static int Ads_Counter_Family2;  // ... towards unlocking family 1
     static int Ads_Counter_Family3;  // ... towards unlocking family 2
 
+    UI ui;
+    std::vector<Family_Texture> family_Textures;  // entry n dresses family n
+    hd::SoundManger* SoundManger = nullptr;       // the menu's clip bank
+    Ref<AudioSource> audiosource;                 // the click sound
+    Ref<AudioSource> audiosource_music;           // the menu music
+    std::shared_ptr<AsyncLoad> async;             // the held-back load of "GamePlay"
+    Ref<Object> appOpenBG;                        // backdrop while the app-open advert is up
+
+    // Shell and panels.
+    void Button_Click();
+    void Score_set();
+    void Customization_open(bool IsOpen);
+    void Play_Function(bool isOpen);
+    void Mode1_Function(bool isOpen);
+    void BackFromMode2();
+    void Mode_Function(bool isOpen);
+    void Setting_Function(bool isOpen);
+    void Quit_Function(bool isOpen);
+    void Exit_Function();
+    void Rate_usP_Function(bool isOpen);
+    void rateusstarsbtnclick(int number);
+    void Rate_Function();
+    void More_Function();
+    void Policy_Function();
+    void Store_Function(bool isOpen);
+    void Store_Pack_open(int num);
+    void Daily_reward_Setting(bool IsOpen);
+    void ShowQuitbanners();
+    void HideQuitbanners();
+    void ShowSmallBannerBL();
+    void HideSmallBannerBL();
+    void LoadingWithIntAd();
+    void DisableLoading1();
+    void LoadingWithIntAdSetting();
+    void DisableLoading();
+    void Banner_Show_Panel(bool IsOpen);
+    void checkmediation();
+    void Inhouse_Ads(std::string url);
+
+    // Level selection and locks.
+    void Level_Unlock();
+    void off_level_ads(int level);
+    void AsignLevelNo(int levelNo);
+    void StartGamePlay();
+    void skipLevel();
+    void rewardSkipLevel();
+
+    // Family selection.
+    void start_Family();
+    void CheckFamilyLocked();
+    void CheckFamilyLocks(int family);
+    void GetSelectedFamily(int sel);
+    void Check_Family();
+    void Germ_set();
+    void FamilySelectedClicked(int ind);
+    void Next();
+    void Prev();
+    void Select_Family();
+    void Material_texture_setting(int Family_num);
+    void Germs_Family();
+    void Ads_Family();
+    void Reward_Family();
+    void Get_Family2_ads();
+    void Get_Family3_ads();
+    void Family_off();
+
+    // Settings, coin offers and the walkthrough.
+    void Volume_Set();
+    void SetToggleValue();
+    void slidersetting();
+    void music_Function(Toggle* isOn);
+    void Sound_Function(Toggle* isOn);
+    void Coins_100();
+    void Coins_200();
+    void Coins_300();
+    void Get_Coins(int Coins);
+    void Get_Reward_Coin1();
+    void Get_Reward_Coin2();
+    void Demo_Function(int demo1);
+
+    // The outbound addresses of this build.
+    static const char* store_url();
+    static const char* privacy_url();
+
     static void describe(Describe<MenuScript>& d);
+
+private:
+    void app_open_and_banners();
+    void normal_banners();
+    void request_reward(VideoCondition kind, const char* op);
+    void open_level(int i, bool current);
 };
 
 }  // namespace hd

@@ -1,11 +1,14 @@
 #include "menu/menu_types.h"
 
 #include "engine/describe.h"
+#include "menu/menu_records.h"
 #include "menu/menu_script.h"
 
 namespace hd {
 
 void register_menu_types() {
+    register_type<UI>("UI");
+    register_type<Family_Texture>("Family_Texture");
     register_type<MenuScript>("MenuScript");
 }
 
