@@ -1,17 +1,15 @@
 #include "driver_refs.h"
 
 #include <cctype>
-#include <map>
 #include <set>
 
-#include "engine/audio/audio_system.h"
+#include "driver_globals.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
 #include "engine/scene_manager.h"
 #include "engine/transform.h"
-#include "platform/device.h"
 
 namespace hd {
 
@@ -23,53 +21,6 @@ const std::set<std::string> kObjectBuiltins = {"active", "activeInHierarchy", "p
 const std::set<std::string> kParts = {"x", "y", "z", "r", "g", "b", "a"};
 
 bool numeric(const Value& v) { return v.kind == K::Int || v.kind == K::Float; }
-
-struct GlobalField {
-    std::function<Value()> get;
-    std::function<bool(const Value&)> set;  // empty: read-only
-};
-using GlobalTable = std::map<std::string, std::map<std::string, GlobalField>>;
-
-const GlobalTable& globals() {
-    static const GlobalTable table = [] {
-        GlobalTable g;
-        auto time = [](double Time::*m) {
-            return GlobalField{[m] { return Value::of(Engine::get().time.*m); }, nullptr};
-        };
-        g["Time"]["timeScale"] = {[] { return Value::of(Engine::get().time.timeScale); },
-                                  [](const Value& v) {
-                                      if (!numeric(v) || v.as_number() < 0) return false;
-                                      Engine::get().time.timeScale = v.as_number();
-                                      return true;
-                                  }};
-        g["Time"]["time"] = time(&Time::time);
-        g["Time"]["unscaledTime"] = time(&Time::unscaledTime);
-        g["Time"]["deltaTime"] = time(&Time::deltaTime);
-        g["Time"]["unscaledDeltaTime"] = time(&Time::unscaledDeltaTime);
-        g["Time"]["fixedDeltaTime"] = time(&Time::fixedDeltaTime);
-        g["Time"]["frameCount"] = {[] { return Value::of(Engine::get().time.frameCount); }, nullptr};
-        g["AudioListener"]["volume"] = {[] { return Value::of(double(Engine::get().audio().listener_volume)); },
-                                        [](const Value& v) {
-                                            if (!numeric(v)) return false;
-                                            Engine::get().audio().listener_volume = float(v.as_number());
-                                            return true;
-                                        }};
-        g["Device"]["reachability"] = {[] { return Value::of(reachability_name(device().reachability())); }, nullptr};
-        g["Device"]["memoryMB"] = {[] { return Value::of(device().system_memory_mb()); }, nullptr};
-        g["Device"]["quitRequested"] = {[] { return Value::of(device().quit_requested()); }, nullptr};
-        g["Device"]["keepAwake"] = {[] { return Value::of(device().keep_awake()); }, nullptr};
-        g["Device"]["focused"] = {[] { return Value::of(device().focused()); }, nullptr};
-        g["Device"]["clockOffsetHours"] = {[] { return Value::of(device().clock_offset_hours()); }, nullptr};
-        g["Device"]["lastOpenedUrl"] = {[] {
-            auto& u = device().opened_urls();
-            return u.empty() ? Value() : Value::of(u.back());
-        }, nullptr};
-        g["Screen"]["width"] = {[] { return Value::of(device().screen_width()); }, nullptr};
-        g["Screen"]["height"] = {[] { return Value::of(device().screen_height()); }, nullptr};
-        return g;
-    }();
-    return table;
-}
 
 std::string names_of(const std::map<std::string, GlobalField>& m) {
     std::string out;
@@ -102,7 +53,7 @@ ScriptError bad(const RefPath& r, const std::string& why) { return ScriptError(w
 void check(const RefPath& r) {
     size_t first = 0;
     if (r.root == RefPath::Root::Global) {
-        auto& fields = globals().at(r.head);
+        auto& fields = driver_globals().at(r.head);
         if (r.steps.empty() || r.steps[0].index || !fields.count(r.steps[0].name))
             throw bad(r, r.head + " has the fields " + names_of(fields) + ";");
         first = 1;
@@ -268,7 +219,7 @@ bool looks_like_ref(const Token& t) {
     while (end < t.text.size() && !t.is(end, '.') && !t.is(end, '[')) ++end;
     std::string head = t.text.substr(0, end);
     if (!ident(head)) return false;
-    return end < t.text.size() || Registry::global().find(head) || globals().count(head);
+    return end < t.text.size() || Registry::global().find(head) || driver_globals().count(head);
 }
 
 RefPath parse_ref(const Token& t) {
@@ -297,7 +248,7 @@ RefPath parse_ref(const Token& t) {
     } else {
         r.head = word();
         if (!ident(r.head)) throw bad(r, "\"" + r.head + "\" is not a type name");
-        r.root = globals().count(r.head) ? RefPath::Root::Global : RefPath::Root::Type;
+        r.root = driver_globals().count(r.head) ? RefPath::Root::Global : RefPath::Root::Type;
     }
     while (i < s.size()) {
         RefStep st;
@@ -334,7 +285,7 @@ Place resolve_ref(const RefPath& r) {
     size_t first = 0;
     std::string what;
     if (r.root == RefPath::Root::Global) {
-        auto& g = globals().at(r.head).at(r.steps[0].name);
+        auto& g = driver_globals().at(r.head).at(r.steps[0].name);
         cur.value = g.get();
         cur.set = g.set;
         cur.what = r.head + "." + r.steps[0].name;

@@ -1,0 +1,54 @@
+#include "driver_globals.h"
+
+#include "engine/audio/audio_system.h"
+#include "engine/engine.h"
+#include "platform/device.h"
+
+namespace hd {
+
+namespace {
+bool numeric(const Value& v) { return v.kind == Value::Kind::Int || v.kind == Value::Kind::Float; }
+}  // namespace
+
+const GlobalTable& driver_globals() {
+    static const GlobalTable table = [] {
+        GlobalTable g;
+        auto time = [](double Time::*m) {
+            return GlobalField{[m] { return Value::of(Engine::get().time.*m); }, nullptr};
+        };
+        g["Time"]["timeScale"] = {[] { return Value::of(Engine::get().time.timeScale); },
+                                  [](const Value& v) {
+                                      if (!numeric(v) || v.as_number() < 0) return false;
+                                      Engine::get().time.timeScale = v.as_number();
+                                      return true;
+                                  }};
+        g["Time"]["time"] = time(&Time::time);
+        g["Time"]["unscaledTime"] = time(&Time::unscaledTime);
+        g["Time"]["deltaTime"] = time(&Time::deltaTime);
+        g["Time"]["unscaledDeltaTime"] = time(&Time::unscaledDeltaTime);
+        g["Time"]["fixedDeltaTime"] = time(&Time::fixedDeltaTime);
+        g["Time"]["frameCount"] = {[] { return Value::of(Engine::get().time.frameCount); }, nullptr};
+        g["AudioListener"]["volume"] = {[] { return Value::of(double(Engine::get().audio().listener_volume)); },
+                                        [](const Value& v) {
+                                            if (!numeric(v)) return false;
+                                            Engine::get().audio().listener_volume = float(v.as_number());
+                                            return true;
+                                        }};
+        g["Device"]["reachability"] = {[] { return Value::of(reachability_name(device().reachability())); }, nullptr};
+        g["Device"]["memoryMB"] = {[] { return Value::of(device().system_memory_mb()); }, nullptr};
+        g["Device"]["quitRequested"] = {[] { return Value::of(device().quit_requested()); }, nullptr};
+        g["Device"]["keepAwake"] = {[] { return Value::of(device().keep_awake()); }, nullptr};
+        g["Device"]["focused"] = {[] { return Value::of(device().focused()); }, nullptr};
+        g["Device"]["clockOffsetHours"] = {[] { return Value::of(device().clock_offset_hours()); }, nullptr};
+        g["Device"]["lastOpenedUrl"] = {[] {
+            auto& u = device().opened_urls();
+            return u.empty() ? Value() : Value::of(u.back());
+        }, nullptr};
+        g["Screen"]["width"] = {[] { return Value::of(device().screen_width()); }, nullptr};
+        g["Screen"]["height"] = {[] { return Value::of(device().screen_height()); }, nullptr};
+        return g;
+    }();
+    return table;
+}
+
+}  // namespace hd
