@@ -1,6 +1,6 @@
 #pragma once
 // Virtual key codes of the input model, written by name in scene files ("LeftShift").
-#include "../ui/enum_names.h"
+#include "../enum_names.h"
 
 namespace hd {
 

@@ -2,18 +2,17 @@
 
 #include "../describe.h"
 #include "../engine.h"
-#include "named_enum.h"
+#include "../enum_names.h"
 #include "render_world.h"
 
 namespace hd {
 
 template <>
-struct Codec<CameraClear> : NamedEnumCodec<CameraClear> {
-    static void load(CameraClear& v, const json& j, LoadContext& c, const std::string& jp) {
-        static const Names names[] = {{CameraClear::Sky, "sky"}, {CameraClear::SolidColor, "color"}};
-        NamedEnumCodec::load(v, j, c, jp, names);
-    }
+struct EnumNames<CameraClear> {
+    static constexpr std::pair<CameraClear, const char*> list[] = {{CameraClear::Sky, "sky"}, {CameraClear::SolidColor, "color"}};
 };
+template <>
+struct Codec<CameraClear> : NamedEnumCodec<CameraClear> {};
 
 Camera* Camera::main() {
     Engine* e = Engine::current();

@@ -2,18 +2,17 @@
 
 #include "../describe.h"
 #include "../engine.h"
-#include "named_enum.h"
+#include "../enum_names.h"
 #include "render_world.h"
 
 namespace hd {
 
 template <>
-struct Codec<LightType> : NamedEnumCodec<LightType> {
-    static void load(LightType& v, const json& j, LoadContext& c, const std::string& jp) {
-        static const Names names[] = {{LightType::Directional, "directional"}};
-        NamedEnumCodec::load(v, j, c, jp, names);
-    }
+struct EnumNames<LightType> {
+    static constexpr std::pair<LightType, const char*> list[] = {{LightType::Directional, "directional"}};
 };
+template <>
+struct Codec<LightType> : NamedEnumCodec<LightType> {};
 
 Vec3 Light::direction() const { return transform()->forward(); }
 

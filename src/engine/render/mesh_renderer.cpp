@@ -3,20 +3,18 @@
 #include "../describe.h"
 #include "../engine.h"
 #include "material.h"
-#include "named_enum.h"
+#include "../enum_names.h"
 #include "render_world.h"
 
 namespace hd {
 
 template <>
-struct Codec<Primitive> : NamedEnumCodec<Primitive> {
-    static void load(Primitive& v, const json& j, LoadContext& c, const std::string& jp) {
-        static const Names names[] = {{Primitive::Box, "box"},         {Primitive::Plane, "plane"},
-                                      {Primitive::Sphere, "sphere"},   {Primitive::Capsule, "capsule"},
-                                      {Primitive::Cylinder, "cylinder"}};
-        NamedEnumCodec::load(v, j, c, jp, names);
-    }
+struct EnumNames<Primitive> {
+    static constexpr std::pair<Primitive, const char*> list[] = {{Primitive::Box, "box"}, {Primitive::Plane, "plane"}, {Primitive::Sphere, "sphere"},
+        {Primitive::Capsule, "capsule"}, {Primitive::Cylinder, "cylinder"}};
 };
+template <>
+struct Codec<Primitive> : NamedEnumCodec<Primitive> {};
 
 void MeshRenderer::set_sharedMaterial(Material* m) {
     shared_ = m;

@@ -1,6 +1,6 @@
 #pragma once
 // The root of a UI tree: laid out in reference pixels (1920 x 1080) scaled to the screen.
-#include "enum_names.h"
+#include "../enum_names.h"
 #include "ui_behaviour.h"
 
 namespace hd {

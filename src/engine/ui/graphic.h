@@ -3,7 +3,7 @@
 // its rectangle, so an image covering the screen is an overlay that blocks what lies beneath.
 #include <string>
 
-#include "enum_names.h"
+#include "../enum_names.h"
 #include "ui_behaviour.h"
 
 namespace hd {

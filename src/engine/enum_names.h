@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "../codec.h"
+#include "codec.h"
 
 namespace hd {
 
