@@ -12,6 +12,7 @@
 #include "menu/menu_types.h"
 #include "player/player_types.h"
 #include "save/save_types.h"
+#include "shell/shell_types.h"
 
 namespace hd {
 
@@ -25,6 +26,7 @@ void add_all_types() {
     register_menu_types();
     register_ads_types();
     register_analytics_types();
+    register_shell_types();
 }
 
 bool finish_types() {
