@@ -236,6 +236,9 @@ void Engine::destroy_now(const std::vector<Object*>& roots) {
     for (Object* o : order)
         for (auto& c : o->components_) dying.insert(c.get());
     auto gone = [&](Component* c) { return c && dying.count(c); };
+    // A tree destroyed now (a scene replaced) may also wait in the end-of-frame lists.
+    std::erase_if(pending_destroy_, [&](Object* o) { return dying.count(o) != 0; });
+    std::erase_if(pending_component_destroy_, gone);
     std::replace_if(components_.begin(), components_.end(), gone, nullptr);
     std::replace_if(unstarted_.begin(), unstarted_.end(), gone, nullptr);
     std::erase_if(objects_, [&](const std::unique_ptr<Object>& p) { return dying.count(p.get()) != 0; });

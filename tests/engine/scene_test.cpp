@@ -155,6 +155,16 @@ TEST_F(SceneTest, HeldBackgroundLoadActivatesOnlyWhenAllowed) {
     EXPECT_EQ(engine->scenes().active_name(), "Second");
 }
 
+TEST_F(SceneTest, ObjectsDestroyedBeforeALoadAreNotDestroyedTwice) {
+    ASSERT_TRUE(engine->scenes().load_now("First").empty());
+    Object* box = engine->find("/Box");
+    engine->Destroy(box);
+    engine->Destroy(box->GetComponent<Recorder>());
+    ASSERT_TRUE(engine->scenes().load_now("Second").empty());
+    frames(1);  // the end of the frame must not touch the objects the load already removed
+    EXPECT_EQ(engine->scenes().active_name(), "Second");
+}
+
 TEST_F(SceneTest, UnreadableSceneKeepsTheCurrentOne) {
     ASSERT_TRUE(engine->scenes().load_now("First").empty());
     LogCapture log;
