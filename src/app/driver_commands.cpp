@@ -183,13 +183,6 @@ Action dump(const ScriptLine& l) {
     throw ScriptError("the form is: dump prefs|events|log|objects");
 }
 
-// Commands that need the UI and input model; they are refused until it exists.
-CommandCompiler not_available_yet(const std::string& name) {
-    return [name](const ScriptLine&) -> Action {
-        throw ScriptError(name + " is not available yet: it comes with the UI and input model");
-    };
-}
-
 }  // namespace
 
 // The value a `set` writes or a `call` passes, read when the line runs.
@@ -215,7 +208,9 @@ const std::unordered_map<std::string, CommandCompiler>& driver_commands() {
         t["screen"] = screen;
         t["print"] = print;
         t["dump"] = dump;
-        for (const char* name : {"tap", "axis", "key"}) t[name] = not_available_yet(name);
+        t["tap"] = compile_tap;
+        t["axis"] = compile_axis;
+        t["key"] = compile_key;
         return t;
     }();
     return table;

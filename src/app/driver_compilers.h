@@ -14,5 +14,8 @@ void arity(const ScriptLine& l, size_t min, size_t max, const char* form);
 Value value_now(const Operand& o, Driver& d);
 
 Action compile_call(const ScriptLine& l);  // driver_call.cpp
+Action compile_tap(const ScriptLine& l);   // driver_input.cpp
+Action compile_axis(const ScriptLine& l);
+Action compile_key(const ScriptLine& l);
 
 }  // namespace hd

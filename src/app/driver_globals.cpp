@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/input/key_code.h"
 #include "platform/device.h"
 
 namespace hd {
@@ -44,6 +46,14 @@ const GlobalTable& driver_globals() {
             auto& u = device().opened_urls();
             return u.empty() ? Value() : Value::of(u.back());
         }, nullptr};
+        // What the game reads this frame: "Mouse X" and "Mouse Y" are written without the space.
+        for (auto [name, axis] : {std::pair{"Horizontal", "Horizontal"}, {"Vertical", "Vertical"},
+                                  {"MouseX", "Mouse X"}, {"MouseY", "Mouse Y"}}) {
+            std::string a = axis;
+            g["Input"][name] = {[a] { return Value::of(double(Input::GetAxis(a))); }, nullptr};
+        }
+        for (auto key : {KeyCode::Space, KeyCode::LeftShift, KeyCode::LeftControl, KeyCode::Mouse1})
+            g["Input"][enum_name(key)] = {[key] { return Value::of(Input::GetKey(key)); }, nullptr};
         g["Screen"]["width"] = {[] { return Value::of(device().screen_width()); }, nullptr};
         g["Screen"]["height"] = {[] { return Value::of(device().screen_height()); }, nullptr};
         return g;

@@ -1,0 +1,66 @@
+// `tap REF`, `axis NAME VALUE` and `key down|up KEYCODE`: input as a player's devices give it,
+// through hit testing and the on-screen controls, never straight into the axes.
+#include <cmath>
+#include <cstdlib>
+
+#include "driver.h"
+#include "driver_compilers.h"
+#include "driver_refs.h"
+#include "engine/engine.h"
+#include "engine/input/device_input.h"
+#include "engine/input/input_system.h"
+#include "engine/input/key_code.h"
+#include "engine/object.h"
+#include "engine/ui/ui_system.h"
+
+namespace hd {
+
+Action compile_tap(const ScriptLine& l) {
+    arity(l, 1, 1, "tap REF");
+    if (!looks_like_ref(l.tokens[1])) throw ScriptError("\"" + l.tokens[1].text + "\" is not a REF");
+    RefPath ref = parse_ref(l.tokens[1]);
+    return [ref](Driver& d) {
+        d.ensure_started();
+        Place p = resolve_ref(ref);
+        Object* o = p.value.kind == Value::Kind::Object      ? p.value.object.get()
+                    : p.value.kind == Value::Kind::Component ? (p.value.component ? p.value.component->object() : nullptr)
+                                                             : nullptr;
+        if (!o) throw ScriptError("cannot tap " + p.what + ": " + (p.missing.empty() ? "it is not an object" : p.missing));
+        if (!o->activeInHierarchy()) throw ScriptError("cannot tap " + p.what + ": it is not shown");
+        Engine& e = d.engine();
+        if (!e.ui().on_canvas(o)) throw ScriptError("cannot tap " + p.what + ": it is not on a canvas");
+        // What lies on top gets the tap, as it would for a finger: an overlay swallows it.
+        e.input().device().tap(e.ui().centre_of(o));
+    };
+}
+
+Action compile_axis(const ScriptLine& l) {
+    arity(l, 2, 2, "axis NAME VALUE");
+    std::string name = l.tokens[1].text;
+    char* end = nullptr;
+    const std::string& v = l.tokens[2].text;
+    double value = std::strtod(v.c_str(), &end);
+    if (l.tokens[2].quoted || v.empty() || end != v.c_str() + v.size() || !std::isfinite(value) || std::fabs(value) > 1)
+        throw ScriptError("\"" + v + "\" is not an axis value from -1 to 1");
+    if (name != "Horizontal" && name != "Vertical" && name != "Mouse X" && name != "Mouse Y")
+        throw ScriptError("\"" + name + "\" is not an axis: Horizontal, Vertical, \"Mouse X\" or \"Mouse Y\"");
+    return [name, value](Driver& d) {
+        d.ensure_started();
+        d.engine().input().device().hold_axis(name, float(value));
+    };
+}
+
+Action compile_key(const ScriptLine& l) {
+    arity(l, 2, 2, "key down|up KEYCODE");
+    const std::string& dir = l.tokens[1].text;
+    if (dir != "down" && dir != "up") throw ScriptError("the form is: key down|up KEYCODE");
+    KeyCode k;
+    if (!parse_key_code(l.tokens[2].text, k)) throw ScriptError("\"" + l.tokens[2].text + "\" is not a key code");
+    bool down = dir == "down";
+    return [k, down](Driver& d) {
+        d.ensure_started();
+        d.engine().input().device().key(k, down);
+    };
+}
+
+}  // namespace hd
