@@ -9,27 +9,27 @@ game="$build/homeday"
 [ -x "$game" ] || { echo "desktop_bench: no $game; build the game first" >&2; exit 1; }
 command -v xvfb-run >/dev/null || { echo "desktop_bench: xvfb-run is missing (apt-get install xvfb)" >&2; exit 1; }
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-"$here/desktop/make_house.sh" "$work/assets"
-
 run() {  # run SECONDS STATS_FILE: plays the house for SECONDS, writing frame figures
     HOMEDAY_FRAME_STATS="$2" XDG_STATE_HOME="$work/state" LIBGL_ALWAYS_SOFTWARE=1 \
         "$game" --assets "$work/assets" --scene DesktopBench --data-dir "$work/data" \
         --windowed 1280x720 --screenshot "$work/last.png" --after "$1" >/dev/null 2>&1
 }
-export -f run
-export game work
 
-# Every run on one virtual display, so its start-up is not counted.
-xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
+# The runs, on one virtual display so that its start-up is not counted.
+if [ "${2:-}" = "--on-display" ]; then
+    work="$3"
     for i in 1 2 3 4 5; do
-        start=$(date +%s%N)
+        date +%s%N > "$work/launch$i.txt"
         run 0.2 "$work/start$i.txt"
-        echo "$start" > "$work/launch$i.txt"
     done
     run 10 "$work/frames.txt"
-'
+    exit 0
+fi
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+"$here/desktop/make_house.sh" "$work/assets"
+xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$build" --on-display "$work"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 p99() { sort -n | awk '{ v[NR] = $1 } END { i = int(NR * 0.99); if (i < 1) i = 1; print v[i] }'; }

@@ -100,8 +100,13 @@ bool GlyphCache::place(int w, int h, int& x, int& y) {
         GLuint id = 0;
         glGenTextures(1, &id);
         glBindTexture(GL_TEXTURE_2D, id);
-        std::vector<unsigned char> clear(size_t(kPage) * kPage * 4, 0);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPage, kPage, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPage, kPage, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        // Cleared in strips: the gaps between glyphs must be transparent for linear filtering.
+        const int strip = 64;
+        std::vector<unsigned char> clear(size_t(kPage) * strip * 4, 0);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        for (int y = 0; y < kPage; y += strip)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, kPage, strip, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -48,7 +48,7 @@ private:
     std::unordered_map<unsigned long long, Glyph> glyphs_;  // size << 32 | code
     std::vector<GLuint> pages_;
     int shelf_x_ = 0, shelf_y_ = 0, shelf_h_ = 0;
-    static constexpr int kPage = 1024;
+    static constexpr int kPage = 512;
 };
 
 // The DejaVu Sans the game ships with or the system's (fonts-dejavu).

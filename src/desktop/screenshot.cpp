@@ -59,12 +59,11 @@ bool write_screenshot(const std::filesystem::path& file, int width, int height, 
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     if (ec) return fail(ec.message());
-    // OpenGL rows run bottom to top.
+    // OpenGL rows run bottom to top; flipped in place, so a screenshot costs one picture of memory.
     const size_t stride = size_t(width) * 4;
-    std::vector<unsigned char> rows(px.size());
-    for (int y = 0; y < height; ++y)
-        std::copy_n(px.data() + size_t(height - 1 - y) * stride, stride, rows.data() + size_t(y) * stride);
-    if (!stbi_write_png(file.c_str(), width, height, 4, rows.data(), int(stride)))
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(px.data() + size_t(y) * stride, px.data() + size_t(y + 1) * stride, px.data() + size_t(height - 1 - y) * stride);
+    if (!stbi_write_png(file.c_str(), width, height, 4, px.data(), int(stride)))
         return fail("cannot write the file");
     Log::info("Screenshot saved to " + file.string());
     return true;
