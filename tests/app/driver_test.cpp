@@ -48,10 +48,19 @@ TEST_F(DriverRun, MistakesAnywhereStopTheScriptBeforeItRuns) {
     }
 }
 
-TEST_F(DriverRun, InputCommandsAreNotAvailableYet) {
-    for (const char* line : {"tap /Panel", "axis Horizontal 1", "key down Space"}) {
-        EXPECT_EQ(play(line), 2) << line;
-        EXPECT_NE(err.str().find("is not available yet"), std::string::npos) << err.str();
+TEST_F(DriverRun, InputCommandsCheckWhatTheyAreGiven) {
+    struct Case { const char* script; const char* message; };
+    const Case cases[] = {
+        {"start AppTest\ntap /Panel\n", "cannot tap /Panel: it is not on a canvas"},
+        {"start AppTest\ntap /Nowhere\n", "cannot tap /Nowhere"},
+        {"axis Jump 1\n", "\"Jump\" is not an axis"},
+        {"axis Horizontal 2\n", "is not an axis value from -1 to 1"},
+        {"key sideways Space\n", "the form is: key down|up KEYCODE"},
+        {"key down Shift\n", "\"Shift\" is not a key code"},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(play(c.script), 2) << c.script;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << c.script << "\n" << err.str();
     }
 }
 
