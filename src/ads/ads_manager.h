@@ -17,9 +17,18 @@ public:
     void ShowTalvoRewardVideo();
     void ShowInterstitial();
     void ShowInterstitial2();
+    void ShowInterstitial1OnDelay(int delay);
     void ShowInterstitial2OnDelay(int delay);
+    bool IsAdAvailable() const;  // an app-open advert is loaded
+    void ShowAdIfAvailable();
+    void ShowSmallZeltBannerT();
+    void HideSmallZeltBannerT();
     void ShowSmallZeltBannerTL();
     void HideSmallZeltBannerTL();
+    void ShowSmallBannerTR();
+    void HideSmallZeltBannerTR();
+    void ShowSmallZeltBannerBL();
+    void HideSmallZeltBannerBL();
     void ShowLargeZeltBannerBR();
     void HideLargeZeltBannerBR();
 

@@ -1,10 +1,18 @@
+// MenuScript: the scene start, the click sound, the coin display and the registration.
 #include "menu/menu_script.h"
 
 #include "audio/sound_manger.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/describe.h"
+#include "engine/engine.h"
 #include "engine/object.h"
+#include "engine/prefs.h"
 #include "engine/scene_manager.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/toggle.h"
+#include "menu/menu_steps.h"
+#include "save/prefab_data.h"
 
 namespace hd {
 
@@ -17,6 +25,86 @@ int MenuScript::ads_Counter1 = 0;
 int MenuScript::ads_Counter2 = 0;
 int MenuScript::Ads_Counter_Family2 = 0;
 int MenuScript::Ads_Counter_Family3 = 0;
+
+using namespace menu;
+
+namespace {
+constexpr const char* kFirstSession = "FirstSession";
+}  // namespace
+
+void MenuScript::Start() {
+    entry("MenuScript.Start", [&] {
+        if (!Instance) Instance = this;
+        app_open_and_banners();
+        AudioListener::set_volume(1.0f);  // the gameplay scene's pause leaves it at 0
+        Score_set();
+        Level_Unlock();
+        Demo_Function(0);
+        Volume_Set();
+        SetToggleValue();
+        slidersetting();
+        if (Family == 0) Prefab_Data::Player_Set(1);
+        start_Family();
+        // Music that cannot play is logged and leaves the menu working.
+        if (SoundManger) SoundManger->bg_music_play(audiosource_music.get(), 0);
+        else Log::error("MenuScript.Start: SoundManger is not set; no menu music");
+        set_active(ui.mainmenu_Panel, true, "ui.mainmenu_Panel");
+    });
+}
+
+// No app-open advert on the very first menu start; later starts try it while showAppOpen
+// holds, and the advert manager clears it when that advert closes.
+void MenuScript::app_open_and_banners() {
+    Prefs& prefs = Engine::get().prefs();
+    Ads_Manager* a = ads();
+    if (prefs.GetInt(kFirstSession) != 1) {
+        prefs.SetInt(kFirstSession, 1);
+        showAppOpen = false;
+        set_active(appOpenBG, false, "appOpenBG");
+        normal_banners();
+    } else if (showAppOpen) {
+        if (a && a->IsAdAvailable()) set_active(appOpenBG, true, "appOpenBG");
+        else normal_banners();
+        if (a) a->ShowAdIfAvailable();
+    } else {
+        set_active(appOpenBG, false, "appOpenBG");
+        if (a) {
+            a->ShowSmallZeltBannerBL();
+            a->ShowSmallZeltBannerT();
+            a->HideLargeZeltBannerBR();
+            a->HideSmallZeltBannerTR();
+        }
+    }
+}
+
+// Small top and bottom-left banners shown, the dialog ones hidden.
+void MenuScript::normal_banners() {
+    if (Ads_Manager* a = ads()) {
+        a->ShowSmallZeltBannerT();
+        a->ShowSmallZeltBannerBL();
+        a->HideLargeZeltBannerBR();
+        a->HideSmallZeltBannerTR();
+    }
+}
+
+// A click that cannot sound never stops the operation that asked for it.
+void MenuScript::Button_Click() {
+    guarded_info("MenuScript.Button_Click", [&] {
+        if (!SoundManger) throw MissingReference("SoundManger is not set");
+        SoundManger->btn_Sound_play(audiosource.get(), 0);
+    });
+}
+
+// An entry that fails ends the refresh; the ones after it keep their old text.
+void MenuScript::Score_set() {
+    guarded_info("MenuScript.Score_set", [&] {
+        const std::string coins = std::to_string(Prefab_Data::Get_Coin());
+        for (size_t i = 0; i < ui.Score.size(); ++i) {
+            const std::string what = "ui.Score[" + std::to_string(i) + "]";
+            component<Text>(need_at(ui.Score, int(i), "ui.Score"), what).SetText(coins);
+        }
+    });
+}
 
 void MenuScript::describe(Describe<MenuScript>& d) {
     using M = MenuScript;
@@ -33,6 +121,29 @@ void MenuScript::describe(Describe<MenuScript>& d) {
     d.static_field("levelToLoad", &levelToLoad);
     d.static_field("ads_Counter1", &ads_Counter1).static_field("ads_Counter2", &ads_Counter2);
     d.static_field("Ads_Counter_Family2", &Ads_Counter_Family2).static_field("Ads_Counter_Family3", &Ads_Counter_Family3);
+
+    d.op("Button_Click", &M::Button_Click).op("Score_set", &M::Score_set).op("Customization_open", &M::Customization_open);
+    d.op("Play_Function", &M::Play_Function).op("Mode1_Function", &M::Mode1_Function).op("BackFromMode2", &M::BackFromMode2);
+    d.op("Mode_Function", &M::Mode_Function).op("Setting_Function", &M::Setting_Function).op("Quit_Function", &M::Quit_Function);
+    d.op("Exit_Function", &M::Exit_Function).op("Rate_usP_Function", &M::Rate_usP_Function).op("rateusstarsbtnclick", &M::rateusstarsbtnclick);
+    d.op("Rate_Function", &M::Rate_Function).op("More_Function", &M::More_Function).op("Policy_Function", &M::Policy_Function);
+    d.op("Store_Function", &M::Store_Function).op("Store_Pack_open", &M::Store_Pack_open).op("Daily_reward_Setting", &M::Daily_reward_Setting);
+    d.op("ShowQuitbanners", &M::ShowQuitbanners).op("HideQuitbanners", &M::HideQuitbanners).op("ShowSmallBannerBL", &M::ShowSmallBannerBL);
+    d.op("HideSmallBannerBL", &M::HideSmallBannerBL).op("LoadingWithIntAd", &M::LoadingWithIntAd).op("DisableLoading1", &M::DisableLoading1);
+    d.op("LoadingWithIntAdSetting", &M::LoadingWithIntAdSetting).op("DisableLoading", &M::DisableLoading).op("Banner_Show_Panel", &M::Banner_Show_Panel);
+    d.op("checkmediation", &M::checkmediation).op("Inhouse_Ads", &M::Inhouse_Ads).op("Level_Unlock", &M::Level_Unlock);
+    d.op("off_level_ads", &M::off_level_ads).op("AsignLevelNo", &M::AsignLevelNo).op("StartGamePlay", &M::StartGamePlay);
+    d.op("skipLevel", &M::skipLevel).op("rewardSkipLevel", &M::rewardSkipLevel).op("start_Family", &M::start_Family);
+    d.op("CheckFamilyLocked", &M::CheckFamilyLocked).op("CheckFamilyLocks", &M::CheckFamilyLocks).op("GetSelectedFamily", &M::GetSelectedFamily);
+    d.op("Check_Family", &M::Check_Family).op("Germ_set", &M::Germ_set).op("FamilySelectedClicked", &M::FamilySelectedClicked);
+    d.op("Next", &M::Next).op("Prev", &M::Prev).op("Select_Family", &M::Select_Family);
+    d.op("Material_texture_setting", &M::Material_texture_setting).op("Germs_Family", &M::Germs_Family).op("Ads_Family", &M::Ads_Family);
+    d.op("Reward_Family", &M::Reward_Family).op("Get_Family2_ads", &M::Get_Family2_ads).op("Get_Family3_ads", &M::Get_Family3_ads);
+    d.op("Family_off", &M::Family_off).op("Volume_Set", &M::Volume_Set).op("SetToggleValue", &M::SetToggleValue);
+    d.op("slidersetting", &M::slidersetting).op("music_Function", &M::music_Function).op("Sound_Function", &M::Sound_Function);
+    d.op("Coins_100", &M::Coins_100).op("Coins_200", &M::Coins_200).op("Coins_300", &M::Coins_300);
+    d.op("Get_Coins", &M::Get_Coins).op("Get_Reward_Coin1", &M::Get_Reward_Coin1).op("Get_Reward_Coin2", &M::Get_Reward_Coin2);
+    d.op("Demo_Function", &M::Demo_Function);
 }
 
 }  // namespace hd

@@ -42,6 +42,8 @@ public:
     std::shared_ptr<AsyncLoad> async;             // the held-back load of "GamePlay"
     Ref<Object> appOpenBG;                        // backdrop while the app-open advert is up
 
+    void Start() override;  // the scene start
+
     // Shell and panels.
     void Button_Click();
     void Score_set();

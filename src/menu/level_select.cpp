@@ -1,0 +1,132 @@
+// MenuScript: the level panel's locks, choosing a level and unlocking the next one by advert.
+#include <algorithm>
+
+#include "engine/anim/animation.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/scene_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_rect.h"
+#include "menu/menu_script.h"
+#include "menu/menu_steps.h"
+#include "platform/device.h"
+#include "save/prefab_data.h"
+
+namespace hd {
+
+using namespace menu;
+
+namespace {
+constexpr int kLastAdvertLevel = 18;  // the highest saved level whose next level an advert opens
+constexpr int kLastSkipLevel = 19;    // the highest saved level an advert skip moves on from
+constexpr double kLoadingSeconds = 2;  // the loading screen stays at least this long
+}  // namespace
+
+void MenuScript::Level_Unlock() {
+    entry("MenuScript.Level_Unlock", [&] {
+        int L = Prefab_Data::Level_Get();
+        if (L < 0) {
+            Log::warning("MenuScript.Level_Unlock: saved level " + std::to_string(L) + " is below 0; showing level 1 open");
+            L = 0;
+        }
+        if (L <= kLastAdvertLevel) off_level_ads(L);
+        Log::info("No" + std::to_string(L));
+        const int count = int(ui.level.size());
+        if (count == 0) throw MissingReference("ui.level holds no level buttons");
+        // A saved level past the last button (20, after the skip at 19) opens every level and
+        // marks the last one, rather than leaving them all locked.
+        const int current = std::min(L, count - 1);
+        for (int i = 0; i <= current; ++i) open_level(i, i == current);
+        const float x = float(L) / float(count);
+        need(ui.levelScrollRect, "ui.levelScrollRect").SetScroll(double(x) < 0.95 ? x : 1.0f);
+    });
+}
+
+// Opens level i's button and switches its current-level markers and animation off, and on
+// again when it is the highest open level, so the current level's animation starts afresh.
+void MenuScript::open_level(int i, bool current) {
+    need_at(ui.levelLocks, i, "ui.levelLocks").SetActive(false);
+    Object& button = need_at(ui.level, i, "ui.level");
+    const std::string what = "ui.level[" + std::to_string(i) + "]";
+    component<Button>(button, what).SetInteractable(true);
+    Object& marker = child(button, 0, what);
+    Object& animated = child(button, 1, what);
+    Object& inner_marker = child(animated, 0, what + " child 1");
+    Animation& anim = component<Animation>(animated, what + " child 1");
+    marker.SetActive(false);
+    inner_marker.SetActive(false);
+    anim.set_enabled(false);
+    if (!current) return;
+    marker.SetActive(true);
+    inner_marker.SetActive(true);
+    anim.set_enabled(true);
+}
+
+// Only the next level's lock cover takes taps, and only its advert badge shows.
+void MenuScript::off_level_ads(int level) {
+    entry("MenuScript.off_level_ads", [&] {
+        Log::info(std::to_string(level));
+        for (size_t i = 0; i < ui.levelLocks.size(); ++i) {
+            const std::string what = "ui.levelLocks[" + std::to_string(i) + "]";
+            component<Button>(need_at(ui.levelLocks, int(i), "ui.levelLocks"), what).SetInteractable(false);
+        }
+        for (size_t i = 0; i < ui.levelLocks_Ads.size(); ++i) need_at(ui.levelLocks_Ads, int(i), "ui.levelLocks_Ads").SetActive(false);
+        const std::string next = "ui.levelLocks[" + std::to_string(level + 1) + "]";
+        component<Button>(need_at(ui.levelLocks, level + 1, "ui.levelLocks"), next).SetInteractable(true);
+        need_at(ui.levelLocks_Ads, level + 1, "ui.levelLocks_Ads").SetActive(true);
+    });
+}
+
+void MenuScript::AsignLevelNo(int levelNo) {
+    guarded_info("MenuScript.AsignLevelNo", [&] {
+        send_event("SelectLvl" + std::to_string(levelNo + 1));
+        Demo_Function(4);
+        Button_Click();
+        levelToLoad = levelNo;
+        if (Ads_Manager* a = ads()) {
+            a->ShowInterstitial1OnDelay(1);
+            ShowQuitbanners();
+        }
+        set_active(ui.Loading_Screen, true, "ui.Loading_Screen");
+        // Background loads activate oldest first, so a second held-back load would wait behind
+        // the first for ever: a second choice while one loads keeps the pending load.
+        if (!async || async->isDone()) {
+            async = Engine::get().scenes().LoadSceneAsync("GamePlay");
+            async->allowSceneActivation = false;
+        }
+        Invoke("StartGamePlay", kLoadingSeconds);
+    });
+}
+
+void MenuScript::StartGamePlay() {
+    entry("MenuScript.StartGamePlay", [&] { need(async.get(), "async (no level is loading)").allowSceneActivation = true; });
+}
+
+void MenuScript::skipLevel() {
+    guarded_info("MenuScript.skipLevel", [&] {
+        Button_Click();
+        request_reward(VideoCondition::skip_Level_Menu, "skipLevel");
+    });
+}
+
+void MenuScript::rewardSkipLevel() {
+    entry("MenuScript.rewardSkipLevel", [&] {
+        if (Prefab_Data::Level_Get() > kLastSkipLevel) return;
+        Prefab_Data::Level_Set(Prefab_Data::Level_Get() + 1);
+        Level_Unlock();
+    });
+}
+
+// The reward loop's first half: with a network, record the kind and ask for the advert.
+void MenuScript::request_reward(VideoCondition kind, const char* op) {
+    if (!device().reachable()) return;
+    Ads_Manager* a = ads();
+    if (!a) {
+        Log::info(std::string("MenuScript.") + op + ": no advert manager; no advert requested");
+        return;
+    }
+    a->videoCondition = kind;
+    a->ShowTalvoRewardVideo();
+}
+
+}  // namespace hd
