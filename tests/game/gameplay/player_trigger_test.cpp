@@ -173,10 +173,10 @@ TEST_F(TriggerTest, LevelIndexFourOpensADoorTheFrameAfterTheRayTouchesIt) {
 }
 
 TEST_F(TriggerTest, WithoutAnActionListTheButtonStays) {
-    struct Case { const char* name; const char* tag; const char* button; void (Player_Trigger::*press)(); bool picked; };
+    struct Case { const char* name; const char* tag; const char* button; bool door; bool picked; };
     const Case cases[] = {
-        {"a door", "Doorin", "/Screen/DoorButton", &Player_Trigger::Door_Button, false},
-        {"an item", "Pick", "/Screen/PickButton", &Player_Trigger::Pick_Button, true},
+        {"a door", "Doorin", "/Screen/DoorButton", true, false},
+        {"an item", "Pick", "/Screen/PickButton", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,7 +185,8 @@ TEST_F(TriggerTest, WithoutAnActionListTheButtonStays) {
         build(1, target(c.tag, false));
         seconds(0.2);
         ASSERT_TRUE(find(c.button)->activeSelf());
-        (trigger->*c.press)();
+        if (c.door) trigger->Door_Button();
+        else trigger->Pick_Button();
         EXPECT_TRUE(find(c.button)->activeSelf());
         EXPECT_FALSE(flag(trigger, "doorOpened"));
         EXPECT_EQ(flag(trigger, "picked"), c.picked);  // an item counts as handled, so no automatic pick follows
