@@ -4,6 +4,8 @@ assets/scenes/prefabs/{house,props,family,levels}, the clips in assets/anim and 
 materials. The written files are committed; run this again after changing the house."""
 import sys
 
+sys.dont_write_bytecode = True  # keep the source folder clean
+
 import clips
 import family
 import gameplay

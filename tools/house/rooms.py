@@ -332,7 +332,7 @@ def fence(name, a, b, axis, at, gap=None):
             pos = (mid, y, at) if axis == "z" else (at, y, mid)
             size = (length, 0.06, 0.04) if axis == "z" else (0.04, 0.06, length)
             rails.append(part("Rail_%d_%d" % (si, ri), pos, size, "fence"))
-        n = int(length / 0.25)
+        n = int(length / 0.45)
         for k in range(n + 1):
             t = s + k * length / max(n, 1)
             pos = (t, 0.5, at + 0.03) if axis == "z" else (at + 0.03, 0.5, t)
