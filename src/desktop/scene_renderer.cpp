@@ -24,42 +24,51 @@ const char* kMeshVs = R"(#version 330 core
 layout(location = 0) in vec3 a_pos;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
-uniform mat4 u_model;
+// Per instance: the model matrix, the normal matrix, the colour, the texture offset and scale.
+layout(location = 3) in vec4 i_m0;
+layout(location = 4) in vec4 i_m1;
+layout(location = 5) in vec4 i_m2;
+layout(location = 6) in vec4 i_m3;
+layout(location = 7) in vec3 i_n0;
+layout(location = 8) in vec3 i_n1;
+layout(location = 9) in vec3 i_n2;
+layout(location = 10) in vec4 i_color;
+layout(location = 11) in vec4 i_uv;  // offset xy, scale zw
 uniform mat4 u_view_proj;
-uniform mat3 u_normal;
-uniform vec4 u_uv_transform;  // offset xy, scale zw
 uniform vec3 u_light_dir;     // the way the light travels
 uniform vec3 u_light_color;   // colour times intensity
 uniform vec3 u_ambient;
 uniform vec3 u_eye;
 uniform vec3 u_fog;           // start, end, on
 out vec2 v_uv;
+out vec4 v_color;
 out vec3 v_light;
 out float v_fog;
 void main() {
-    vec4 w = u_model * vec4(a_pos, 1.0);
-    vec3 n = normalize(u_normal * a_normal);
+    vec4 w = mat4(i_m0, i_m1, i_m2, i_m3) * vec4(a_pos, 1.0);
+    vec3 n = normalize(mat3(i_n0, i_n1, i_n2) * a_normal);
     float diffuse = max(dot(n, -u_light_dir), 0.0);
     // A little more ambient from above than below keeps unlit faces apart.
     v_light = u_ambient * mix(0.75, 1.1, n.y * 0.5 + 0.5) + u_light_color * diffuse;
     v_fog = u_fog.z > 0.5 ? clamp((length(w.xyz - u_eye) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0) : 0.0;
     // Texture rows are stored top first; texture coordinates count from the bottom.
-    vec2 uv = a_uv * u_uv_transform.zw + u_uv_transform.xy;
+    vec2 uv = a_uv * i_uv.zw + i_uv.xy;
     v_uv = vec2(uv.x, 1.0 - uv.y);
+    v_color = i_color;
     gl_Position = u_view_proj * w;
 }
 )";
 
 const char* kMeshFs = R"(#version 330 core
 in vec2 v_uv;
+in vec4 v_color;
 in vec3 v_light;
 in float v_fog;
 uniform sampler2D u_tex;
-uniform vec4 u_color;
 uniform vec3 u_fog_color;
 out vec4 o_color;
 void main() {
-    vec4 base = texture(u_tex, v_uv) * u_color;
+    vec4 base = texture(u_tex, v_uv) * v_color;
     o_color = vec4(mix(base.rgb * v_light, u_fog_color, v_fog), base.a);
 }
 )";
@@ -102,6 +111,7 @@ float max_scale(const Mat4& m) {
 SceneRenderer::SceneRenderer(GlTextures& textures) : textures_(textures) {
     ok_ = mesh_program_.build("mesh", kMeshVs, kMeshFs) && sky_program_.build("sky", kSkyVs, kSkyFs);
     glGenVertexArrays(1, &sky_vao_);
+    glGenBuffers(1, &instance_vbo_);
     if (ok_) {
         mesh_program_.use();
         glUniform1i(mesh_program_.uniform("u_tex"), 0);
@@ -115,6 +125,7 @@ SceneRenderer::~SceneRenderer() {
         glDeleteBuffers(1, &g.ibo);
     }
     glDeleteVertexArrays(1, &sky_vao_);
+    glDeleteBuffers(1, &instance_vbo_);
 }
 
 const SceneRenderer::GpuMesh& SceneRenderer::gpu_mesh(const Mesh& m) {
@@ -136,9 +147,25 @@ const SceneRenderer::GpuMesh& SceneRenderer::gpu_mesh(const Mesh& m) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    for (GLuint loc = 3; loc <= 11; ++loc) {
+        glEnableVertexAttribArray(loc);
+        glVertexAttribDivisor(loc, 1);
+    }
     g.count = GLsizei(m.indices.size());
     g.revision = m.revision;
     return g;
+}
+
+void SceneRenderer::bind_instances(size_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
+    const size_t base = first * sizeof(Instance);
+    auto at = [base](size_t offset) { return reinterpret_cast<void*>(base + offset); };
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, model) + c * 4 * sizeof(float)));
+    for (GLuint c = 0; c < 3; ++c)
+        glVertexAttribPointer(7 + c, 3, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, normal) + c * 3 * sizeof(float)));
+    glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, color)));
+    glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, uv)));
 }
 
 float SceneRenderer::mesh_radius(const Mesh& m) {
@@ -222,8 +249,38 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
         Item it{r, &mesh, tex, z};
         (alpha < 0.999f ? blended_ : opaque_).push_back(it);
     }
+    // Opaque meshes go in runs of one mesh and one texture, drawn as instances: the software
+    // rasteriser pays dearly per draw call, far less per instance. Runs are ordered by their
+    // nearest member and each run near to far, so hidden pixels are mostly skipped early.
     std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+    run_order_.clear();
+    run_index_.clear();
+    for (const Item& it : opaque_) {
+        auto [pos, fresh] = run_index_.try_emplace({it.mesh, it.texture}, run_order_.size());
+        if (fresh) run_order_.push_back({it.mesh, it.texture, {}});
+        run_order_[pos->second].items.push_back(&it);
+    }
     std::sort(blended_.begin(), blended_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+
+    instances_.clear();
+    auto add_instance = [&](const Item& it) {
+        auto* r = static_cast<const MeshRenderer*>(it.renderer);
+        const Material* m = r->drawn_material();
+        const Color c = m ? m->color : Color{0.8f, 0.8f, 0.8f, 1};  // no material: plain light grey
+        const Vec2 off = m ? m->mainTextureOffset : Vec2{}, sc = m ? m->mainTextureScale : Vec2{1, 1};
+        Instance in;
+        const Mat4& model = world_matrix(r->transform());
+        std::copy(model.m, model.m + 16, in.model);
+        model.normal_matrix(in.normal);
+        in.color[0] = c.r; in.color[1] = c.g; in.color[2] = c.b; in.color[3] = c.a;
+        in.uv[0] = off.x; in.uv[1] = off.y; in.uv[2] = sc.x; in.uv[3] = sc.y;
+        instances_.push_back(in);
+    };
+    for (const Run& run : run_order_)
+        for (const Item* it : run.items) add_instance(*it);
+    for (const Item& it : blended_) add_instance(it);
+    glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(Instance)), instances_.data(), GL_STREAM_DRAW);
 
     mesh_program_.use();
     glUniformMatrix4fv(mesh_program_.uniform("u_view_proj"), 1, GL_FALSE, view_proj.m);
@@ -237,8 +294,6 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
     set3(mesh_program_.uniform("u_eye"), eye);
     glUniform3f(mesh_program_.uniform("u_fog"), rs.fogStart, rs.fogEnd, rs.fog ? 1.f : 0.f);
     set3(mesh_program_.uniform("u_fog_color"), rs.fogColor);
-    const GLint u_model = mesh_program_.uniform("u_model"), u_normal = mesh_program_.uniform("u_normal");
-    const GLint u_color = mesh_program_.uniform("u_color"), u_uv = mesh_program_.uniform("u_uv_transform");
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -247,30 +302,18 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
     glFrontFace(GL_CW);  // meshes wind outwards in a left-handed world: clockwise on screen
     glActiveTexture(GL_TEXTURE0);
 
-    GLuint bound_tex = 0;
-    const Mesh* bound_mesh = nullptr;
-    auto draw_item = [&](const Item& it) {
-        auto* r = static_cast<const MeshRenderer*>(it.renderer);
-        const Material* m = r->drawn_material();
-        Color c = m ? m->color : Color{0.8f, 0.8f, 0.8f, 1};
-        Vec2 off = m ? m->mainTextureOffset : Vec2{}, sc = m ? m->mainTextureScale : Vec2{1, 1};
-        const Mat4& model = world_matrix(r->transform());
-        float nm[9];
-        model.normal_matrix(nm);
-        glUniformMatrix4fv(u_model, 1, GL_FALSE, model.m);
-        glUniformMatrix3fv(u_normal, 1, GL_FALSE, nm);
-        glUniform4f(u_color, c.r, c.g, c.b, c.a);
-        glUniform4f(u_uv, off.x, off.y, sc.x, sc.y);
-        if (it.texture != bound_tex) { glBindTexture(GL_TEXTURE_2D, it.texture); bound_tex = it.texture; }
-        if (it.mesh != bound_mesh) {
-            glBindVertexArray(gpu_mesh(*it.mesh).vao);
-            bound_mesh = it.mesh;
-        }
-        glDrawElements(GL_TRIANGLES, gpu_mesh(*it.mesh).count, GL_UNSIGNED_INT, nullptr);
+    size_t first = 0;
+    auto draw_run = [&](const Mesh& mesh, GLuint texture, size_t count) {
+        const GpuMesh& g = gpu_mesh(mesh);
+        glBindVertexArray(g.vao);
+        bind_instances(first);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glDrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr, GLsizei(count));
+        first += count;
         ++draw_calls_;
     };
     glDisable(GL_BLEND);
-    for (auto& it : opaque_) draw_item(it);
+    for (const Run& run : run_order_) draw_run(*run.mesh, run.texture, run.items.size());
     if (sky) {
         glDisable(GL_CULL_FACE);
         glDepthMask(GL_FALSE);
@@ -287,13 +330,12 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
         glDepthMask(GL_TRUE);
         glEnable(GL_CULL_FACE);
         mesh_program_.use();
-        bound_mesh = nullptr;
     }
     if (!blended_.empty()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (auto& it : blended_) draw_item(it);
+        for (const Item& it : blended_) draw_run(*it.mesh, it.texture, 1);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }

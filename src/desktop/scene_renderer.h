@@ -1,6 +1,7 @@
 #pragma once
 // Draws the render model: sky or clear colour, then every active mesh renderer from the main
 // camera, lit by the main directional light and the ambient light, with linear fog.
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -46,7 +47,15 @@ private:
     std::unordered_map<const Transform*, Mat4> world_;  // this frame's, filled as asked
 
     struct Item { const void* renderer; const Mesh* mesh; GLuint texture; float depth; };
+    struct Run { const Mesh* mesh; GLuint texture; std::vector<const Item*> items; };
+    struct Instance { float model[16]; float normal[9]; float color[4]; float uv[4]; };
+    void bind_instances(size_t first);  // the mesh's instance attributes from instance `first` on
+
     std::vector<Item> opaque_, blended_;
+    std::vector<Run> run_order_;
+    std::map<std::pair<const Mesh*, GLuint>, size_t> run_index_;
+    std::vector<Instance> instances_;
+    GLuint instance_vbo_ = 0;
 };
 
 }  // namespace hd::desktop
