@@ -1,0 +1,58 @@
+// A gameplay frame of a designed level, and loading the GamePlay scene file with every level.
+#include <benchmark/benchmark.h>
+
+#include "app/registration.h"
+#include "engine/engine.h"
+#include "engine/scene.h"
+#include "engine/scene_loader.h"
+#include "engine/scene_manager.h"
+#include "gameplay/game_manager.h"
+#include "menu/menu_script.h"
+
+namespace hd {
+namespace {
+
+void ensure_types() {
+    static bool ok = [] {
+        add_all_types();
+        return finish_types();
+    }();
+    if (!ok) std::abort();
+}
+
+EngineConfig bench_config() {
+    EngineConfig c;
+    c.assets_dir = HOMEDAY_SOURCE_ASSETS;
+    return c;  // preferences in memory
+}
+
+void BM_GameplayFrame(benchmark::State& st) {
+    ensure_types();
+    Engine e(bench_config());
+    MenuScript::levelToLoad = int(st.range(0));
+    if (!e.scenes().load_now("GamePlay").empty()) { st.SkipWithError("GamePlay has load errors"); return; }
+    // Past the instructions and the intro, into play: controls shown, countdown running.
+    for (int i = 0; i < 60 * 60 && !GameManager::time_start; ++i) e.frame(1.0 / 60);
+    if (!GameManager::time_start) { st.SkipWithError("the level never reached play"); return; }
+    for (auto _ : st) e.frame(1.0 / 60);
+}
+BENCHMARK(BM_GameplayFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadGameplayScene(benchmark::State& st) {
+    ensure_types();
+    Engine e(bench_config());
+    auto path = e.scenes().scene_path("GamePlay");
+    auto prefabs = e.scenes().prefab_dir();
+    for (auto _ : st) {
+        SceneFile f = parse_scene_file(path, prefabs);
+        auto errors = instantiate_scene(e, f, e.scenes().active());
+        benchmark::DoNotOptimize(errors);
+        st.PauseTiming();
+        e.destroy_scene_objects(e.scenes().active());
+        st.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadGameplayScene)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace hd
