@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <vector>
 
 namespace hd {
@@ -11,6 +12,7 @@ namespace {
 
 struct LocalTime {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    std::optional<int> utc_offset_minutes;  // given: the time is exact; absent: the device's local time
 };
 
 // The text split into runs of digits and the single characters between them.
@@ -47,6 +49,23 @@ bool number(const std::string& s, int& out, size_t max_digits = 4) {
     return true;
 }
 
+// Z, +01:00 or +0100 at position i, closing the text: the time is exact.
+bool read_offset(const std::vector<std::string>& p, size_t i, LocalTime& t) {
+    if (p[i] == "Z") {
+        t.utc_offset_minutes = 0;
+        return i + 1 == p.size();
+    }
+    int hh = 0, mm = 0;
+    bool ok = false;
+    if (p.size() == i + 4 && p[i + 2] == ":" && p[i + 1].size() == 2 && p[i + 3].size() == 2)
+        ok = number(p[i + 1], hh) && number(p[i + 3], mm);
+    else if (p.size() == i + 2 && p[i + 1].size() == 4)
+        ok = number(p[i + 1].substr(0, 2), hh) && number(p[i + 1].substr(2), mm);
+    if (!ok || hh > 14 || mm > 59) return false;
+    t.utc_offset_minutes = (p[i] == "+" ? 1 : -1) * (hh * 60 + mm);
+    return true;
+}
+
 // The clock part from position i: H:mm:ss, an optional fraction, an optional AM/PM.
 bool read_clock(const std::vector<std::string>& p, size_t i, LocalTime& t) {
     if (p.size() < i + 5 || p[i + 1] != ":" || p[i + 3] != ":") return false;
@@ -54,6 +73,7 @@ bool read_clock(const std::vector<std::string>& p, size_t i, LocalTime& t) {
     i += 5;
     int fraction = 0;
     if (i + 1 < p.size() && (p[i] == "." || p[i] == ",") && number(p[i + 1], fraction, 9)) i += 2;
+    if (i < p.size() && (p[i] == "Z" || p[i] == "+" || p[i] == "-")) return read_offset(p, i, t);
     while (i < p.size() && p[i] == " ") ++i;
     if (i < p.size()) {
         std::string ampm = p[i];
@@ -99,9 +119,13 @@ std::string format_claim_time(ClaimClock::time_point t) {
     std::time_t s = ClaimClock::to_time_t(whole_seconds(t));
     std::tm local{};
     localtime_r(&s, &local);
-    char buf[80];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    // The offset keeps the hour that repeats when the clocks go back unambiguous.
+    const long offset = local.tm_gmtoff / 60;
+    const long abs_offset = offset < 0 ? -offset : offset;
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d%c%02ld:%02ld", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, offset < 0 ? '-' : '+', abs_offset / 60,
+                  abs_offset % 60);
     return buf;
 }
 
@@ -110,17 +134,17 @@ std::optional<ClaimClock::time_point> parse_claim_time(std::string_view text) {
     if (!read_text(text, t)) return std::nullopt;
     if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 || t.second > 59)
         return std::nullopt;
-    std::tm local{};
-    local.tm_year = t.year - 1900;
-    local.tm_mon = t.month - 1;
-    local.tm_mday = t.day;
-    local.tm_hour = t.hour;
-    local.tm_min = t.minute;
-    local.tm_sec = t.second;
-    local.tm_isdst = -1;  // the device's own rule for that date
-    std::time_t s = std::mktime(&local);
+    std::tm fields{};
+    fields.tm_year = t.year - 1900;
+    fields.tm_mon = t.month - 1;
+    fields.tm_mday = t.day;
+    fields.tm_hour = t.hour;
+    fields.tm_min = t.minute;
+    fields.tm_sec = t.second;
+    fields.tm_isdst = -1;  // the device's own rule for that date
+    std::time_t s = t.utc_offset_minutes ? timegm(&fields) - std::time_t(*t.utc_offset_minutes) * 60 : std::mktime(&fields);
     if (s == std::time_t(-1)) return std::nullopt;
-    if (local.tm_mday != t.day || local.tm_mon != t.month - 1) return std::nullopt;  // 31 February
+    if (fields.tm_mday != t.day || fields.tm_mon != t.month - 1) return std::nullopt;  // 31 February
     return ClaimClock::from_time_t(s);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The saved text form of the daily reward's last claim: local date and time in ISO 8601,
-// "2024-03-14T17:07:09", the same on every device whatever its language. Texts saved by
-// earlier builds in a device's own culture ("3/14/2024 5:07:09 PM", "14.03.2024 17:07:09",
-// "2024/03/14 17:07:09") still read back.
+// The saved text form of the daily reward's last claim: local date and time in ISO 8601 with
+// the UTC offset, "2024-03-14T17:07:09+01:00", the same on every device whatever its language.
+// Texts without an offset read as the device's local time, so those saved by earlier builds in
+// a device's own culture ("3/14/2024 5:07:09 PM", "14.03.2024 17:07:09", "2024/03/14 17:07:09")
+// still read back.
 #include <chrono>
 #include <optional>
 #include <string>
