@@ -1,6 +1,7 @@
 // MenuScript: moving between the panels, the dialogs, the store pages, the banner layouts and
 // the interstitial overlay.
-#include "engine/describe.h"
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "menu/menu_script.h"
@@ -249,6 +250,7 @@ void MenuScript::checkmediation() {
     Log::warning("MenuScript.checkmediation: the advertising layer and its ad inspector are not built yet");
 }
 
+// Build settings (CMake cache variables of the same names); a build without them has none.
 #ifndef HOMEDAY_STORE_URL
 #define HOMEDAY_STORE_URL ""
 #endif
