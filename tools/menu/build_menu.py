@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""Writes the menu scene: assets/scenes/Menu.json, its prefabs under assets/scenes/prefabs/menu/,
+the menu's pictures and the three families' textures under assets/textures/, and the menu's clip
+bank assets/data/Menu_Sounds.json. Run from anywhere: python3 tools/menu/build_menu.py"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import daily  # noqa: E402
+import dialogs  # noqa: E402
+import family_textures  # noqa: E402
+import levels  # noqa: E402
+import overlays  # noqa: E402
+import panels  # noqa: E402
+import pictures  # noqa: E402
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+
+MATERIALS = ["Father_material_home", "Father_material_Bussiness", "Daughter_material_home", "Daughter_material_school",
+             "Mother_material", "Mother_Arm_material", "Baby_material", "Baby_Hair_material"]
+
+
+QUICK = "--quick" in sys.argv  # keep pictures already on disk: for quick layout work
+
+
+def write_bytes(rel, data):
+    path = os.path.join(ROOT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def exists(rel):
+    return os.path.exists(os.path.join(ROOT, rel))
+
+
+def write_json(rel, obj):
+    write_bytes(rel, (json.dumps(obj, indent=1, ensure_ascii=False) + "\n").encode("utf-8"))
+
+
+def write_prefab(name, obj):
+    write_json("scenes/prefabs/%s.json" % name, obj)
+
+
+def build():
+    levels.check_scroll_layout()
+    w = {k: [] for k in ("Score", "level", "levelLocks", "levelLocks_Ads", "level_Num", "familyImgs", "familyLockTxt",
+                         "selectedShine", "familySelectionBtns", "rateusSmiles", "packItems")}
+    write_prefab("menu/loading_screen", overlays.loading_prefab())
+    daily_panel, calendar = daily.daily_panel(w, write_prefab)
+    canvas_children = [
+        overlays.backdrop(),
+        panels.main_panel(w),
+        panels.family_panel(w),
+        *panels.mode_panels(w),
+        levels.level_panel(w, write_prefab),
+        dialogs.store_panel(w, write_prefab),
+        daily_panel,
+        dialogs.settings_panel(w),
+        dialogs.quit_panel(w),
+        dialogs.rate_panel(w),
+        {"prefab": "menu/loading_screen"},
+        overlays.ads_loading(),
+        overlays.app_open_backdrop(),
+    ]
+    w["Loading_Screen"] = "/Menu_Canvas/Loading_Screen"
+    w["adsLoading"] = "/Menu_Canvas/Ads_Loading"
+    w["watchCounterTxt"] = [w["Ads_Counter"] + ":Text", w["Ads_Counter1_txt"], w["Ads_Counter2_txt"]]
+    records = family_textures.write_all(write_bytes, skip=exists if QUICK else None)
+    portraits = [family_textures.texture_name(i, "portrait") for i in range(len(records))]
+    w["selectedImgs"] = portraits
+    w["nonSelectedImgs"] = portraits
+    w["played_Level"] = "menu_btn_240x240"
+    w["Last_open"] = "menu_frame_284x284"
+    for m in MATERIALS:
+        w[m] = m
+    order = ["adsLoading", "watchCounterTxt", "selectedShine", "familySelectionBtns", "Setting_Panel", "Quit_Panel",
+             "Mode_Panel", "mode2Panel", "Level_Panel", "mainmenu_Panel", "Rate_Us_Panel", "Loading_Screen",
+             "Daily_Reward_Panel", "Mainmenu_demo", "customization_demo", "mode_demo", "mode2Demo", "Level_selection_demo",
+             "score_demo", "Score", "levelLocks", "levelLocks_Ads", "level_Num", "level", "played_Level", "Last_open",
+             "contentPanel", "levelScroll", "levelScrollRect", "Store_Panel", "Store_Pack", "Store_Pack_btn",
+             "Store_Pack_Bg1", "Store_Pack_Bg2", "packItems", "Sound_Slider", "Sound_Tick", "Music_Slider", "Music_Tick",
+             "soundToggle", "musicToggle", "Ads_Counter1_txt", "Ads_Counter2_txt", "rateusSmiles", "rateusbtn",
+             "thankyoubtn", "Customization", "Ads_Family", "Select_Family", "Germs_Family", "selectedImgs",
+             "nonSelectedImgs", "familyImgs", "familyLockTxt", "germ_value", "Ads_Counter"] + MATERIALS
+    missing = [k for k in order if k not in w]
+    assert not missing, missing
+    assert len(w["level"]) == 20 and len(w["rateusSmiles"]) == 5 and len(w["familyImgs"]) == 3
+    ui_record = {k: w[k] for k in order}
+
+    scene = {"objects": [
+        {"name": "Menu", "components": [{
+            "type": "MenuScript", "ui": ui_record, "family_Textures": records, "SoundManger": "Menu_Sounds",
+            "audiosource": "/Audio/Click_Source:AudioSource", "audiosource_music": "/Audio/Music_Source:AudioSource",
+            "appOpenBG": "/Menu_Canvas/AppOpen_BG"}]},
+        {"name": "DailyReward", "components": [dict({"type": "DailyRewardSystem"}, **calendar)]},
+        {"name": "Audio", "children": [
+            {"name": "Click_Source", "components": [{"type": "AudioSource", "playOnAwake": False}]},
+            {"name": "Music_Source", "components": [{"type": "AudioSource", "playOnAwake": False, "loop": True}]}]},
+        {"name": "Menu_Canvas", "components": [{"type": "Canvas"}], "children": canvas_children},
+    ]}
+    write_json("scenes/Menu.json", scene)
+    write_json("data/Menu_Sounds.json", {"bg_music": ["menu_music"], "btn_Sound": ["button_click"]})
+    pictures.write_all(write_bytes, skip=exists if QUICK else None)
+
+
+if __name__ == "__main__":
+    build()
