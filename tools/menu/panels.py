@@ -38,16 +38,16 @@ def main_panel(w):
 
 
 def family_slot(i, fam, w, base):
-    """Slot i: the family's portrait (a button), child 0 its name, child 1 the lock icon, child 2
-    the lock caption; above it the chosen-family frame."""
+    """Slot i + 1: family i's portrait (a button), child 0 its name, child 1 the lock icon, child 2
+    the lock caption; above it the frame of the family last tapped or chosen."""
     x = -540 + 540 * i
-    slot = base + "/Slot_%d" % i
+    slot = base + "/Slot_%d" % (i + 1)
     w["familyImgs"].append(slot + ":Image")
     w["familySelectionBtns"].append(slot)
     w["familyLockTxt"].append(slot + "/Caption/Label:Text")
-    w["selectedShine"].append(base + "/Shine_%d" % i)
+    w["selectedShine"].append(base + "/Shine_%d" % (i + 1))
     return [
-        node("Slot_%d" % i, (x, 20), (380, 380),
+        node("Slot_%d" % (i + 1), (x, 20), (380, 380),
              comps=[image("#FFFFFF", ft.texture_name(i, "portrait")),
                     {"type": "Button", "onClick": [call("FamilySelectedClicked", i)]}],
              children=[
@@ -57,10 +57,9 @@ def family_slot(i, fam, w, base):
                  node("Caption", (0, -150), (300, 64), comps=[image([0.29, 0.16, 0.1, 0.85], pic.flat(300, 64), raycast=False)],
                       children=[node("Label", (0, 0), (290, 64), comps=[text("LOCKED", 36, "#FFFFFF")])]),
              ]),
-        node("Shine_%d" % i, (x, 20), (500, 500), active=(i == 0),
+        node("Shine_%d" % (i + 1), (x, 20), (500, 500), active=(i == 0),
              comps=[image(GOLD, pic.frame(500, 500, 60, 16), raycast=False)],
-             children=[node("Badge", (0, 250), (260, 64), comps=[image(GOLD, pic.flat(260, 64), raycast=False)],
-                            children=[node("Label", (0, 0), (250, 64), comps=[text("YOUR FAMILY", 34, INK)])])]),
+             children=[node("Star", (0, 250), (96, 96), comps=[image(GOLD, pic.star(96), raycast=False)])]),
     ]
 
 
