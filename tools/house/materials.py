@@ -2,13 +2,13 @@
 mother's two come with the player."""
 from scene import write
 
-FAMILY = {
-    "Father_material_home": ("#3f7fbf", "fabric", None),
-    "Father_material_Bussiness": ("#3a3f4f", "fabric", None),
-    "Daughter_material_home": ("#e0709a", "fabric", None),
-    "Daughter_material_school": ("#2f4f8f", "fabric", None),
-    "Baby_material": ("#f2e27a", "fabric", None),
-    "Baby_Hair_material": ("#c8954a", None, None),
+FAMILY = {  # family 0's textures until the menu puts the chosen family's on them
+    "Father_material_home": ("#ffffff", "family0_father_home", None),
+    "Father_material_Bussiness": ("#ffffff", "family0_father_business", None),
+    "Daughter_material_home": ("#ffffff", "family0_daughter_home", None),
+    "Daughter_material_school": ("#ffffff", "family0_daughter_school", None),
+    "Baby_material": ("#ffffff", "family0_baby", None),
+    "Baby_Hair_material": ("#ffffff", "family0_baby_hair", None),
 }
 
 HOUSE = {
