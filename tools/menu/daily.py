@@ -30,9 +30,10 @@ def day_prefab():
                          comps=[image(GREEN, pic.button(*pill, 30)),
                                 {"type": "Button", "interactable": False, "onClick": [call("claim_Reward", target=DAILY)]}],
                          children=[label("Label", "CLAIM", 38, (0, 4), (190, 84), "#FFFFFF")]),
-                    fill("Claimed", active=False, comps=[image([0.16, 0.55, 0.22, 0.82], pic.flat(CARD_W, CARD_H, 36))],
-                         children=[label("Tick", "\u2714", 130, (0, 40), (200, 160), "#FFFFFF"),
-                                   label("Label", "CLAIMED", 36, (0, -80), (210, 60), "#FFFFFF")]),
+                    fill("Claimed", active=False, comps=[image("#43A74E", pic.flat(CARD_W, CARD_H, 36))],
+                         children=[label("Heading", "DAY 1", 42, (0, 170), (210, 70), "#FFFFFF"),
+                                   label("Tick", "\u2714", 140, (0, 30), (200, 180), "#FFFFFF"),
+                                   label("Label", "CLAIMED", 36, (0, -150), (210, 70), "#FFFFFF")]),
                 ])
 
 
@@ -54,6 +55,7 @@ def daily_panel(w, write_prefab):
         colour = GOLD if kind == "levels" else "#FFFFFF"
         card = {"prefab": "menu/day_card", "name": name, "rect": {"anchoredPosition": [-3 * step + step * i, -30]},
                 "set": {"Heading": {"components": [{"type": "Text", "text": "DAY %d" % (i + 1)}]},
+                        "Claimed/Heading": {"components": [{"type": "Text", "text": "DAY %d" % (i + 1)}]},
                         "Picture": {"components": [{"type": "Image", "picture": picture, "color": colour}]},
                         "Reward": {"components": [{"type": "Text", "text": caption}]}}}
         if i == 0:

@@ -93,7 +93,7 @@ def family_panel(w):
                        node("Counter", (145, 6), (110, 64), comps=[image([1, 1, 1, 0.9], pic.flat(110, 64), raycast=False)],
                             children=[node("Value", (0, 0), (106, 64), comps=[text("0/2", 36, PURPLE)])])]),
         button("Next", "NEXT", (-40, 40), (300, 130), ORANGE, call("Play_Function", True), font=56, anchor=(1, 0), pivot=(1, 0)),
-        hint("Next_Hint", "Then tap NEXT!", (-40, 175), (400, 110), "down", anchor=(1, 0), pivot=(1, 0)),
+        hint("Next_Hint", "Now tap NEXT!", (-40, 175), (400, 110), "down", anchor=(1, 0), pivot=(1, 0)),
     ])
 
 
