@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/game_test.h"
 #include "ads/ads_manager.h"
 #include "analytics/analytics.h"
 #include "engine/engine.h"
@@ -38,19 +39,6 @@ inline const char* const kFamilyRoles[8] = {"Father_Texture_home",    "Father_Te
 inline const char* const kMaterials[8] = {"Father_material_home",    "Father_material_Bussiness", "Daughter_material_home",
                                           "Daughter_material_school", "Mother_material",           "Mother_Arm_material",
                                           "Baby_material",            "Baby_Hair_material"};
-
-// Process-wide state the menu and the calendar keep between scenes.
-inline void reset_menu_statics() {
-    MenuScript::showAppOpen = true;
-    MenuScript::Instance = nullptr;
-    MenuScript::Family = MenuScript::Store_Pack_Num = MenuScript::levelToLoad = 0;
-    MenuScript::ads_Counter1 = MenuScript::ads_Counter2 = 0;
-    MenuScript::Ads_Counter_Family2 = MenuScript::Ads_Counter_Family3 = 0;
-    DailyRewardSystem::instance = nullptr;
-    DailyRewardSystem::Days_Count = 0;
-    Ads_Manager::Instance = nullptr;
-    Analytics::instance = nullptr;
-}
 
 // The scene being put together: its objects and the controller's wiring.
 struct MenuScene {
@@ -231,29 +219,12 @@ private:
     }
 };
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public GameTest {
 protected:
     void SetUp() override {
-        reset_menu_statics();
-        device().reset();
+        GameTest::SetUp();
         device().set_headless(true);
-        data_dir = std::filesystem::temp_directory_path() /
-                   ("homeday-menu-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));
-        std::filesystem::create_directories(data_dir);
-        EngineConfig c;
-        c.assets_dir = HOMEDAY_TEST_DATA;
-        c.data_dir = data_dir;
-        engine = std::make_unique<Engine>(c);
-        engine->scenes().wait_for_parse = true;
         add_family_assets();
-        AnalyticsSdk::get().set_events_file(data_dir / kAnalyticsEventsFile);
-    }
-    void TearDown() override {
-        engine.reset();
-        AnalyticsSdk::get().set_events_file({});
-        reset_menu_statics();
-        device().reset();
-        std::filesystem::remove_all(data_dir);
     }
 
     // Loads the scene; with `start` the controller runs its scene start in the first frame.
@@ -300,11 +271,6 @@ protected:
         o->call(Registry::self_of(&c, o->owner), arg);
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine->frame(1.0 / 60);
-    }
-    void seconds(double s) { frames(int(s * 60 + 0.5)); }
-
     Object& find(const std::string& path) {
         Object* o = engine->find(path);
         if (!o) throw std::runtime_error("no object " + path);
@@ -321,9 +287,6 @@ protected:
 
     Texture* texture(int family, const char* role) { return engine->assets().get<Texture>(MenuScene::texture_name(family, role)); }
     Material* material(const char* name) { return engine->assets().get<Material>(std::string("test_") + name); }
-
-    std::filesystem::path data_dir;
-    std::unique_ptr<Engine> engine;
 
 private:
     void add_family_assets() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "game/game_test.h"
 #include "engine/engine.h"
 #include "engine/input/device_input.h"
 #include "engine/input/input_system.h"
@@ -50,56 +51,13 @@ inline std::string player_entry(const std::string& controller_fields = "") {
                 "components": [ { "type": "FirstPersonController")" + fields + " } ] }";
 }
 
-inline void reset_game_statics() {
-    GameManager::instance = nullptr;
-    GameManager::Show_CutScene = false;
-    GameManager::Complete = false;
-    GameManager::time_start = false;
-    Player_Trigger::Dummy_object = nullptr;
-    FirstPersonController::shouldChangePitch = false;
-    MenuScript::levelToLoad = 0;
-}
-
-class PlayerWorld : public ::testing::Test {
+class PlayerWorld : public GameTest {
 protected:
-    void SetUp() override {
-        reset_game_statics();
-        data_dir = std::filesystem::temp_directory_path() /
-                   ("homeday-player-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));
-        std::filesystem::create_directories(data_dir);
-        EngineConfig c;
-        c.assets_dir = game_assets();
-        c.data_dir = data_dir;
-        engine = std::make_unique<Engine>(c);
-    }
-    void TearDown() override {
-        engine.reset();
-        reset_game_statics();
-        std::filesystem::remove_all(data_dir);
-    }
+    std::filesystem::path assets() const override { return game_assets(); }
 
     // Loads the objects (a comma-separated list of entries); fails the test on any problem.
-    void load(const std::string& objects) {
-        SceneFile f = parse_scene_text("{ \"objects\": [" + objects + "] }", "fixture.json",
-                                       game_assets() / "scenes" / "prefabs");
-        auto errors = f.errors;
-        if (!f.unreadable) {
-            auto more = instantiate_scene(*engine, f, engine->scenes().active());
-            errors.insert(errors.end(), more.begin(), more.end());
-        }
-        for (auto& e : errors) ADD_FAILURE() << e;
-    }
+    void load(const std::string& objects) { load_scene_text("{ \"objects\": [" + objects + "] }", "fixture.json"); }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine->frame(1.0 / 60);
-    }
-    void seconds(double s) { frames(int(std::lround(s * 60))); }
-
-    Object* find(const std::string& path) const {
-        Object* o = engine->find(path);
-        EXPECT_TRUE(o) << "no object " << path;
-        return o;
-    }
     template <class T>
     T* component(const std::string& path) const {
         Object* o = find(path);
@@ -131,8 +89,6 @@ protected:
     }
 
     LogCapture quiet;  // the game's warnings about the small world's missing parts stay off the console
-    std::filesystem::path data_dir;
-    std::unique_ptr<Engine> engine;
 };
 
 }  // namespace hd::test
