@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <malloc.h>
+
 #include <SDL.h>
 
 #include "device_events.h"
@@ -62,6 +64,9 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::open(const DesktopOptions& opt
         std::fprintf(stderr, "%s\n", no_display_message(why).c_str());
         return nullptr;
     }
+    // The software renderer allocates and frees megabytes of vertex data every frame; returning
+    // them to the system each time cost a third of the frame in page faults.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive as finger events only
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_DisableScreenSaver();  // a player following a level is not idle
