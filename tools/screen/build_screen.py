@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""Writes the gameplay screen: the prefab assets/scenes/prefabs/gameplay_ui.json (the "Canvas"
+the gameplay scene instantiates), its pictures under assets/textures/hud_*.png, and the gameplay
+clip bank assets/data/GamePlay_Sounds.json. Run from anywhere: python3 tools/screen/build_screen.py
+(--quick keeps pictures already on disk)."""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.append(os.path.join(HERE, "..", "menu"))  # the shared drawing primitives (raster)
+
+import hud_controls as controls  # noqa: E402
+import hud_hints as hints  # noqa: E402
+import hud_overlays as overlays  # noqa: E402
+import hud_panels as panels  # noqa: E402
+import hud_pictures as pictures  # noqa: E402
+
+ROOT = os.path.join(HERE, "..", "..", "assets")
+QUICK = "--quick" in sys.argv
+
+# The clip bank's order is the controller's cue numbering: effects 0 to 10, music 0.
+EFFECTS = ["level_complete", "level_fail", "baby_cry", "pick", "door", "flame", "button_click", "morning",
+           "door_bell", "washing_machine", "baby_happy"]
+MUSIC = ["gameplay_music"]
+
+
+def write_bytes(rel, data):
+    path = os.path.join(ROOT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def write_json(rel, obj):
+    write_bytes(rel, (json.dumps(obj, indent=1, ensure_ascii=False) + "\n").encode("utf-8"))
+
+
+def canvas():
+    """Draw order is child order: the look area at the bottom, then the play screen, the hints,
+    the panels over all of it, the fade and last the loading screen."""
+    return {
+        "name": "Canvas",
+        "components": [{"type": "Canvas", "scaleMode": "Shrink"}],
+        "children": [
+            controls.look_area(),
+            controls.crosshair(),
+            *controls.objective(),
+            controls.top_bar(),
+            controls.stick(),
+            *controls.thumb_buttons(),
+            *controls.action_buttons(),
+            controls.pause_button(),
+            hints.hints(),
+            controls.skip_button(),
+            overlays.excellent(),
+            overlays.instructions(),
+            panels.respawn(),
+            panels.fail(),
+            panels.before_complete(),
+            panels.complete(),
+            panels.pause(),
+            overlays.fade(),
+            overlays.loading(),
+        ],
+    }
+
+
+def build():
+    write_json("scenes/prefabs/gameplay_ui.json", canvas())
+    write_json("data/GamePlay_Sounds.json", {"bg_music": MUSIC, "btn_Sound": EFFECTS})
+    exists = (lambda rel: os.path.exists(os.path.join(ROOT, rel))) if QUICK else None
+    names = pictures.write_all(write_bytes, skip=exists)
+    print("gameplay screen written with %d pictures" % len(names))
+
+
+if __name__ == "__main__":
+    build()

@@ -1,0 +1,110 @@
+"""The play screen: the look area, the joystick and the thumb buttons, the pick and door buttons,
+the pause and skip buttons, the countdown with the level number, and the objective card.
+Laid out for a phone held sideways: the left thumb walks, the right thumb looks and acts."""
+import hud_pictures as pic
+from hud_ui import (BLUE, CREAM, GOLD, GREEN, INK, ORANGE, PURPLE, SHADE, TEAL, TRIGGER, call, image, label, node,
+                    text)
+
+STICK_AT = (250, 250)  # the joystick's centre from the bottom-left corner
+STICK_D = 320
+KNOB_D = 140
+PICK_AT = (330, -80)   # the pick and door buttons, from the screen's centre
+DOOR_AT = (330, 80)
+ACTION_SIZE = (310, 124)
+
+
+def look_area():
+    """The right half of the screen turns the view; the buttons drawn after it sit on top."""
+    o = node("Look", comps=[image([1, 1, 1, 0]), {"type": "LookArea"}])
+    o["rect"] = {"anchorMin": [0.5, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+    return o
+
+
+def crosshair():
+    """A ring around the player's own aiming dot, so the dot reads on any wall."""
+    return node("Crosshair", (0, 0), (46, 46), anchor=(0.5, 0.5),
+                comps=[image([1, 1, 1, 0.8], pic.ring(46, 5), raycast=False)])
+
+
+def stick():
+    return node("Stick", STICK_AT, (STICK_D, STICK_D), anchor=(0, 0),
+                comps=[image([1, 1, 1, 0.9], pic.stick_base(STICK_D)), {"type": "Joystick", "handle": "./Stick/Knob"}],
+                children=[node("Knob", (0, 0), (KNOB_D, KNOB_D),
+                               comps=[image(CREAM, pic.knob(KNOB_D), raycast=False)])])
+
+
+def thumb_button(name, key, glyph, caption, pos, d, color):
+    """A round on-screen key: held while a finger is on it."""
+    return node(name, pos, (d, d), anchor=(1, 0),
+                comps=[image(color, pic.round_button(d)), {"type": "ControlButton", "key": key}],
+                children=[node("Icon", (0, d * 0.1), (d, d * 0.5), comps=[text(glyph, int(d * 0.34), "#FFFFFF")]),
+                          node("Caption", (0, -d * 0.2), (d, d * 0.24), comps=[text(caption, max(22, int(d * 0.15)), "#FFFFFF")])])
+
+
+def thumb_buttons():
+    return [
+        thumb_button("Zoom", "Mouse1", "⊕", "ZOOM", (-430, 330), 120, PURPLE),
+        thumb_button("Crouch", "LeftControl", "▼", "CROUCH", (-440, 120), 140, BLUE),
+        thumb_button("Sprint", "LeftShift", "»", "RUN", (-210, 445), 140, ORANGE),
+        thumb_button("Jump", "Space", "▲", "JUMP", (-200, 195), 190, GREEN),
+    ]
+
+
+def action_button(name, caption, glyph, pos, color, op):
+    w, h = ACTION_SIZE
+    d = int(h * 0.66)
+    lift = h * 0.045
+    return node(name, pos, ACTION_SIZE, anchor=(0.5, 0.5), active=False,
+                comps=[image(color, pic.button(w, h)), {"type": "Button", "onClick": [call(op, target=TRIGGER)]}],
+                children=[
+                    node("Badge", (-w / 2 + d / 2 + 16, lift), (d, d), comps=[image("#FFFFFF", pic.disc(d), raycast=False)],
+                         children=[node("Icon", (0, 2), (d, d), comps=[text(glyph, int(d * 0.56), color)])]),
+                    node("Label", (d / 2 + 8, lift), (w - d - 40, h), comps=[text(caption, 44, "#FFFFFF")])])
+
+
+def action_buttons():
+    return [action_button("PickBtn", "PICK UP", "✋", PICK_AT, GREEN, "Pick_Button"),
+            action_button("DoorBtn", "OPEN", "⇥", DOOR_AT, TEAL, "Door_Button")]
+
+
+def pause_button():
+    return node("PauseBtn", (-36, -30), (120, 120), anchor=(1, 1), pivot=(1, 1),
+                comps=[image(BLUE, pic.round_button(120)), {"type": "Button", "onClick": [call("Pause_Function")]}],
+                children=[node("Icon", (0, 6), (120, 120), comps=[text("❚❚", 44, "#FFFFFF")])])
+
+
+def skip_button():
+    w, h = 260, 104
+    return node("SkipBtn", (-36, -30), (w, h), anchor=(1, 1), pivot=(1, 1), active=False,
+                comps=[image([1, 1, 1, 0.92], pic.button(w, h)), {"type": "Button", "onClick": [call("hide_CutSCene")]}],
+                children=[node("Label", (0, 5), (w, h), comps=[text("SKIP  ▶▶", 40, INK)])])
+
+
+def top_bar():
+    """The level number and the countdown, on one dark plate at the top centre."""
+    w, h = 520, 112
+    return node("TopBar", (0, -26), (w, h), anchor=(0.5, 1), pivot=(0.5, 1),
+                comps=[image(SHADE, pic.flat(w, h), raycast=False)],
+                children=[
+                    node("Badge", (-w / 2 + 110, 0), (188, 90), comps=[image(GREEN, pic.flat(188, 90), raycast=False)],
+                         children=[label("Caption", "LEVEL", 22, (0, 24), (180, 30), "#FFFFFF")]),
+                    node("Level", (-w / 2 + 110, -10), (180, 64), comps=[text("-", 50, "#FFFFFF")]),
+                    node("Clock", (-10, 0), (72, 72), comps=[image("#FFFFFF", pic.clock(72), raycast=False)]),
+                    node("Time", (130, 2), (220, 96), comps=[text("--:--", 62, GOLD)]),
+                ])
+
+
+def objective():
+    """The task at hand, top left. The card is its own object drawn first: the label is the
+    objective object itself, which the tutorial hides and the levels write to."""
+    w, h = 660, 132
+    card = node("ObjectiveCard", (30, -26), (w, h), anchor=(0, 1), pivot=(0, 1),
+                comps=[image([1, 0.973, 0.925, 0.94], pic.flat(w, h, 36), raycast=False)],
+                children=[
+                    node("Icon", (-w / 2 + 62, 0), (88, 88), comps=[image(ORANGE, pic.disc(88), raycast=False)],
+                         children=[node("Mark", (0, 2), (88, 88), comps=[text("✔", 48, "#FFFFFF")])]),
+                    label("Caption", "OBJECTIVE", 22, (52, 44), (w - 150, 30), ORANGE, "MiddleLeft"),
+                ])
+    body = node("Objective", (30 + 126, -26 - 40), (w - 150, 86), anchor=(0, 1), pivot=(0, 1),
+                comps=[text("Get ready for the day!", 32, INK, "MiddleLeft")])
+    return [card, body]

@@ -1,0 +1,69 @@
+"""The in-level tutorial's hints: walking with the stick (with the stick's demonstration, which
+the tutorial switches on and off), looking around, and the pick and door buttons. None of them
+takes a tap: the player's finger goes through to the control beneath."""
+import hud_pictures as pic
+from hud_controls import ACTION_SIZE, DOOR_AT, KNOB_D, PICK_AT, STICK_AT, STICK_D
+from hud_ui import GOLD, bubble, flipbook, image, node, picture, pulse
+
+DEMO_PUSH = [0, 22, 44, 66, 88, 104]  # the demonstration knob's stops up the stick, reference pixels
+
+
+def move_hint():
+    """Over the joystick: a golden knob pushes the stick forward and back while an arrow grows."""
+    stops = [picture("Knob_%d" % i, pic.knob(KNOB_D), (0, y), (KNOB_D, KNOB_D), GOLD, active=i == 0)
+             for i, y in enumerate(DEMO_PUSH)]
+    arrow = node("Trail", (0, 40), (70, 150), comps=[image([1, 1, 1, 0.85], pic.arrow(70, 150), raycast=False)
+                                                        | {"fill": 0, "fillMethod": "Vertical"}])
+    n = len(DEMO_PUSH)
+    step = 0.08
+    frames = [(i * step, "Knob_%d" % i) for i in range(n)]                 # push up
+    back = 1.0
+    frames += [(back + i * step, "Knob_%d" % (n - 1 - i)) for i in range(1, n)]  # and let go
+    trail = {"path": "Trail", "property": "Image.fill",
+             "keys": [[0, 0], [step * (n - 1), 1], [back, 1], [back + step * (n - 1), 0]]}
+    demo = node("DemoStick", (0, 0), (STICK_D, STICK_D), comps=[
+        image([1, 1, 1, 0], raycast=False),
+        flipbook("Stick_Demo", frames, 1.7, extra=[trail]) | {"enabled": False},
+    ], children=[arrow] + stops)
+    # The hint's box is the stick's own square; the bubble stands above it.
+    return node("Move", STICK_AT, (STICK_D, STICK_D), anchor=(0, 0), active=False, children=[
+        demo,
+        bubble("Bubble", "Drag the stick to walk!", (20, STICK_D / 2 + 40), (500, 130), "down", font=40, active=True,
+               comps=[pulse()]),
+    ])
+
+
+def look_hint():
+    """On the right half: a finger swipes up and down."""
+    stops = [-60, -30, 0, 30, 60]
+    fingers = [node("Finger_%d" % i, (0, y), (120, 120), active=i == 2,
+                    children=[picture("Tip", pic.disc(120), (0, 0), (120, 120), [1, 1, 1, 0.9]),
+                              picture("Core", pic.disc(60), (0, 0), (60, 60), GOLD)])
+               for i, y in enumerate(stops)]
+    order = [2, 1, 0, 0, 1, 2, 3, 4, 4, 3]
+    frames = [(i * 0.12, "Swipe/Finger_%d" % k) for i, k in enumerate(order)]
+    swipe = node("Swipe", (0, -70), (160, 300), children=[
+        picture("Arrows", pic.arrow(60, 280, both=True), (0, 0), (60, 280), [1, 1, 1, 0.6])] + fingers)
+    return node("Look", (0, 0), (620, 520), anchor=(0.75, 0.5), active=False,
+                comps=[flipbook("Swipe_Demo", frames, 1.2)],
+                children=[bubble("Bubble", "Swipe up or down here to look around", (0, 130), (560, 150), "down",
+                                 font=38, active=True), swipe])
+
+
+def action_hint(name, s, at, above):
+    """A bubble beside a pick or door button, pointing at it."""
+    h = ACTION_SIZE[1]
+    y = at[1] + (h / 2 + 12 if above else -h / 2 - 12)
+    return bubble(name, s, (at[0], y), (480, 130), "down" if above else "up", font=38,
+                  anchor=(0.5, 0.5), comps=[pulse()])
+
+
+def hints():
+    o = node("Hints", children=[
+        move_hint(),
+        look_hint(),
+        action_hint("Pick", "Tap PICK UP to take it!", PICK_AT, above=False),
+        action_hint("Door", "Tap OPEN to open the door!", DOOR_AT, above=True),
+    ])
+    o["rect"] = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+    return o

@@ -1,0 +1,240 @@
+"""The play screen's pictures: white shapes that an Image's colour tints (raised buttons, round
+buttons, cards, pills, bubbles, rings, stars, arrows), a few coloured ones (coin, clock) and the
+loading backdrop. Each is made at the size it is shown at, so edges stay crisp; a picture is
+written once however often it is used."""
+import math
+
+from raster import Canvas, hex_rgb, mix, shade, star_points
+
+_made = {}  # name -> function making its PNG bytes
+WHITE = (1, 1, 1)
+
+
+def _register(name, fn):
+    _made.setdefault(name, fn)
+    return name
+
+
+def button(w, h, r=None):
+    """A raised button: a lit face over a darker lip, with a soft shine across the top."""
+    r = min(h / 2, 40) if r is None else r
+
+    def make():
+        c = Canvas(w, h)
+        lip = max(8, round(h * 0.09))
+        c.rrect(0, 0, w, h, r, (0.62, 0.62, 0.62))
+        c.rrect(0, 0, w, h - lip, r, lambda x, y: mix(WHITE, (0.88, 0.88, 0.88), y / h))
+        c.rrect(w * 0.05, h * 0.1, w * 0.95, h * 0.36, r * 0.5, WHITE, 0.35)
+        return c.png()
+    return _register("hud_btn_%dx%d" % (w, h), make)
+
+
+def round_button(d):
+    """A raised round button for the thumb controls."""
+    def make():
+        c = Canvas(d, d)
+        lip = max(6, round(d * 0.07))
+        c.circle(d / 2, d / 2, d / 2, (0.62, 0.62, 0.62))
+        c.circle(d / 2, d / 2 - lip / 2, d / 2 - lip / 2, lambda x, y: mix(WHITE, (0.86, 0.86, 0.86), y / d))
+        c.ellipse(d / 2, d * 0.3, d * 0.3, d * 0.14, WHITE, 0.35)
+        return c.png()
+    return _register("hud_round_%d" % d, make)
+
+
+def disc(d):
+    def make():
+        c = Canvas(d, d)
+        c.circle(d / 2, d / 2, d / 2, WHITE)
+        return c.png()
+    return _register("hud_disc_%d" % d, make)
+
+
+def ring(d, width):
+    def make():
+        c = Canvas(d, d)
+        c.shape(lambda x, y: abs(math.hypot(x - d / 2, y - d / 2) - (d - width) / 2) - width / 2, (0, 0, d, d), WHITE)
+        return c.png()
+    return _register("hud_ring_%d_%d" % (d, width), make)
+
+
+def stick_base(d):
+    """The joystick's well: a see-through disc with a firm rim and four direction marks."""
+    def make():
+        c = Canvas(d, d)
+        m = d / 2
+        c.circle(m, m, m, WHITE, 0.35)
+        c.shape(lambda x, y: abs(math.hypot(x - m, y - m) - (m - 5)) - 4, (0, 0, d, d), WHITE, 0.95)
+        s = d * 0.06
+        e = d * 0.07
+        for pts in ([(m, e), (m - s, e + s), (m + s, e + s)], [(m, d - e), (m - s, d - e - s), (m + s, d - e - s)],
+                    [(e, m), (e + s, m - s), (e + s, m + s)], [(d - e, m), (d - e - s, m - s), (d - e - s, m + s)]):
+            c.polygon(pts, WHITE, 0.95)
+        return c.png()
+    return _register("hud_stick_%d" % d, make)
+
+
+def knob(d):
+    """The joystick's knob: a domed cap."""
+    def make():
+        c = Canvas(d, d)
+        m = d / 2
+        c.circle(m, m, m, (0.7, 0.7, 0.7))
+        c.circle(m, m - d * 0.03, m * 0.92, lambda x, y: mix(WHITE, (0.86, 0.86, 0.86), y / d))
+        c.shape(lambda x, y: abs(math.hypot(x - m, y - m + d * 0.03) - m * 0.55) - 3, (0, 0, d, d), (0.8, 0.8, 0.8))
+        c.ellipse(m, d * 0.3, m * 0.55, d * 0.12, WHITE, 0.5)
+        return c.png()
+    return _register("hud_knob_%d" % d, make)
+
+
+def card(w, h, r=44, border=8):
+    """A panel card: a plain face with a darker rim along the bottom, like a thick sheet."""
+    def make():
+        c = Canvas(w, h)
+        c.rrect(0, 0, w, h, r, (0.78, 0.78, 0.78))
+        c.rrect(border, border, w - border, h - border * 2.2, r - border / 2, WHITE)
+        return c.png()
+    return _register("hud_card_%dx%d" % (w, h), make)
+
+
+def flat(w, h, r=None):
+    """A plain rounded rectangle (pills, badges, strips)."""
+    r = h / 2 if r is None else r
+
+    def make():
+        c = Canvas(w, h)
+        c.rrect(0, 0, w, h, r, WHITE)
+        return c.png()
+    return _register("hud_flat_%dx%d_%d" % (w, h, r), make)
+
+
+def ribbon(w, h):
+    """A title ribbon: a band with folded tails behind both ends."""
+    def make():
+        c = Canvas(w, h)
+        tail, fold = h * 0.55, h * 0.22
+        dark = (0.62, 0.62, 0.62)
+        for side in (0, 1):
+            x0 = 0 if side == 0 else w - tail * 1.6
+            x1 = x0 + tail * 1.6
+            notch = x0 + tail * 0.45 if side == 0 else x1 - tail * 0.45
+            edge, inner = (x0, x1) if side == 0 else (x1, x0)
+            c.polygon([(edge, fold), (inner, fold), (inner, h), (edge, h), (notch, (fold + h) / 2)], dark)
+        c.rrect(tail * 0.9, 0, w - tail * 0.9, h - fold, h * 0.16, WHITE)
+        c.polygon([(tail * 0.9, h - fold), (tail * 1.6, h - fold), (tail * 1.6, h)], (0.45, 0.45, 0.45))
+        c.polygon([(w - tail * 0.9, h - fold), (w - tail * 1.6, h - fold), (w - tail * 1.6, h)], (0.45, 0.45, 0.45))
+        c.rrect(tail * 1.1, h * 0.08, w - tail * 1.1, h * 0.3, h * 0.1, WHITE, 0.3)
+        return c.png()
+    return _register("hud_ribbon_%dx%d" % (w, h), make)
+
+
+def bubble(w, h, tip):
+    """A speech bubble with a pointer on one side ("down", "up", "left", "right")."""
+    def make():
+        t = 34
+        c = Canvas(w, h)
+        box = {"down": (0, 0, w, h - t), "up": (0, t, w, h), "left": (t, 0, w, h), "right": (0, 0, w - t, h)}[tip]
+        c.rrect(*box, 30, WHITE)
+        cx, cy = w / 2, h / 2
+        pts = {"down": [(cx - 30, h - t - 2), (cx + 30, h - t - 2), (cx, h)],
+               "up": [(cx - 30, t + 2), (cx + 30, t + 2), (cx, 0)],
+               "left": [(t + 2, cy - 30), (t + 2, cy + 30), (0, cy)],
+               "right": [(w - t - 2, cy - 30), (w - t - 2, cy + 30), (w, cy)]}[tip]
+        c.polygon(pts, WHITE)
+        return c.png()
+    return _register("hud_bubble_%dx%d_%s" % (w, h, tip), make)
+
+
+def star(d):
+    def make():
+        c = Canvas(d, d)
+        c.polygon(star_points(d / 2, d * 0.53, d * 0.5, d * 0.22), WHITE)
+        return c.png()
+    return _register("hud_star_%d" % d, make)
+
+
+def burst(d, rays=16):
+    """Soft rays around a centre, behind praise and rewards."""
+    def make():
+        c = Canvas(d, d)
+        m = d / 2
+        for i in range(rays):
+            a0 = math.radians(i * 360 / rays)
+            a1 = a0 + math.radians(360 / rays * 0.45)
+            pts = [(m, m), (m + m * math.cos(a0), m + m * math.sin(a0)), (m + m * math.cos(a1), m + m * math.sin(a1))]
+            c.polygon(pts, WHITE, 0.55)
+        c.circle(m, m, m * 0.35, WHITE, 0.5)
+        return c.png()
+    return _register("hud_burst_%d" % d, make)
+
+
+def arrow(w, h, both=False):
+    """An upward arrow (or an up-and-down one) for the hints."""
+    def make():
+        c = Canvas(w, h)
+        head = w * 0.9
+        shaft = w * 0.34
+        c.polygon([(w / 2, 0), (w, head), (0, head)], WHITE)
+        end = h - head if both else h
+        c.rrect(w / 2 - shaft / 2, head * 0.8, w / 2 + shaft / 2, end + (head * 0.2 if both else 0), shaft / 2, WHITE)
+        if both:
+            c.polygon([(w / 2, h), (w, h - head), (0, h - head)], WHITE)
+        return c.png()
+    return _register("hud_arrow_%dx%d%s" % (w, h, "_both" if both else ""), make)
+
+
+def coin(d):
+    """A gold coin with a star in its face (coloured, shown with a white Image)."""
+    def make():
+        c = Canvas(d, d)
+        gold, dark = hex_rgb("#FFC933"), hex_rgb("#D98E04")
+        c.circle(d / 2, d / 2, d / 2, dark)
+        c.circle(d / 2, d / 2 - d * 0.03, d * 0.46, gold)
+        c.circle(d / 2, d / 2 - d * 0.03, d * 0.34, shade(gold, 0.92))
+        c.polygon(star_points(d / 2, d / 2 - d * 0.02, d * 0.22, d * 0.1), hex_rgb("#FFF2B0"))
+        return c.png()
+    return _register("hud_coin_%d" % d, make)
+
+
+def clock(d):
+    """An alarm clock (coloured): the respawn offer's picture."""
+    def make():
+        c = Canvas(d, d)
+        m = d / 2
+        red, face, ink = hex_rgb("#EF4B4B"), hex_rgb("#FFF8EC"), hex_rgb("#4A2A1A")
+        for sx in (-1, 1):
+            c.circle(m + sx * d * 0.3, d * 0.16, d * 0.13, shade(red, 0.85))
+        c.circle(m, m + d * 0.04, d * 0.43, red)
+        c.circle(m, m + d * 0.04, d * 0.34, face)
+        for i in range(12):
+            a = math.radians(i * 30)
+            r0, r1 = d * 0.27, d * (0.31 if i % 3 else 0.32)
+            x0, y0 = m + r0 * math.sin(a), m + d * 0.04 - r0 * math.cos(a)
+            x1, y1 = m + r1 * math.sin(a), m + d * 0.04 - r1 * math.cos(a)
+            c.circle((x0 + x1) / 2, (y0 + y1) / 2, d * (0.018 if i % 3 else 0.026), ink)
+        cy = m + d * 0.04
+        c.rrect(m - d * 0.022, cy - d * 0.22, m + d * 0.022, cy + d * 0.02, d * 0.02, ink)
+        c.polygon([(m - d * 0.02, cy - d * 0.015), (m + d * 0.02, cy + d * 0.015), (m + d * 0.17, cy + d * 0.1),
+                   (m + d * 0.15, cy + d * 0.13)], ink)
+        c.circle(m, cy, d * 0.04, red)
+        return c.png()
+    return _register("hud_clock_%d" % d, make)
+
+
+def backdrop(w=480, h=270):
+    """The loading screen's sky: a warm evening gradient with soft hills."""
+    def make():
+        top, low = hex_rgb("#6EC6F5"), hex_rgb("#FFE2B8")
+        c = Canvas(w, h)
+        c.shape(lambda x, y: -1, (0, 0, w, h), lambda x, y: mix(top, low, y / h))
+        for cx, cy, r, col in ((w * 0.2, h * 1.25, h * 0.62, "#8FD27A"), (w * 0.75, h * 1.3, h * 0.7, "#6FBE5C")):
+            c.circle(cx, cy, r, hex_rgb(col))
+        return c.png()
+    return _register("hud_backdrop", make)
+
+
+def write_all(write_bytes, skip=None):
+    for name, make in sorted(_made.items()):
+        rel = "textures/%s.png" % name
+        if not (skip and skip(rel)):
+            write_bytes(rel, make())
+    return sorted(_made)
