@@ -1,0 +1,67 @@
+// Each designed level can be finished by device input alone, well inside its time limit: the
+// bot walks the level's route, presses the door and pick buttons as they show, and the level
+// ends on the complete panel with the reward paid and the next level open.
+#include "engine/input/device_input.h"
+#include "engine/input/input_system.h"
+#include "engine/ui/button.h"
+#include "game/levels/house_scene.h"
+#include "game/levels/walkthrough_routes.h"
+#include "save/prefab_data.h"
+
+namespace hd::test {
+namespace {
+
+class LevelWalkthrough : public HouseScene, public ::testing::WithParamInterface<Route> {
+protected:
+    // The button on `panel` whose click list calls `op`.
+    Object* button_calling(Object* panel, const std::string& op) {
+        Object* found = nullptr;
+        each_object(panel->transform(), [&](Object* o) {
+            if (auto* b = o->GetComponent<Button>())
+                for (auto& e : b->onClick.entries)
+                    if (e.op == op && !found) found = o;
+        });
+        return found;
+    }
+};
+
+TEST_P(LevelWalkthrough, FinishesWellInsideTheTimeLimit) {
+    const Route& route = GetParam();
+    const int level = route.level;
+    // The level is the highest one open; the tutorial has been seen unless this is the first level.
+    Prefab_Data::Level_Set(level);
+    if (level > 0) Prefab_Data::GamePlay_Demo1_Set(3);
+    const int coins = Prefab_Data::Get_Coin();
+
+    auto problems = load(level);
+    for (auto& p : problems) ADD_FAILURE() << p;
+    frames(1);
+    ASSERT_TRUE(GameManager::instance);
+    GameManager& gm = *GameManager::instance;
+    const float limit = gm.level_data.Level_Time.at(size_t(level));
+
+    WalkthroughBot bot(*engine, gm);
+    // The instructions close after 3 s and the intro plays; then the level is the player's.
+    ASSERT_TRUE(bot.until([&] { return gm.player_data.Players->activeSelf() && !GameManager::Show_CutScene; }, 20));
+
+    for (size_t i = 0; i < route.steps.size(); ++i)
+        ASSERT_TRUE(bot.run(route.steps[i])) << "step " << i << ": " << bot.failure;
+
+    Object* before = gm.ui_setting.Before_Complete_Panel.get();
+    ASSERT_TRUE(bot.until([&] { return before->activeInHierarchy(); }, 15)) << "the ending did not complete the level";
+    const float left = gm.level_data.Level_Time.at(size_t(level));
+    EXPECT_GT(left, limit * 0.4f) << "finished with " << left << " s of " << limit << " s left";
+
+    ASSERT_TRUE(bot.tap(button_calling(before, "No_Thanks")));
+    bot.frame();
+    EXPECT_TRUE(gm.ui_setting.Complete_Panel->activeInHierarchy());
+    EXPECT_EQ(Prefab_Data::Get_Coin(), coins + 100);
+    EXPECT_EQ(Prefab_Data::Level_Get(), level + 1);
+    EXPECT_EQ(MenuScript::levelToLoad, level + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignedLevels, LevelWalkthrough, ::testing::ValuesIn(routes()),
+                         [](const auto& info) { return "Level_" + std::to_string(info.param.level + 1); });
+
+}  // namespace
+}  // namespace hd::test

@@ -1,0 +1,58 @@
+#pragma once
+// A player made of device input: it holds the left and right sticks and taps the screen's buttons,
+// nothing else. It walks a route of waypoints, aims the look ray at doors and items and presses
+// the door and pick buttons once they show.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace hd {
+class Engine;
+class GameManager;
+class Object;
+}  // namespace hd
+
+namespace hd::test {
+
+struct RouteStep {
+    enum Kind { Walk, Open, Pick } kind;
+    float x, z;          // Walk: the waypoint; Open and Pick: where to stand
+    std::string target;  // Open: the door (it has Hinge/Side_In); Pick: the item
+};
+
+inline RouteStep walk(float x, float z) { return {RouteStep::Walk, x, z, {}}; }
+inline RouteStep open(std::string door, float x, float z) { return {RouteStep::Open, x, z, std::move(door)}; }
+inline RouteStep pick(std::string item, float x, float z) { return {RouteStep::Pick, x, z, std::move(item)}; }
+
+class WalkthroughBot {
+public:
+    WalkthroughBot(Engine& e, GameManager& gm);
+
+    // Plays one step; false (with the reason in `failure`) when it did not finish in time.
+    bool run(const RouteStep& s);
+    // Steps frames until `done` holds, for at most `seconds` of game time.
+    bool until(const std::function<bool()>& done, double seconds);
+    bool tap(Object* button);  // at the centre of a visible button, through hit testing
+    void frame();
+
+    std::string failure;
+
+private:
+    bool walk_to(float x, float z, float within);
+    bool act(const RouteStep& s);
+    Vec3 aim_point(const RouteStep& s) const;
+    bool done(const RouteStep& s) const;
+    bool on_target(const RouteStep& s) const;  // the ray rests on the step's target
+    // One frame of sticks: move toward (x, z) (none when already there) and turn the view to `look`.
+    void steer(const Vec3* goal, const Vec3* look);
+    void release();
+
+    Engine& engine_;
+    GameManager& gm_;
+    Object* player_;
+    Object* camera_;
+};
+
+}  // namespace hd::test
