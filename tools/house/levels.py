@@ -142,7 +142,7 @@ def level_2():
     lv = Level(2, "Breakfast",
                "Breakfast time. Toast the bread, take a plate and the juice from the fridge, and serve it "
                "at the dining table where your husband is waiting.",
-               120, [6], (9.8, 3.75), 90)
+               120, [6], (9.3, 3.75), 90)
     bread_at = (15.3, 0.9, 7.1)
     toaster_at = (14.75, 0.9, 7.075)
     plate_at = (19.5, 0.9, 5.75)
@@ -151,7 +151,7 @@ def level_2():
     father_sit = dict(sets=SIT)
     father_at = (13.6, sit_drop(1.8), 2.3)
     lv.content = [
-        it.zone("Start_Zone", (9.8, 0, 3.75), (1.2, 2.0, 1.2), [objective("Open the kitchen door")]),
+        it.zone("Start_Zone", (9.3, 0, 3.75), (1.2, 2.0, 1.2), [objective("Open the kitchen door")]),
         it.zone("Kitchen_Zone", (11.9, 0, 3.5), (1.2, 2.0, 1.4),
                 [objective("Take the bread from the counter"), on(lv.path("Content/Bread"))]),
         it.pick("Bread", bread_at, it.bread_loaf() + [it.highlight("Mark", (0, 0, 0), 0.42)], (0.4, 0.3, 0.3),
