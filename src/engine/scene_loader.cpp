@@ -127,6 +127,8 @@ struct Expander {
                         merge_object(*target, entry);
                     }
             }
+            // Children the instance adds may be prefabs themselves.
+            if (base.contains("children")) expand_list(base["children"], file, jp + "/children", depth + 1);
             base[kFileKey] = path.string();
             base[kPrefabRootKey] = true;
             obj = std::move(base);

@@ -67,6 +67,16 @@ TEST_F(SceneTest, FieldsReferencesAndPrefabOverrides) {
     EXPECT_EQ(lr->counter, 17);
 }
 
+TEST_F(SceneTest, ChildrenAddedToAPrefabInstanceMayBePrefabs) {
+    ASSERT_TRUE(load_text(R"({"objects": [{"prefab": "lamp", "name": "Outer",
+        "children": [{"prefab": "lamp", "name": "Inner"}]}]})").empty());
+    Object* inner = engine->find("/Outer/Inner");
+    ASSERT_TRUE(inner);
+    EXPECT_TRUE(engine->find("/Outer/Inner/Bulb")) << "the added child's prefab is expanded";
+    EXPECT_EQ(inner->GetComponent<Recorder>()->target.get(), engine->find("/Outer/Inner/Bulb"))
+        << "./ inside the inner prefab starts at the inner instance";
+}
+
 TEST_F(SceneTest, InactiveObjectsWakeOnlyWhenActivated) {
     ASSERT_TRUE(load_text(R"({"objects": [{"name": "P", "active": false, "children": [
         {"name": "C", "components": [{"type": "Recorder", "label": "c"}]}]}]})").empty());
