@@ -12,6 +12,7 @@ sys.path.insert(0, HERE)
 sys.path.append(os.path.join(HERE, "..", "menu"))  # the shared drawing primitives (raster)
 
 import hud_controls as controls  # noqa: E402
+import hud_fit  # noqa: E402
 import hud_hints as hints  # noqa: E402
 import hud_overlays as overlays  # noqa: E402
 import hud_panels as panels  # noqa: E402
@@ -68,12 +69,22 @@ def canvas():
 
 
 def build():
-    write_json("scenes/prefabs/gameplay_ui.json", canvas())
+    screen = canvas()
+    problems = hud_fit.check(screen)
+    for p in problems:
+        print("label does not fit: " + p, file=sys.stderr)
+    write_json("scenes/prefabs/gameplay_ui.json", screen)
     write_json("data/GamePlay_Sounds.json", {"bg_music": MUSIC, "btn_Sound": EFFECTS})
     exists = (lambda rel: os.path.exists(os.path.join(ROOT, rel))) if QUICK else None
     names = pictures.write_all(write_bytes, skip=exists)
+    # The hud_ pictures are all this generator's: one no longer made is no longer shown.
+    textures = os.path.join(ROOT, "textures")
+    for f in sorted(os.listdir(textures)):
+        if f.startswith("hud_") and f.endswith(".png") and f[:-4] not in names:
+            os.remove(os.path.join(textures, f))
     print("gameplay screen written with %d pictures" % len(names))
+    return 1 if problems else 0
 
 
 if __name__ == "__main__":
-    build()
+    sys.exit(build())

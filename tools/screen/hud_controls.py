@@ -8,8 +8,8 @@ from hud_ui import (BLUE, CREAM, GOLD, GREEN, INK, ORANGE, PURPLE, SHADE, TEAL, 
 STICK_AT = (250, 250)  # the joystick's centre from the bottom-left corner
 STICK_D = 320
 KNOB_D = 140
-PICK_AT = (330, -80)   # the pick and door buttons, from the screen's centre
-DOOR_AT = (330, 80)
+PICK_AT = (250, -80)   # the pick and door buttons, from the screen's centre
+DOOR_AT = (250, 80)
 ACTION_SIZE = (310, 124)
 
 
@@ -43,14 +43,16 @@ def thumb_button(name, key, glyph, caption, pos, d, color):
 
 def thumb_buttons():
     return [
-        thumb_button("Zoom", "Mouse1", "⊕", "ZOOM", (-430, 330), 120, PURPLE),
-        thumb_button("Crouch", "LeftControl", "▼", "CROUCH", (-440, 120), 140, BLUE),
-        thumb_button("Sprint", "LeftShift", "»", "RUN", (-210, 445), 140, ORANGE),
+        # An arc of small keys around the big jump key, each within the thumb's reach.
+        thumb_button("Crouch", "LeftControl", "▼", "CROUCH", (-460, 150), 140, BLUE),
+        thumb_button("Zoom", "Mouse1", "⊕", "ZOOM", (-384, 379), 120, PURPLE),
+        thumb_button("Sprint", "LeftShift", "»", "RUN", (-200, 455), 140, ORANGE),
         thumb_button("Jump", "Space", "▲", "JUMP", (-200, 195), 190, GREEN),
     ]
 
 
-def action_button(name, caption, glyph, pos, color, op):
+def action_button(name, caption, icon, pos, color, op):
+    """The pick or door button: a white badge with the action's picture, and its word."""
     w, h = ACTION_SIZE
     d = int(h * 0.66)
     lift = h * 0.045
@@ -58,13 +60,14 @@ def action_button(name, caption, glyph, pos, color, op):
                 comps=[image(color, pic.button(w, h)), {"type": "Button", "onClick": [call(op, target=TRIGGER)]}],
                 children=[
                     node("Badge", (-w / 2 + d / 2 + 16, lift), (d, d), comps=[image("#FFFFFF", pic.disc(d), raycast=False)],
-                         children=[node("Icon", (0, 2), (d, d), comps=[text(glyph, int(d * 0.56), color)])]),
-                    node("Label", (d / 2 + 8, lift), (w - d - 40, h), comps=[text(caption, 44, "#FFFFFF")])])
+                         children=[node("Icon", (0, 0), (d * 0.72, d * 0.72), comps=[image(color, icon, raycast=False)])]),
+                    node("Label", (d / 2 + 8, lift), (w - d - 40, h), comps=[text(caption, 44, "#FFFFFF", wrap=False)])])
 
 
 def action_buttons():
-    return [action_button("PickBtn", "PICK UP", "✋", PICK_AT, GREEN, "Pick_Button"),
-            action_button("DoorBtn", "OPEN", "⇥", DOOR_AT, TEAL, "Door_Button")]
+    d = int(ACTION_SIZE[1] * 0.66 * 0.72)
+    return [action_button("PickBtn", "PICK UP", pic.hand_icon(d), PICK_AT, GREEN, "Pick_Button"),
+            action_button("DoorBtn", "OPEN", pic.door_icon(d), DOOR_AT, TEAL, "Door_Button")]
 
 
 def pause_button():
@@ -82,7 +85,7 @@ def skip_button():
 
 def top_bar():
     """The level number and the countdown, on one dark plate at the top centre."""
-    w, h = 520, 112
+    w, h = 500, 112
     return node("TopBar", (0, -26), (w, h), anchor=(0.5, 1), pivot=(0.5, 1),
                 comps=[image(SHADE, pic.flat(w, h), raycast=False)],
                 children=[
@@ -94,17 +97,25 @@ def top_bar():
                 ])
 
 
+OBJECTIVE_CARD = (620, 132)
+
+
+def objective_card(name, caption="OBJECTIVE", note=None):
+    """The objective's card; with a note it is a stand-in that carries its own text."""
+    w, h = OBJECTIVE_CARD
+    kids = [node("Icon", (-w / 2 + 62, 0), (88, 88), comps=[image(ORANGE, pic.disc(88), raycast=False)],
+                 children=[node("Mark", (0, 2), (88, 88), comps=[text("✔", 48, "#FFFFFF")])]),
+            label("Caption", caption, 22, (52, 44), (w - 150, 30), ORANGE, "MiddleLeft")]
+    if note:
+        kids.append(label("Note", note, 32, (52, -6), (w - 150, 86), INK, "MiddleLeft"))
+    return node(name, (30, -26), (w, h), anchor=(0, 1), pivot=(0, 1),
+                comps=[image([1, 0.973, 0.925, 0.94], pic.flat(w, h, 36), raycast=False)], children=kids)
+
+
 def objective():
     """The task at hand, top left. The card is its own object drawn first: the label is the
     objective object itself, which the tutorial hides and the levels write to."""
-    w, h = 660, 132
-    card = node("ObjectiveCard", (30, -26), (w, h), anchor=(0, 1), pivot=(0, 1),
-                comps=[image([1, 0.973, 0.925, 0.94], pic.flat(w, h, 36), raycast=False)],
-                children=[
-                    node("Icon", (-w / 2 + 62, 0), (88, 88), comps=[image(ORANGE, pic.disc(88), raycast=False)],
-                         children=[node("Mark", (0, 2), (88, 88), comps=[text("✔", 48, "#FFFFFF")])]),
-                    label("Caption", "OBJECTIVE", 22, (52, 44), (w - 150, 30), ORANGE, "MiddleLeft"),
-                ])
+    w, h = OBJECTIVE_CARD
     body = node("Objective", (30 + 126, -26 - 40), (w - 150, 86), anchor=(0, 1), pivot=(0, 1),
                 comps=[text("Get ready for the day!", 32, INK, "MiddleLeft")])
-    return [card, body]
+    return [objective_card("ObjectiveCard"), body]

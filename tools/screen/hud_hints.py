@@ -2,7 +2,7 @@
 the tutorial switches on and off), looking around, and the pick and door buttons. None of them
 takes a tap: the player's finger goes through to the control beneath."""
 import hud_pictures as pic
-from hud_controls import ACTION_SIZE, DOOR_AT, KNOB_D, PICK_AT, STICK_AT, STICK_D
+from hud_controls import ACTION_SIZE, DOOR_AT, KNOB_D, PICK_AT, STICK_AT, STICK_D, objective_card
 from hud_ui import GOLD, bubble, flipbook, image, node, picture, pulse
 
 DEMO_PUSH = [0, 22, 44, 66, 88, 104]  # the demonstration knob's stops up the stick, reference pixels
@@ -21,16 +21,20 @@ def move_hint():
     frames += [(back + i * step, "Knob_%d" % (n - 1 - i)) for i in range(1, n)]  # and let go
     trail = {"path": "Trail", "property": "Image.fill",
              "keys": [[0, 0], [step * (n - 1), 1], [back, 1], [back + step * (n - 1), 0]]}
-    demo = node("DemoStick", (0, 0), (STICK_D, STICK_D), comps=[
+    demo = node("DemoStick", STICK_AT, (STICK_D, STICK_D), anchor=(0, 0), comps=[
         image([1, 1, 1, 0], raycast=False),
         flipbook("Stick_Demo", frames, 1.7, extra=[trail]) | {"enabled": False},
     ], children=[arrow] + stops)
-    # The hint's box is the stick's own square; the bubble stands above it.
-    return node("Move", STICK_AT, (STICK_D, STICK_D), anchor=(0, 0), active=False, children=[
+    # The hint covers the screen: the demonstration lies over the stick, the bubble above it, and
+    # while the objective is hidden for this step a stand-in card says what to do first.
+    o = node("Move", active=False, children=[
+        objective_card("ObjectiveCard", note="First, learn to walk!"),
         demo,
-        bubble("Bubble", "Drag the stick to walk!", (20, STICK_D / 2 + 40), (500, 130), "down", font=40, active=True,
-               comps=[pulse()]),
+        bubble("Bubble", "Drag the stick to walk!", (STICK_AT[0] + 40, STICK_AT[1] + STICK_D / 2 + 40), (560, 130),
+               "down", font=40, anchor=(0, 0), active=True, comps=[pulse()]),
     ])
+    o["rect"] = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+    return o
 
 
 def look_hint():
@@ -54,7 +58,7 @@ def action_hint(name, s, at, above):
     """A bubble beside a pick or door button, pointing at it."""
     h = ACTION_SIZE[1]
     y = at[1] + (h / 2 + 12 if above else -h / 2 - 12)
-    return bubble(name, s, (at[0], y), (480, 130), "down" if above else "up", font=38,
+    return bubble(name, s, (at[0], y), (500, 130), "down" if above else "up", font=36,
                   anchor=(0.5, 0.5), comps=[pulse()])
 
 
@@ -63,7 +67,7 @@ def hints():
         move_hint(),
         look_hint(),
         action_hint("Pick", "Tap PICK UP to take it!", PICK_AT, above=False),
-        action_hint("Door", "Tap OPEN to open the door!", DOOR_AT, above=True),
+        action_hint("Door", "Tap OPEN to go through!", DOOR_AT, above=True),
     ])
     o["rect"] = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
     return o

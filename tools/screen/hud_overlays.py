@@ -1,7 +1,7 @@
 """What covers the play screen for a moment: the level's instructions, the praise after the
 ending, the screen fade of the cutscenes and the loading screen."""
 import hud_pictures as pic
-from hud_ui import (CREAM, DIM, GOLD, GREEN, INK, ORANGE, button, call, fill, image, label, node, picture, pop,
+from hud_ui import (CREAM, DIM, GOLD, GREEN, INK, ORANGE, SHADE, button, call, fill, image, label, node, picture, pop,
                     shadowed, text)
 
 
@@ -34,12 +34,12 @@ def instructions():
 def excellent():
     """The praise between the ending cutscene and the completion panels: it pops in."""
     return node("Excellent", (0, 60), (1000, 520), active=False, comps=[pop()], children=[
-        picture("Burst", pic.burst(520), (0, 0), (520, 520), [1, 0.85, 0.3, 0.8]),
+        picture("Burst", pic.burst(520), (0, 20), (520, 520), [1, 0.85, 0.3, 0.65]),
         picture("Star_L", pic.star(120), (-250, 110), (120, 120), GOLD),
         picture("Star_M", pic.star(170), (0, 150), (170, 170), GOLD),
         picture("Star_R", pic.star(120), (250, 110), (120, 120), GOLD),
-        shadowed("Words", "EXCELLENT!", 140, (0, -30), (1000, 180), "#FFFFFF", ORANGE, drop=8),
-        label("Note", "Job well done!", 48, (0, -140), (800, 70), "#FFFFFF"),
+        shadowed("Words", "EXCELLENT!", 140, (0, -30), (1000, 180), "#FFFFFF", "#C85A12", drop=8),
+        shadowed("Note", "Job well done!", 50, (0, -140), (800, 70), "#FFFFFF", INK, drop=4),
     ])
 
 
@@ -63,11 +63,13 @@ def loading():
                        "keys": [[0, [1, 1, 1]], [t0, [1, 1, 1]], [t0 + 0.15, [1.45, 1.45, 1]], [t0 + 0.3, [1, 1, 1]],
                                 [0.9, [1, 1, 1]]]})
     return fill("Loading", active=False, comps=[
-        image("#FFFFFF", pic.backdrop()),
+        image("#6EC6F5"),
         {"type": "Animation", "clips": [{"name": "Dots", "loop": True, "length": 0.9, "tracks": tracks}]},
     ], children=[
-        shadowed("Title", "Homeday", 150, (0, 190), (1400, 190), "#FFFFFF", INK, drop=8),
-        node("Label", (0, 30), (900, 100), comps=[text("Loading", 70, INK)]),
-        node("Dots", (0, -70), (300, 80), children=dots),
-        label("Tip", "Tip: glowing marks show where to go next.", 42, (0, -200), (1400, 70), INK),
+        fill("Sky", inset=-8, comps=[image("#FFFFFF", pic.backdrop(), raycast=False)]),
+        shadowed("Title", "Homeday", 150, (0, 230), (1400, 190), "#FFFFFF", INK, drop=8),
+        node("Label", (0, 70), (900, 100), comps=[text("Loading", 70, INK)]),
+        node("Dots", (0, -30), (300, 80), children=dots),
+        node("Tip", (0, -400), (1000, 84), comps=[image(SHADE, pic.flat(1000, 84), raycast=False)],
+             children=[label("Text", "Tip: glowing marks show where to go next.", 40, (0, 0), (960, 84), "#FFFFFF")]),
     ])

@@ -24,9 +24,9 @@ def stars(y, big=150, small=112, gap=170):
 def coin_row(prefix, caption, label_name, y, value_size=64, x=0):
     """A caption, a coin and the value label the controller fills (named `label_name`)."""
     return [
-        label(prefix + "_Caption", caption, 36, (x - 150, y), (300, 70), INK, "MiddleRight"),
-        picture(prefix + "_Coin", pic.coin(76), (x + 40, y), (76, 76)),
-        node(label_name, (x + 180, y), (200, 90), comps=[text("0", value_size, INK, "MiddleLeft")]),
+        label(prefix + "_Caption", caption, 36, (x - 190, y), (320, 70), INK, "MiddleRight"),
+        picture(prefix + "_Coin", pic.coin(76), (x + 20, y), (76, 76)),
+        node(label_name, (x + 180, y), (220, 90), comps=[text("0", value_size, INK, "MiddleLeft")]),
     ]
 
 
@@ -34,8 +34,8 @@ def respawn():
     return panel("Respawn", (1000, 620), "TIME'S UP!", RED, [
         picture("Clock", pic.clock(170), (0, 110), (170, 170)),
         node("Offer", (0, -35), (860, 110), comps=[text("Watch a short video and get 20 more seconds!", 42, INK)]),
-        button("Watch", "+20 SECONDS", (-210, -190), (420, 126), GREEN, call("Ads_Respwan"), font=44, icon="▶"),
-        button("No", "NO THANKS", (230, -190), (340, 110), GREY, call("not_respwan_function"), font=40),
+        button("Watch", "+20 SECONDS", (-190, -190), (480, 126), GREEN, call("Ads_Respwan"), font=42, icon="▶"),
+        button("No", "NO THANKS", (250, -190), (320, 110), GREY, call("not_respwan_function"), font=38),
     ])
 
 
@@ -43,9 +43,9 @@ def fail():
     return panel("Fail", (1100, 620), "OUT OF TIME", RED, [
         label("Title", "Oh no, the day ran away!", 60, (0, 110), (1000, 90), INK),
         label("Note", "Try again, or skip ahead with a short video.", 38, (0, 20), (1000, 70), INK),
-        button("Home", "HOME", (-350, -170), (280, 124), BLUE, call("Home_Function"), font=42, icon="⌂"),
-        button("Restart", "RETRY", (0, -170), (320, 124), GREEN, call("Restart_Function"), font=46, icon="↻"),
-        button("Skip", "SKIP LEVEL", (360, -170), (320, 124), ORANGE, call("skipLevel"), font=38, icon="▶"),
+        button("Home", "HOME", (-370, -170), (280, 124), BLUE, call("Home_Function"), font=42, icon="⌂"),
+        button("Restart", "RETRY", (-40, -170), (300, 124), GREEN, call("Restart_Function"), font=46, icon="↻"),
+        button("Skip", "SKIP LEVEL", (330, -170), (360, 124), ORANGE, call("skipLevel"), font=38, icon="▶"),
     ])
 
 
@@ -54,7 +54,7 @@ def before_complete():
         *stars(175),
         *coin_row("Earned", "You earned", "Reward", 40, value_size=76),
         *coin_row("Balance", "Your coins", "Coins", -45, value_size=48),
-        button("Double", "DOUBLE IT  ×2", (0, -170), (500, 130), ORANGE, call("Double_Coins2"), font=48, icon="▶"),
+        button("Double", "DOUBLE IT  ×2", (0, -170), (540, 130), ORANGE, call("Double_Coins2"), font=48, icon="▶"),
         button("NoThanks", "NO THANKS", (0, -290), (300, 86), GREY, call("No_Thanks"), font=34),
     ], card_y=-20)
 

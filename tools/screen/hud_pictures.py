@@ -4,10 +4,34 @@ loading backdrop. Each is made at the size it is shown at, so edges stay crisp; 
 written once however often it is used."""
 import math
 
-from raster import Canvas, hex_rgb, mix, shade, star_points
+import raster
+from raster import hex_rgb, mix, shade, star_points
 
 _made = {}  # name -> function making its PNG bytes
 WHITE = (1, 1, 1)
+
+
+class Canvas(raster.Canvas):
+    """A canvas whose shapes keep a clear border of `pad` pixels: textures repeat, so a shape
+    touching one edge would bleed a thin line onto the opposite edge when filtered. Shapes are
+    given in the full w x h frame and shrunk into the padded one."""
+
+    def __init__(self, w, h, pad=2):
+        super().__init__(w, h, fill=(1, 1, 1, 0))  # clear white: filtering blends edges toward white, not black
+        self.pad, self.sx, self.sy = pad, (w - 2 * pad) / w, (h - 2 * pad) / h
+
+    def shape(self, sdf, bbox, paint, alpha=1.0):
+        p, sx, sy = self.pad, self.sx, self.sy
+        k = min(sx, sy)
+
+        def to(x, y):
+            return (x - p) / sx, (y - p) / sy
+
+        def padded_sdf(x, y):
+            return sdf(*to(x, y)) * k
+        paint2 = (lambda x, y: paint(*to(x, y))) if callable(paint) else paint
+        x0, y0, x1, y1 = bbox
+        super().shape(padded_sdf, (x0 * sx + p, y0 * sy + p, x1 * sx + p, y1 * sy + p), paint2, alpha)
 
 
 def _register(name, fn):
@@ -182,6 +206,42 @@ def arrow(w, h, both=False):
     return _register("hud_arrow_%dx%d%s" % (w, h, "_both" if both else ""), make)
 
 
+def _capsule(ax, ay, bx, by, r):
+    def sdf(x, y):
+        ex, ey = bx - ax, by - ay
+        t = max(0.0, min(1.0, ((x - ax) * ex + (y - ay) * ey) / (ex * ex + ey * ey)))
+        return math.hypot(x - ax - ex * t, y - ay - ey * t) - r
+    return sdf, (min(ax, bx) - r, min(ay, by) - r, max(ax, bx) + r, max(ay, by) + r)
+
+
+def hand_icon(d):
+    """An open hand reaching to take something (white, tinted by its Image)."""
+    def make():
+        c = Canvas(d, d)
+        u = d / 100
+        c.rrect(30 * u, 44 * u, 76 * u, 92 * u, 16 * u, WHITE)
+        for x, top in ((36, 14), (48, 8), (60, 11), (71, 20)):
+            sdf, box = _capsule(x * u, top * u, x * u, 56 * u, 5.6 * u)
+            c.shape(sdf, box, WHITE)
+        sdf, box = _capsule(31 * u, 72 * u, 14 * u, 48 * u, 6.5 * u)
+        c.shape(sdf, box, WHITE)
+        return c.png()
+    return _register("hud_hand_%d" % d, make)
+
+
+def door_icon(d):
+    """A door standing open in its frame (white, tinted by its Image)."""
+    def make():
+        c = Canvas(d, d)
+        u = d / 100
+        c.ring_rrect(24 * u, 8 * u, 76 * u, 94 * u, 4 * u, 7 * u, WHITE)
+        c.rrect(24 * u, 8 * u, 76 * u, 94 * u, 4 * u, WHITE, 0.25)
+        c.polygon([(27 * u, 11 * u), (58 * u, 20 * u), (58 * u, 97 * u), (27 * u, 91 * u)], WHITE)
+        c.circle(51 * u, 56 * u, 4.5 * u, WHITE, 0.0)
+        return c.png()
+    return _register("hud_door_%d" % d, make)
+
+
 def coin(d):
     """A gold coin with a star in its face (coloured, shown with a white Image)."""
     def make():
@@ -220,14 +280,21 @@ def clock(d):
     return _register("hud_clock_%d" % d, make)
 
 
-def backdrop(w=480, h=270):
-    """The loading screen's sky: a warm evening gradient with soft hills."""
+def backdrop(w=960, h=540):
+    """The loading screen's sky: a warm morning gradient, soft hills and the family's house."""
     def make():
         top, low = hex_rgb("#6EC6F5"), hex_rgb("#FFE2B8")
-        c = Canvas(w, h)
+        c = raster.Canvas(w, h)  # full bleed: it is shown a little larger than the screen
         c.shape(lambda x, y: -1, (0, 0, w, h), lambda x, y: mix(top, low, y / h))
-        for cx, cy, r, col in ((w * 0.2, h * 1.25, h * 0.62, "#8FD27A"), (w * 0.75, h * 1.3, h * 0.7, "#6FBE5C")):
-            c.circle(cx, cy, r, hex_rgb(col))
+        c.circle(w * 0.16, h * 0.22, h * 0.09, hex_rgb("#FFE27A"))
+        c.circle(w * 0.2, h * 1.55, h * 0.72, hex_rgb("#8FD27A"))
+        c.circle(w * 0.78, h * 1.62, h * 0.78, hex_rgb("#6FBE5C"))
+        hx, hy, s = w * 0.86, h * 0.85, h * 0.1  # the house stands on the right hill
+        c.polygon([(hx - s * 1.25, hy - s * 0.95), (hx, hy - s * 2.0), (hx + s * 1.25, hy - s * 0.95)], hex_rgb("#EF5B4B"))
+        c.rrect(hx - s, hy - s, hx + s, hy + s * 0.2, 2, hex_rgb("#FFF4DC"))
+        c.rrect(hx - s * 0.22, hy - s * 0.45, hx + s * 0.22, hy + s * 0.2, 2, hex_rgb("#9A6236"))
+        for wx in (hx - s * 0.62, hx + s * 0.62):
+            c.rrect(wx - s * 0.2, hy - s * 0.72, wx + s * 0.2, hy - s * 0.35, 1, hex_rgb("#8FD3F5"))
         return c.png()
     return _register("hud_backdrop", make)
 

@@ -97,9 +97,10 @@ def button(name, caption, pos, size, color, *calls, font=None, text_color="#FFFF
         kids.append(node("Badge", (-w / 2 + d / 2 + h * 0.2, lift), (d, d),
                          comps=[image([1, 1, 1, 0.28], pic.disc(d), raycast=False)],
                          children=[node("Icon", (0, d * 0.02), (d, d), comps=[text(icon, int(d * 0.58), text_color)])]))
-        kids.append(node("Label", (d / 2 + h * 0.1, lift), (w - d - h * 0.5, h), comps=[text(caption, font, text_color)]))
+        kids.append(node("Label", (d / 2 + h * 0.1, lift), (w - d - h * 0.5, h),
+                         comps=[text(caption, font, text_color, wrap=False)]))
     elif caption:
-        kids.append(node("Label", (0, lift), (w - 24, h), comps=[text(caption, font, text_color)]))
+        kids.append(node("Label", (0, lift), (w - 24, h), comps=[text(caption, font, text_color, wrap=False)]))
     return node(name, pos, size, anchor, pivot, active=active,
                 comps=[image(color, pic.button(w, h)), {"type": "Button", "onClick": list(calls)}],
                 children=kids + (children or []))
@@ -113,12 +114,9 @@ def bubble(name, s, pos, size, tip, font=38, anchor=None, color=BUTTER, active=F
     offs = {"down": (0, t / 2), "up": (0, -t / 2), "left": (t / 2, 0), "right": (-t / 2, 0)}[tip]
     pivot = {"down": (0.5, 0), "up": (0.5, 1), "left": (0, 0.5), "right": (1, 0.5)}[tip]
     inner = (w - 44 - (t if tip in ("left", "right") else 0), h - 16 - (t if tip in ("up", "down") else 0))
-    # With the pivot on the tip, the children's offsets stay from the bubble's centre.
-    centre = ((0.5 - pivot[0]) * w, (0.5 - pivot[1]) * h)
-    shift = (offs[0] + centre[0], offs[1] + centre[1])
     return node(name, pos, size, anchor, pivot, active=active,
                 comps=[image(color, pic.bubble(w, h, tip), raycast=False)] + (comps or []),
-                children=[node("Text", shift, inner, comps=[text(s, font, INK)])] + (children or []))
+                children=[node("Text", offs, inner, comps=[text(s, font, INK)])] + (children or []))
 
 
 def pulse(name="Pulse", length=1.2, grow=1.06):
