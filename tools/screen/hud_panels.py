@@ -7,9 +7,18 @@ from hud_ui import (BLUE, CREAM, DIM, GOLD, GREEN, GREY, INK, ORANGE, PURPLE, RE
                     node, picture, text)
 
 
-def panel(name, size, title, color, children, card_y=-10):
+def fade_in():
+    """A quick fade as the panel appears. It never starts from nothing, so the panel takes taps
+    from its first frame (a group at opacity 0 lets them through)."""
+    return [{"type": "CanvasGroup", "alpha": 1},
+            {"type": "Animation", "clips": [{"name": "Show", "length": 0.25, "tracks": [
+                {"path": "", "property": "CanvasGroup.alpha", "keys": [[0, 0.3], [0.25, 1]]}]}]}]
+
+
+def panel(name, size, title, color, children, card_y=-10, fades=True):
+    """Paused play runs no animation, so the pause panel does not fade."""
     w, h = size
-    return fill(name, active=False, comps=[image(DIM)], children=[
+    return fill(name, active=False, comps=[image(DIM)] + (fade_in() if fades else []), children=[
         picture("Card", pic.card(w, h), (0, card_y), (w, h), CREAM),
         ribbon("Header", title, card_y + h / 2 - 10, min(820, w - 120), color),
     ] + children)
@@ -73,7 +82,7 @@ def complete():
 
 
 def pause():
-    return panel("Pause", (1000, 660), "PAUSED", BLUE, [
+    return panel("Pause", (1000, 660), "PAUSED", BLUE, fades=False, children=[
         *coin_row("Earned", "Level reward", "Reward", 150, value_size=56),
         *coin_row("Balance", "Your coins", "Coins", 70, value_size=56),
         button("Resume", "RESUME", (0, -60), (480, 136), GREEN, call("Resume_Function"), font=54, icon="▶"),
