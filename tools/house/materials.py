@@ -130,8 +130,8 @@ def material(color, texture, scale):
 
 
 def write_all():
-    for name, spec in list(FAMILY.items()) + list(HOUSE.items()):
-        write("materials/" + name + ".json", material(*spec))
+    for name, colours in list(FAMILY.items()) + list(HOUSE.items()):
+        write("materials/" + name + ".json", material(*colours))
 
 
 SHARED = {"Mother_material", "Mother_Arm_material"}
