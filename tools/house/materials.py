@@ -130,8 +130,8 @@ def material(color, texture, scale):
 
 
 def write_all():
-    for name, colours in list(FAMILY.items()) + list(HOUSE.items()):
-        write("materials/" + name + ".json", material(*colours))
+    for name, entry in list(FAMILY.items()) + list(HOUSE.items()):
+        write("materials/" + name + ".json", material(*entry))
 
 
 SHARED = {"Mother_material", "Mother_Arm_material"}
