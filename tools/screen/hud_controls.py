@@ -97,7 +97,7 @@ def top_bar():
                 ])
 
 
-OBJECTIVE_CARD = (620, 132)
+OBJECTIVE_CARD = (660, 132)
 
 
 def objective_card(name, caption="OBJECTIVE", note=None):
@@ -107,7 +107,7 @@ def objective_card(name, caption="OBJECTIVE", note=None):
                  children=[node("Mark", (0, 2), (88, 88), comps=[text("✔", 48, "#FFFFFF")])]),
             label("Caption", caption, 22, (52, 44), (w - 150, 30), ORANGE, "MiddleLeft")]
     if note:
-        kids.append(label("Note", note, 32, (52, -6), (w - 150, 86), INK, "MiddleLeft"))
+        kids.append(label("Note", note, 30, (52, -6), (w - 150, 86), INK, "MiddleLeft"))
     return node(name, (30, -26), (w, h), anchor=(0, 1), pivot=(0, 1),
                 comps=[image([1, 0.973, 0.925, 0.94], pic.flat(w, h, 36), raycast=False)], children=kids)
 
@@ -117,5 +117,5 @@ def objective():
     objective object itself, which the tutorial hides and the levels write to."""
     w, h = OBJECTIVE_CARD
     body = node("Objective", (30 + 126, -26 - 40), (w - 150, 86), anchor=(0, 1), pivot=(0, 1),
-                comps=[text("Get ready for the day!", 32, INK, "MiddleLeft")])
+                comps=[text("Get ready for the day!", 30, INK, "MiddleLeft")])
     return [objective_card("ObjectiveCard"), body]

@@ -30,7 +30,7 @@ def move_hint():
     o = node("Move", active=False, children=[
         objective_card("ObjectiveCard", note="First, learn to walk!"),
         demo,
-        bubble("Bubble", "Drag the stick to walk!", (STICK_AT[0] + 40, STICK_AT[1] + STICK_D / 2 + 40), (560, 130),
+        bubble("Bubble", "Drag the stick to walk!", (STICK_AT[0] + 70, STICK_AT[1] + STICK_D / 2 + 40), (540, 130),
                "down", font=40, anchor=(0, 0), active=True, comps=[pulse()]),
     ])
     o["rect"] = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
