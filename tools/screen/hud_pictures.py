@@ -237,7 +237,6 @@ def door_icon(d):
         c.ring_rrect(24 * u, 8 * u, 76 * u, 94 * u, 4 * u, 7 * u, WHITE)
         c.rrect(24 * u, 8 * u, 76 * u, 94 * u, 4 * u, WHITE, 0.25)
         c.polygon([(27 * u, 11 * u), (58 * u, 20 * u), (58 * u, 97 * u), (27 * u, 91 * u)], WHITE)
-        c.circle(51 * u, 56 * u, 4.5 * u, WHITE, 0.0)
         return c.png()
     return _register("hud_door_%d" % d, make)
 
