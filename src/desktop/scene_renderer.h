@@ -3,6 +3,7 @@
 // camera, lit by the main directional light and the ambient light, with linear fog.
 #include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 #include "gl_program.h"
 #include "mat4.h"
+#include "primitive_lod.h"
 
 namespace hd {
 class Engine;
@@ -38,6 +40,7 @@ private:
     float mesh_radius(const Mesh& m);  // of the sphere about the origin holding every vertex
 
     GlTextures& textures_;
+    PrimitiveLod lod_;
     GlProgram mesh_program_, sky_program_;
     GLuint sky_vao_ = 0;
     bool ok_ = false;
@@ -53,7 +56,7 @@ private:
 
     std::vector<Item> opaque_, blended_;
     std::vector<Run> run_order_;
-    std::map<std::pair<const Mesh*, GLuint>, size_t> run_index_;
+    std::map<std::tuple<const Mesh*, GLuint, int>, size_t> run_index_;  // mesh, texture, distance band
     std::vector<Instance> instances_;
     GLuint instance_vbo_ = 0;
 };
