@@ -13,92 +13,13 @@
 #include "engine/render/render_world.h"
 #include "engine/transform.h"
 #include "gl_textures.h"
+#include "scene_shaders.h"
 
 namespace hd::desktop {
 
 namespace {
 
-// Lighting and fog per vertex: faces of the low-poly meshes are flat, so it looks the same as per
-// pixel, and the software rasteriser does far less per pixel.
-const char* kMeshVs = R"(#version 330 core
-layout(location = 0) in vec3 a_pos;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec2 a_uv;
-// Per instance: the model matrix, the normal matrix, the colour, the texture offset and scale.
-layout(location = 3) in vec4 i_m0;
-layout(location = 4) in vec4 i_m1;
-layout(location = 5) in vec4 i_m2;
-layout(location = 6) in vec4 i_m3;
-layout(location = 7) in vec3 i_n0;
-layout(location = 8) in vec3 i_n1;
-layout(location = 9) in vec3 i_n2;
-layout(location = 10) in vec4 i_color;
-layout(location = 11) in vec4 i_uv;  // offset xy, scale zw
-uniform mat4 u_view_proj;
-uniform vec3 u_light_dir;     // the way the light travels
-uniform vec3 u_light_color;   // colour times intensity
-uniform vec3 u_ambient;
-uniform vec3 u_eye;
-uniform vec3 u_fog;           // start, end, on
-out vec2 v_uv;
-out vec4 v_color;
-out vec3 v_light;
-out float v_fog;
-void main() {
-    vec4 w = mat4(i_m0, i_m1, i_m2, i_m3) * vec4(a_pos, 1.0);
-    vec3 n = normalize(mat3(i_n0, i_n1, i_n2) * a_normal);
-    float diffuse = max(dot(n, -u_light_dir), 0.0);
-    // A little more ambient from above than below keeps unlit faces apart.
-    v_light = u_ambient * mix(0.75, 1.1, n.y * 0.5 + 0.5) + u_light_color * diffuse;
-    v_fog = u_fog.z > 0.5 ? clamp((length(w.xyz - u_eye) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0) : 0.0;
-    // Texture rows are stored top first; texture coordinates count from the bottom.
-    vec2 uv = a_uv * i_uv.zw + i_uv.xy;
-    v_uv = vec2(uv.x, 1.0 - uv.y);
-    v_color = i_color;
-    gl_Position = u_view_proj * w;
-}
-)";
-
-const char* kMeshFs = R"(#version 330 core
-in vec2 v_uv;
-in vec4 v_color;
-in vec3 v_light;
-in float v_fog;
-uniform sampler2D u_tex;
-uniform vec3 u_fog_color;
-out vec4 o_color;
-void main() {
-    vec4 base = texture(u_tex, v_uv) * v_color;
-    o_color = vec4(mix(base.rgb * v_light, u_fog_color, v_fog), base.a);
-}
-)";
-
-// The view direction is linear across the screen, so the vertex shader gives it; each pixel only
-// normalises it and takes one power.
-const char* kSkyVs = R"(#version 330 core
-uniform vec3 u_forward;  // camera axes, right and up scaled by the half-view tangents
-uniform vec3 u_right;
-uniform vec3 u_up;
-out vec3 v_dir;
-void main() {
-    vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-    v_dir = u_forward + p.x * u_right + p.y * u_up;
-    gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: drawn last, only where nothing is
-}
-)";
-
-const char* kSkyFs = R"(#version 330 core
-in vec3 v_dir;
-uniform vec3 u_sky;
-uniform vec3 u_horizon;
-uniform vec3 u_ground;
-out vec4 o_color;
-void main() {
-    float y = v_dir.y * inversesqrt(dot(v_dir, v_dir));
-    bool above = y >= 0.0;
-    o_color = vec4(mix(u_horizon, above ? u_sky : u_ground, pow(abs(y), above ? 0.6 : 0.4)), 1.0);
-}
-)";
+constexpr int kCellPixels = 8;  // of the occlusion grid
 
 void set3(GLint loc, Vec3 v) { glUniform3f(loc, v.x, v.y, v.z); }
 void set3(GLint loc, Color c) { glUniform3f(loc, c.r, c.g, c.b); }
@@ -108,12 +29,24 @@ float max_scale(const Mat4& m) {
     return std::max(col(0), std::max(col(1), col(2)));
 }
 
+Vec3 transform(const Mat4& m, Vec3 p) {
+    return {m.at(0, 0) * p.x + m.at(0, 1) * p.y + m.at(0, 2) * p.z + m.at(0, 3),
+            m.at(1, 0) * p.x + m.at(1, 1) * p.y + m.at(1, 2) * p.z + m.at(1, 3),
+            m.at(2, 0) * p.x + m.at(2, 1) * p.y + m.at(2, 2) * p.z + m.at(2, 3)};
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(GlTextures& textures) : textures_(textures) {
     ok_ = mesh_program_.build("mesh", kMeshVs, kMeshFs) && sky_program_.build("sky", kSkyVs, kSkyFs);
-    glGenVertexArrays(1, &sky_vao_);
     glGenBuffers(1, &instance_vbo_);
+    glGenVertexArrays(1, &sky_vao_);
+    glGenBuffers(1, &sky_vbo_);
+    glBindVertexArray(sky_vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, sky_vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glBindVertexArray(0);
     if (ok_) {
         mesh_program_.use();
         glUniform1i(mesh_program_.uniform("u_tex"), 0);
@@ -127,6 +60,7 @@ SceneRenderer::~SceneRenderer() {
         glDeleteBuffers(1, &g.ibo);
     }
     glDeleteVertexArrays(1, &sky_vao_);
+    glDeleteBuffers(1, &sky_vbo_);
     glDeleteBuffers(1, &instance_vbo_);
 }
 
@@ -170,13 +104,17 @@ void SceneRenderer::bind_instances(size_t first) {
     glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, uv)));
 }
 
-float SceneRenderer::mesh_radius(const Mesh& m) {
-    auto it = radii_.find(&m);
-    if (it != radii_.end() && it->second.first == m.revision) return it->second.second;
-    float r = 0;
-    for (auto& v : m.vertices) r = std::max(r, v.position.length());
-    radii_[&m] = {m.revision, r};
-    return r;
+const SceneRenderer::Bounds& SceneRenderer::mesh_bounds(const Mesh& m) {
+    Bounds& b = bounds_[&m];
+    if (b.revision == m.revision && (b.radius > 0 || m.vertices.empty())) return b;
+    b = {m.revision, 0, {1e30f, 1e30f, 1e30f}, {-1e30f, -1e30f, -1e30f}};
+    for (auto& v : m.vertices) {
+        b.radius = std::max(b.radius, v.position.length());
+        b.min = {std::min(b.min.x, v.position.x), std::min(b.min.y, v.position.y), std::min(b.min.z, v.position.z)};
+        b.max = {std::max(b.max.x, v.position.x), std::max(b.max.y, v.position.y), std::max(b.max.z, v.position.z)};
+    }
+    if (m.vertices.empty()) b.min = b.max = {};
+    return b;
 }
 
 const Mat4& SceneRenderer::world_matrix(const Transform* t) {
@@ -185,6 +123,149 @@ const Mat4& SceneRenderer::world_matrix(const Transform* t) {
     Mat4 local = Mat4::trs(t->local_position, t->local_rotation, t->local_scale);
     Mat4 w = t->parent() ? world_matrix(t->parent()) * local : local;
     return world_.emplace(t, w).first->second;
+}
+
+void SceneRenderer::gather(Engine& engine, const View& v) {
+    opaque_.clear();
+    blended_.clear();
+    for (MeshRenderer* r : engine.render().renderers()) {
+        if (!r->isActiveAndEnabled()) continue;
+        const Material* m = r->drawn_material();
+        float alpha = m ? m->color.a : 1;
+        if (alpha <= 0.001f) continue;
+        const Mesh* mesh = &r->drawn_mesh();
+        if (mesh->indices.empty()) continue;
+        // A bounding sphere against the view frustum.
+        const Mat4& model = world_matrix(r->transform());
+        const Bounds& lb = mesh_bounds(*mesh);
+        Vec3 centre{model.at(0, 3), model.at(1, 3), model.at(2, 3)};
+        float radius = lb.radius * max_scale(model);
+        Vec3 d = centre - v.eye;
+        float z = dot(d, v.fwd);
+        if (z < v.near_plane - radius || z > v.far_plane + radius) continue;
+        if (std::fabs(dot(d, v.right)) > z * v.tx + radius * std::sqrt(1 + v.tx * v.tx)) continue;
+        if (std::fabs(dot(d, v.up)) > z * v.ty + radius * std::sqrt(1 + v.ty * v.ty)) continue;
+
+        // The corners of its box in view space: where it lies on the screen and how near it comes.
+        const Mat4 to_view = v.view * model;
+        Vec3 corners[8];
+        for (int k = 0; k < 8; ++k)
+            corners[k] = transform(to_view, {k & 1 ? lb.max.x : lb.min.x, k & 2 ? lb.max.y : lb.min.y, k & 4 ? lb.max.z : lb.min.z});
+        Item it{r, mesh, 0, z, {}, false};
+        it.bounded = grid_.bounds(corners, 8, it.screen);
+        if (!r->mesh) it.mesh = &lod_.mesh(r->primitive, radius / std::max(z, v.near_plane) / v.ty * float(v.height) * 0.5f);
+        it.texture = textures_.get(m ? m->mainTexture : nullptr);
+        if (alpha < 0.999f) {
+            blended_.push_back(it);
+        } else {
+            if (covers_cells(it)) add_occluder(*r, corners);
+            // Opaque ones sort by a point half their size behind the centre: large things under
+            // others (the ground, floors, walls) go after what stands on and against them.
+            it.depth = z + 0.5f * radius;
+            opaque_.push_back(it);
+        }
+    }
+}
+
+bool SceneRenderer::covers_cells(const Item& it) const {
+    // Smaller than a cell on the screen, it can cover none whole.
+    return !it.bounded || ((it.screen.x1 - it.screen.x0) * 0.5f * float(grid_.cols()) >= 1 &&
+                           (it.screen.y1 - it.screen.y0) * 0.5f * float(grid_.rows()) >= 1);
+}
+
+void SceneRenderer::add_occluder(const MeshRenderer& r, const Vec3 (&c)[8]) {
+    if (r.mesh) return;  // only the primitives' shapes are known to be solid
+    // Mirrored, a box shows its inside faces: farther than the outside ones the grid would take.
+    const Vec3 ex = c[1] - c[0], ey = c[2] - c[0], ez = c[4] - c[0];
+    if (r.primitive == Primitive::Box && dot(cross(ex, ey), ez) <= 0) return;
+    if (r.primitive == Primitive::Box) {
+        // The faces that face the eye; the box's centre tells outwards from inwards.
+        static const int faces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
+        Vec3 centre{};
+        for (const Vec3& p : c) centre += p * 0.125f;
+        for (auto& f : faces) {
+            const Vec3 q[4] = {c[f[0]], c[f[1]], c[f[2]], c[f[3]]};
+            const Vec3 mid = (q[0] + q[1] + q[2] + q[3]) * 0.25f;
+            if (dot(mid - centre, mid) < 0) grid_.add_polygon(q, 4);
+        }
+    } else if (r.primitive == Primitive::Plane) {
+        // One-sided: drawn, and so covering, only from the side its triangles wind towards.
+        const Vec3 q[4] = {c[0], c[1], c[5], c[4]};
+        if (dot(cross(q[3] - q[0], q[1] - q[0]), q[0]) < 0) grid_.add_polygon(q, 4);
+    }
+}
+
+void SceneRenderer::leave_out_hidden() {
+    auto hidden = [this](const Item& it) { return it.bounded && grid_.hidden(it.screen); };
+    opaque_.erase(std::remove_if(opaque_.begin(), opaque_.end(), hidden), opaque_.end());
+    blended_.erase(std::remove_if(blended_.begin(), blended_.end(), hidden), blended_.end());
+}
+
+void SceneRenderer::build_runs(float near_plane) {
+    // Opaque meshes go in runs of one mesh and one texture, drawn as instances: the software
+    // rasteriser pays dearly per draw call, far less per instance. Runs hold members of one band
+    // of distance (each 1.4 times as far as the last), ordered by their nearest member, so that
+    // near surfaces come first and hidden pixels are skipped before they are shaded; in a view
+    // down into the rooms this halves the pixels shaded.
+    std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+    run_order_.clear();
+    run_index_.clear();
+    for (const Item& it : opaque_) {
+        const int band = int(2 * std::log2(std::max(it.depth, near_plane) / near_plane));
+        auto [pos, fresh] = run_index_.try_emplace({it.mesh, it.texture, band}, run_order_.size());
+        if (fresh) run_order_.push_back({it.mesh, it.texture, {}});
+        run_order_[pos->second].items.push_back(&it);
+    }
+    // Blended far to near.
+    std::sort(blended_.begin(), blended_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+}
+
+void SceneRenderer::upload_instances() {
+    instances_.clear();
+    auto add_instance = [&](const Item& it) {
+        const Material* m = it.renderer->drawn_material();
+        const Color c = m ? m->color : Color{0.8f, 0.8f, 0.8f, 1};  // no material: plain light grey
+        const Vec2 off = m ? m->mainTextureOffset : Vec2{}, sc = m ? m->mainTextureScale : Vec2{1, 1};
+        Instance in;
+        const Mat4& model = world_matrix(it.renderer->transform());
+        std::copy(model.m, model.m + 16, in.model);
+        model.normal_matrix(in.normal);
+        in.color[0] = c.r; in.color[1] = c.g; in.color[2] = c.b; in.color[3] = c.a;
+        in.uv[0] = off.x; in.uv[1] = off.y; in.uv[2] = sc.x; in.uv[3] = sc.y;
+        instances_.push_back(in);
+    };
+    for (const Run& run : run_order_)
+        for (const Item* it : run.items) add_instance(*it);
+    for (const Item& it : blended_) add_instance(it);
+    glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(Instance)), instances_.data(), GL_STREAM_DRAW);
+}
+
+void SceneRenderer::draw_sky(Engine& engine, const View& v) {
+    // Only over what no wall, floor or ground covers whole; even hidden, a pixel of sky costs
+    // the software rasteriser a depth test.
+    grid_.open_rects(sky_rects_);
+    if (sky_rects_.empty()) return;
+    sky_vertices_.clear();
+    for (const ScreenRect& r : sky_rects_)
+        sky_vertices_.insert(sky_vertices_.end(), {r.x0, r.y0, r.x1, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, r.x0, r.y1});
+    const RenderSettings& rs = engine.render().settings();
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    sky_program_.use();
+    set3(sky_program_.uniform("u_forward"), v.fwd);
+    set3(sky_program_.uniform("u_right"), v.right * v.tx);
+    set3(sky_program_.uniform("u_up"), v.up * v.ty);
+    set3(sky_program_.uniform("u_sky"), rs.skyColor);
+    set3(sky_program_.uniform("u_horizon"), rs.horizonColor);
+    set3(sky_program_.uniform("u_ground"), rs.groundColor);
+    glBindVertexArray(sky_vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, sky_vbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sky_vertices_.size() * sizeof(float)), sky_vertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(sky_vertices_.size() / 2));
+    ++draw_calls_;
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
 }
 
 void SceneRenderer::draw(Engine& engine, int width, int height) {
@@ -208,14 +289,22 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
         return;
     }
 
+    View v;
     const Transform* ct = cam->transform();
-    Vec3 eye = ct->position();
-    Quat rot = ct->rotation();
-    float aspect = height > 0 ? float(width) / float(height) : 1;
-    float fov = std::clamp(cam->fieldOfView, 1.f, 179.f);
-    float near_plane = std::max(cam->nearClipPlane, 0.001f);
-    float far_plane = std::max(cam->farClipPlane, near_plane + 0.01f);
-    Mat4 view_proj = Mat4::perspective(fov, aspect, near_plane, far_plane) * Mat4::view(eye, rot);
+    v.eye = ct->position();
+    const Quat rot = ct->rotation();
+    v.fwd = rot * Vec3{0, 0, 1};
+    v.right = rot * Vec3{1, 0, 0};
+    v.up = rot * Vec3{0, 1, 0};
+    const float aspect = height > 0 ? float(width) / float(height) : 1;
+    const float fov = std::clamp(cam->fieldOfView, 1.f, 179.f);
+    v.near_plane = std::max(cam->nearClipPlane, 0.001f);
+    v.far_plane = std::max(cam->farClipPlane, v.near_plane + 0.01f);
+    v.ty = std::tan(fov * kDeg2Rad * 0.5f);
+    v.tx = v.ty * aspect;
+    v.height = std::max(height, 1);
+    v.view = Mat4::view(v.eye, rot);
+    v.view_proj = Mat4::perspective(fov, aspect, v.near_plane, v.far_plane) * v.view;
 
     const bool sky = cam->clearFlags == CameraClear::Sky;
     if (sky) {
@@ -225,76 +314,15 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
         glClearColor(c.r, c.g, c.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    const float ty = std::tan(fov * kDeg2Rad * 0.5f), tx = ty * aspect;
 
-    // Opaque near to far, so the software rasteriser skips hidden pixels early; blended far to near.
-    opaque_.clear();
-    blended_.clear();
-    const Vec3 fwd = rot * Vec3{0, 0, 1}, right = rot * Vec3{1, 0, 0}, up = rot * Vec3{0, 1, 0};
-    for (MeshRenderer* r : world.renderers()) {
-        if (!r->isActiveAndEnabled()) continue;
-        const Material* m = r->drawn_material();
-        float alpha = m ? m->color.a : 1;
-        if (alpha <= 0.001f) continue;
-        const Mesh* mesh = &r->drawn_mesh();
-        if (mesh->indices.empty()) continue;
-        // A bounding sphere against the view frustum.
-        const Mat4& model = world_matrix(r->transform());
-        Vec3 centre{model.at(0, 3), model.at(1, 3), model.at(2, 3)};
-        float radius = mesh_radius(*mesh) * max_scale(model);
-        Vec3 d = centre - eye;
-        float z = dot(d, fwd);
-        if (z < near_plane - radius || z > far_plane + radius) continue;
-        if (std::fabs(dot(d, right)) > z * tx + radius * std::sqrt(1 + tx * tx)) continue;
-        if (std::fabs(dot(d, up)) > z * ty + radius * std::sqrt(1 + ty * ty)) continue;
-        if (!r->mesh) mesh = &lod_.mesh(r->primitive, radius / std::max(z, near_plane) / ty * float(height) * 0.5f);
-        GLuint tex = textures_.get(m ? m->mainTexture : nullptr);
-        if (alpha < 0.999f) {
-            blended_.push_back({r, mesh, tex, z});
-        } else {
-            // Opaque ones sort by a point half their size behind the centre: large things under
-            // others (the ground, floors, walls) go after what stands on and against them.
-            opaque_.push_back({r, mesh, tex, z + 0.5f * radius});
-        }
-    }
-    // Opaque meshes go in runs of one mesh and one texture, drawn as instances: the software
-    // rasteriser pays dearly per draw call, far less per instance. Runs hold members of one band
-    // of distance (each 1.4 times as far as the last), ordered by their nearest member, so that
-    // near surfaces come first and hidden pixels are skipped before they are shaded; in a view
-    // down into the rooms this halves the pixels shaded.
-    std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
-    run_order_.clear();
-    run_index_.clear();
-    for (const Item& it : opaque_) {
-        const int band = int(2 * std::log2(std::max(it.depth, near_plane) / near_plane));
-        auto [pos, fresh] = run_index_.try_emplace({it.mesh, it.texture, band}, run_order_.size());
-        if (fresh) run_order_.push_back({it.mesh, it.texture, {}});
-        run_order_[pos->second].items.push_back(&it);
-    }
-    std::sort(blended_.begin(), blended_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
-
-    instances_.clear();
-    auto add_instance = [&](const Item& it) {
-        auto* r = static_cast<const MeshRenderer*>(it.renderer);
-        const Material* m = r->drawn_material();
-        const Color c = m ? m->color : Color{0.8f, 0.8f, 0.8f, 1};  // no material: plain light grey
-        const Vec2 off = m ? m->mainTextureOffset : Vec2{}, sc = m ? m->mainTextureScale : Vec2{1, 1};
-        Instance in;
-        const Mat4& model = world_matrix(r->transform());
-        std::copy(model.m, model.m + 16, in.model);
-        model.normal_matrix(in.normal);
-        in.color[0] = c.r; in.color[1] = c.g; in.color[2] = c.b; in.color[3] = c.a;
-        in.uv[0] = off.x; in.uv[1] = off.y; in.uv[2] = sc.x; in.uv[3] = sc.y;
-        instances_.push_back(in);
-    };
-    for (const Run& run : run_order_)
-        for (const Item* it : run.items) add_instance(*it);
-    for (const Item& it : blended_) add_instance(it);
-    glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(Instance)), instances_.data(), GL_STREAM_DRAW);
+    grid_.reset((width + kCellPixels - 1) / kCellPixels, (height + kCellPixels - 1) / kCellPixels, v.tx, v.ty, v.near_plane);
+    gather(engine, v);
+    leave_out_hidden();
+    build_runs(v.near_plane);
+    upload_instances();
 
     mesh_program_.use();
-    glUniformMatrix4fv(mesh_program_.uniform("u_view_proj"), 1, GL_FALSE, view_proj.m);
+    glUniformMatrix4fv(mesh_program_.uniform("u_view_proj"), 1, GL_FALSE, v.view_proj.m);
     Light* sun = world.main_light();
     Vec3 light_dir = sun ? sun->direction().normalized() : Vec3{0, -1, 0};
     Color lc = sun ? Color{sun->color.r * sun->intensity, sun->color.g * sun->intensity, sun->color.b * sun->intensity, 1}
@@ -302,7 +330,7 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
     set3(mesh_program_.uniform("u_light_dir"), light_dir);
     set3(mesh_program_.uniform("u_light_color"), lc);
     set3(mesh_program_.uniform("u_ambient"), rs.ambientLight);
-    set3(mesh_program_.uniform("u_eye"), eye);
+    set3(mesh_program_.uniform("u_eye"), v.eye);
     glUniform3f(mesh_program_.uniform("u_fog"), rs.fogStart, rs.fogEnd, rs.fog ? 1.f : 0.f);
     set3(mesh_program_.uniform("u_fog_color"), rs.fogColor);
 
@@ -326,20 +354,7 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
     glDisable(GL_BLEND);
     for (const Run& run : run_order_) draw_run(*run.mesh, run.texture, run.items.size());
     if (sky) {
-        glDisable(GL_CULL_FACE);
-        glDepthMask(GL_FALSE);
-        sky_program_.use();
-        set3(sky_program_.uniform("u_forward"), fwd);
-        set3(sky_program_.uniform("u_right"), right * tx);
-        set3(sky_program_.uniform("u_up"), up * ty);
-        set3(sky_program_.uniform("u_sky"), rs.skyColor);
-        set3(sky_program_.uniform("u_horizon"), rs.horizonColor);
-        set3(sky_program_.uniform("u_ground"), rs.groundColor);
-        glBindVertexArray(sky_vao_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++draw_calls_;
-        glDepthMask(GL_TRUE);
-        glEnable(GL_CULL_FACE);
+        draw_sky(engine, v);
         mesh_program_.use();
     }
     if (!blended_.empty()) {

@@ -11,11 +11,13 @@
 
 #include "gl_program.h"
 #include "mat4.h"
+#include "occlusion.h"
 #include "primitive_lod.h"
 
 namespace hd {
 class Engine;
 class Mesh;
+class MeshRenderer;
 class Transform;
 }
 
@@ -35,29 +37,46 @@ public:
 
 private:
     struct GpuMesh { GLuint vao = 0, vbo = 0, ibo = 0; GLsizei count = 0; unsigned revision = 0; };
+    struct Bounds { unsigned revision = 0; float radius = 0; Vec3 min, max; };  // about the mesh's origin
+    struct View {
+        Vec3 eye, fwd, right, up;
+        float tx = 1, ty = 1, near_plane = 0.1f, far_plane = 100;
+        int height = 1;
+        Mat4 view, view_proj;
+    };
+    struct Item { const MeshRenderer* renderer; const Mesh* mesh; GLuint texture; float depth; ScreenBounds screen; bool bounded; };
+    struct Run { const Mesh* mesh; GLuint texture; std::vector<const Item*> items; };
+    struct Instance { float model[16]; float normal[9]; float color[4]; float uv[4]; };
+
     const GpuMesh& gpu_mesh(const Mesh& m);
     const Mat4& world_matrix(const Transform* t);
-    float mesh_radius(const Mesh& m);  // of the sphere about the origin holding every vertex
+    const Bounds& mesh_bounds(const Mesh& m);
+    void gather(Engine& engine, const View& v);      // meshes in the view, walls into the grid
+    bool covers_cells(const Item& it) const;
+    void add_occluder(const MeshRenderer& r, const Vec3 (&corners)[8]);
+    void leave_out_hidden();
+    void build_runs(float near_plane);
+    void upload_instances();
+    void bind_instances(size_t first);  // the mesh's instance attributes from instance `first` on
+    void draw_sky(Engine& engine, const View& v);
 
     GlTextures& textures_;
     PrimitiveLod lod_;
+    OcclusionGrid grid_;
     GlProgram mesh_program_, sky_program_;
-    GLuint sky_vao_ = 0;
+    GLuint sky_vao_ = 0, sky_vbo_ = 0;
     bool ok_ = false;
     int draw_calls_ = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
-    std::unordered_map<const Mesh*, std::pair<unsigned, float>> radii_;  // revision, radius
+    std::unordered_map<const Mesh*, Bounds> bounds_;
     std::unordered_map<const Transform*, Mat4> world_;  // this frame's, filled as asked
-
-    struct Item { const void* renderer; const Mesh* mesh; GLuint texture; float depth; };
-    struct Run { const Mesh* mesh; GLuint texture; std::vector<const Item*> items; };
-    struct Instance { float model[16]; float normal[9]; float color[4]; float uv[4]; };
-    void bind_instances(size_t first);  // the mesh's instance attributes from instance `first` on
 
     std::vector<Item> opaque_, blended_;
     std::vector<Run> run_order_;
     std::map<std::tuple<const Mesh*, GLuint, int>, size_t> run_index_;  // mesh, texture, distance band
     std::vector<Instance> instances_;
+    std::vector<ScreenRect> sky_rects_;
+    std::vector<float> sky_vertices_;
     GLuint instance_vbo_ = 0;
 };
 
