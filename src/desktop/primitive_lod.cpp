@@ -6,7 +6,7 @@ namespace hd::desktop {
 
 namespace {
 constexpr int kFull = 16;  // what primitive_mesh() builds
-constexpr float kMaxErrorPx = 0.25f;
+constexpr float kMaxErrorPx = 0.5f;
 }  // namespace
 
 int lod_segments(float radius_px) {

@@ -8,7 +8,7 @@
 
 namespace hd::desktop {
 
-// The fewest segments (of 6, 8, 12 and the full 16) whose outline strays at most a quarter pixel
+// The fewest segments (of 6, 8, 12 and the full 16) whose outline strays at most half a pixel
 // from the true circle of `radius_px` pixels.
 int lod_segments(float radius_px);
 

@@ -9,9 +9,9 @@ namespace {
 
 float outline_error(float radius_px, int segments) { return radius_px * (1 - std::cos(kPi / float(segments))); }
 
-TEST(PrimitiveLod, FewestSegmentsWithinAQuarterPixel) {
+TEST(PrimitiveLod, FewestSegmentsWithinHalfAPixel) {
     struct Case { float radius_px; int segments; };
-    for (Case c : {Case{0, 6}, Case{1.8f, 6}, Case{3, 8}, Case{7, 12}, Case{7.5f, 16}, Case{300, 16}}) {
+    for (Case c : {Case{0, 6}, Case{3.6f, 6}, Case{6, 8}, Case{14, 12}, Case{15, 16}, Case{300, 16}}) {
         SCOPED_TRACE(c.radius_px);
         EXPECT_EQ(lod_segments(c.radius_px), c.segments);
     }
@@ -19,11 +19,11 @@ TEST(PrimitiveLod, FewestSegmentsWithinAQuarterPixel) {
     for (float r = 0; r < 40; r += 0.1f) {
         const int n = lod_segments(r);
         if (n < 16) {
-            EXPECT_LE(outline_error(r, n), 0.25f) << r;
+            EXPECT_LE(outline_error(r, n), 0.5f) << r;
         }
         for (int fewer : levels) {
             if (fewer < n) {
-                EXPECT_GT(outline_error(r, fewer), 0.25f) << r << " could use " << fewer;
+                EXPECT_GT(outline_error(r, fewer), 0.5f) << r << " could use " << fewer;
             }
         }
     }
