@@ -6,6 +6,7 @@
 #include <malloc.h>
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include "device_events.h"
 #include "engine/audio/audio_system.h"
@@ -40,6 +41,7 @@ struct DesktopFrontEnd::Parts {
     FramePacer pacer;
     int width = 0, height = 0;  // drawable pixels
     bool closed = false, shot_requested = false, frame_open = false, f12_down = false;
+    bool shown_once = false, swap_pending = false;
     int exit_code = 0;
     double started_at = 0;      // the engine's real time when the window opened
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
@@ -100,6 +102,10 @@ double DesktopFrontEnd::begin_frame() {
     Parts& p = *p_;
     double dt = p.pacer.begin_frame();
     p.frame_open = true;
+    if (p.swap_pending) {
+        p.swap_pending = false;
+        p.window->swap();
+    }
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         if (p.events.handle(ev)) continue;
@@ -139,8 +145,18 @@ void DesktopFrontEnd::end_frame() {
         if (!write_screenshot(p.options.screenshot, p.width, p.height)) p.exit_code = 1;
         p.closed = true;
     }
-    p.window->swap();
-    p.pacer.first_frame_shown();
+    // The software renderer rasterises on its own threads, and only once asked. Asked now and
+    // shown as the next frame begins, the frame is rasterised while this thread sleeps out the
+    // frame's share, as a graphics card draws while the next frame is prepared. The first frame
+    // is shown at once.
+    if (p.shown_once) {
+        glFlush();
+        p.swap_pending = true;
+    } else {
+        p.window->swap();
+        p.shown_once = true;
+        p.pacer.first_frame_shown();
+    }
     p.pacer.end_frame();
 }
 
