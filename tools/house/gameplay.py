@@ -5,7 +5,13 @@ from scene import instance, obj, write
 import ui_paths as ui
 
 
+# What a level number without a design holds: nothing to play, which the game reports.
+GAP = {"info": "", "time": 0, "doors": [], "content": None, "start": None, "cutscenes": None,
+       "inner": [], "clips": []}
+
+
 def game_manager(levels):
+    levels = [lv or GAP for lv in levels]
     level_data = {
         "L_info": [lv["info"] for lv in levels],
         "Level_CutScene": [lv["cutscenes"] for lv in levels],
@@ -41,7 +47,7 @@ def door_blockers():
 
 
 def cutscene_camera(levels):
-    clips = [c for lv in levels for c in lv["clips"]]
+    clips = [c for lv in levels if lv for c in lv["clips"]]
     # Until the first cutscene it shows the house from the garden, behind the instructions.
     pos = (9.5, 3.2, -9.0)
     return obj("CutScene_Camera", pos=pos, rot=look(pos, (9.5, 1.2, 4.0)), comps=[
@@ -70,6 +76,6 @@ def write_scene(levels):
         cutscene_camera(levels),
     ] + environment() + [
         instance("house/house"),
-        obj("Levels", children=[instance("levels/level_%d" % (i + 1)) for i in range(len(levels))]),
+        obj("Levels", children=[instance("levels/level_%d" % (i + 1)) for i, lv in enumerate(levels) if lv]),
     ]
     write("scenes/GamePlay.json", {"objects": objects})

@@ -1,0 +1,80 @@
+"""What every level file shares. Each level is one prefab: its start marker, its content
+(switched on when the intro ends) and its cutscenes. Tasks chain through callback lists: an item or a zone hides itself,
+names the next task in the objective label and switches on the next task's target."""
+import items as it
+from scene import call, instance, obj
+from ui_paths import OBJECTIVE_TEXT
+
+GM = it.GM
+
+
+def objective(text):
+    return call(OBJECTIVE_TEXT, "SetText", text)
+
+
+def on(path):
+    return call(path, "SetActive", True)
+
+
+def off(path):
+    return call(path, "SetActive", False)
+
+
+def figure(prefab, name, pos, heading=0, sets=None, rot=None):
+    return instance("family/" + prefab, name, pos=pos, rot=rot or (0, heading, 0), sets=sets)
+
+
+def resolve_self(node, path):
+    """Replaces "<self>" targets with the node's own path inside the level prefab."""
+    here = path + "/" + node["name"] if path else node.get("name", "")
+    for c in node.get("components", []):
+        for e in c.get("Action_PerForm", []):
+            if e["target"] == "<self>":
+                e["target"] = "./" + here
+    for ch in node.get("children", []):
+        if "name" in ch:
+            resolve_self(ch, here)
+
+
+class Level:
+    def __init__(self, number, title, info, time, doors, start, start_heading):
+        self.number = number  # as the player sees it: index + 1
+        self.root = "/Levels/Level_%d" % number
+        self.title, self.info, self.time, self.doors = title, info, time, doors
+        self.start, self.start_heading = start, start_heading
+        self.content, self.cutscenes, self.clips = [], [], []
+
+    def path(self, rel):
+        return self.root + "/" + rel
+
+    def cutscene(self, name, children, clip):
+        clip_name = "L%d_%s" % (self.number, name)
+        self.cutscenes.append(obj(name, active=False, children=children))
+        self.clips.append((clip_name, clip))
+
+    def prefab(self):
+        content = obj("Content", active=False, children=self.content)
+        cut = obj("CutScenes", active=False, children=self.cutscenes)
+        root = obj("Level_%d" % self.number, children=[
+            it.marker("Start", (self.start[0], 0.92, self.start[1]), self.start_heading), content, cut])
+        for ch in (content, cut):
+            resolve_self(ch, "")
+        return root
+
+    def record(self):
+        return {
+            "info": self.info, "time": self.time, "doors": self.doors,
+            "content": self.path("Content"), "start": self.path("Start"), "cutscenes": self.path("CutScenes"),
+            "inner": [self.path("CutScenes/" + c["name"]) for c in self.cutscenes],
+            "clips": [name for name, _ in self.clips],
+        }
+
+
+def ending_calls(level, spot):
+    """The last task: the player steps out of the camera's way and the ending plays."""
+    return [call(GM, "Position_change", level.path("Content/" + spot)), call(GM, "CutScene_Show")]
+
+
+def closing(t):
+    """The ending's last events: the level is complete, then the cutscene ends."""
+    return [(t, "Complete_True"), (t + 0.1, "hide_cutscene")]
