@@ -7,7 +7,7 @@
 #include "ads/ads_manager.h"
 #include "analytics/analytics.h"
 #include "engine/object.h"
-#include "gameplay/guard.h"
+#include "common/guard.h"
 
 namespace hd {
 

@@ -10,7 +10,7 @@
 #include "engine/object.h"
 #include "engine/registry.h"
 #include "engine/transform.h"
-#include "gameplay/guard.h"
+#include "common/guard.h"
 
 namespace hd::menu {
 

@@ -1,6 +1,7 @@
 #include "menu/menu_types.h"
 
 #include "engine/describe.h"
+#include "menu/daily_reward_system.h"
 #include "menu/menu_records.h"
 #include "menu/menu_script.h"
 
@@ -10,6 +11,7 @@ void register_menu_types() {
     register_type<UI>("UI");
     register_type<Family_Texture>("Family_Texture");
     register_type<MenuScript>("MenuScript");
+    register_type<DailyRewardSystem>("DailyRewardSystem");
 }
 
 }  // namespace hd

@@ -1,6 +1,6 @@
 // Creation, scene start and the frame step of the first-person controller: look, zoom and the
 // sprint timers. Walking, jumping, crouching, the ground test and head bob are in
-// first_person_motion.cpp.
+// first_person_controller_motion.cpp.
 #include "player/first_person_controller.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 
 #include "engine/describe.h"
 #include "engine/ui/graphic.h"
-#include "gameplay/guard.h"
+#include "common/guard.h"
 
 namespace hd {
 

@@ -7,7 +7,7 @@
 #include "engine/object.h"
 #include "engine/scene_manager.h"
 #include "engine/ui/graphic.h"
-#include "gameplay/guard.h"
+#include "common/guard.h"
 #include "platform/device.h"
 #include "save/prefab_data.h"
 

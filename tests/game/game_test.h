@@ -20,7 +20,7 @@
 #include "platform/analytics_sdk/analytics_sdk.h"
 #include "platform/device.h"
 #include "player/first_person_controller.h"
-#include "save/daily_reward_system.h"
+#include "menu/daily_reward_system.h"
 
 namespace hd::test {
 

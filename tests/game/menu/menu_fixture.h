@@ -27,7 +27,7 @@
 #include "menu/menu_script.h"
 #include "platform/analytics_sdk/analytics_sdk.h"
 #include "platform/device.h"
-#include "save/daily_reward_system.h"
+#include "menu/daily_reward_system.h"
 
 namespace hd::test {
 

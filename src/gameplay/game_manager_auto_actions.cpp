@@ -2,7 +2,7 @@
 #include "engine/object.h"
 #include "engine/transform.h"
 #include "gameplay/game_manager.h"
-#include "gameplay/guard.h"
+#include "common/guard.h"
 #include "gameplay/player_trigger.h"
 
 namespace hd {

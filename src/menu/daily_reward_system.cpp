@@ -1,4 +1,4 @@
-#include "save/daily_reward_system.h"
+#include "menu/daily_reward_system.h"
 
 #include "ads/ads_manager.h"
 #include "engine/describe.h"
@@ -7,7 +7,7 @@
 #include "engine/object.h"
 #include "engine/prefs.h"
 #include "engine/ui/button.h"
-#include "gameplay/guard.h"
+#include "common/guard.h"
 #include "menu/menu_script.h"
 #include "platform/device.h"
 #include "save/prefab_data.h"
