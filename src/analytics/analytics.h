@@ -29,8 +29,8 @@ public:
     static void describe(Describe<Analytics>& d);
 
 private:
-    // Filled by the dependency check on its worker, which may finish after this object is gone,
-    // so the worker holds the slot rather than the component.
+    // Filled when the dependency check's answer reaches the main thread, which may be after this
+    // object is gone, so the answer holds the slot rather than the component.
     std::shared_ptr<std::atomic<AnalyticsApp*>> app = std::make_shared<std::atomic<AnalyticsApp*>>(nullptr);
 };
 

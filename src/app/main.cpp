@@ -25,6 +25,13 @@ using namespace hd;
 
 namespace {
 
+// Workers are joined before the log closes, so none runs on into the exit.
+void shut_down() {
+    AnalyticsSdk::get().join();
+    device().join_workers();
+    Log::close_file();
+}
+
 int fail(const std::string& why) {
     std::fprintf(stderr, "homeday: %s\n", why.c_str());
     return 2;
@@ -44,7 +51,10 @@ int play_windowed(Engine& engine, const Options& o, const std::function<int()>& 
     if (!front) return desktop::kNoDisplayExit;
     if (script) {
         // The window closed or the screenshot is written: the script ends there.
-        front->show_every_frame([](int code) { Log::close_file(); std::exit(code); });
+        front->show_every_frame([](int code) {
+            shut_down();
+            std::exit(code);
+        });
         return script();
     }
     auto problems = engine.scenes().load_now(o.scene);
@@ -120,6 +130,6 @@ int main(int argc, char** argv) {
             rc = run_headless(engine, o.scene);
         }
     }
-    Log::close_file();
+    shut_down();
     return rc;
 }

@@ -9,6 +9,7 @@
 #include "audio/audio_system.h"
 #include "input/input_system.h"
 #include "log.h"
+#include "main_thread.h"
 #include "object.h"
 #include "physics/physics_world.h"
 #include "prefs.h"
@@ -70,6 +71,7 @@ Engine* Engine::current() { return g_engine; }
 void Engine::frame(double real_dt) {
     time.begin_frame(real_dt);
     scheduler.frame = time.frameCount;
+    MainThreadQueue::get().run_posted();                                 // 0. what workers handed over
     input_->begin_frame();                                               // 1. input
     run_physics_steps();                                                 // 2. FixedUpdate, world step, triggers
     start_components();                                                  // 3. Start

@@ -144,11 +144,15 @@ bool Device::open_url(const std::string& url) {
         Log::warning("open url: cannot start " + url_opener + " (" + std::strerror(rc) + ")");
         return false;
     }
-    // The browser outlives us or not; either way its exit is collected so it leaves no zombie.
-    std::thread([pid] {
+    // Its exit is collected so it leaves no zombie; a browser that outlives us is not waited for.
+    browser_waits_.emplace_back([pid](std::stop_token stop) {
         int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
-    }).detach();
+        while (!stop.stop_requested()) {
+            pid_t r = waitpid(pid, &status, WNOHANG);
+            if (r == pid || (r < 0 && errno != EINTR)) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
     return true;
 }
 

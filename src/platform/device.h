@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace hd {
@@ -76,6 +77,9 @@ public:
     int add_focus_listener(std::function<void(bool focused)> f);
     void remove_focus_listener(int id);
 
+    // Stops and joins the workers that wait for started browsers; called on shutdown.
+    void join_workers() { browser_waits_.clear(); }
+
 private:
     std::optional<Reachability> forced_reachability_;
     std::optional<int> forced_memory_mb_;
@@ -89,6 +93,7 @@ private:
     struct Listener { int id; std::function<void(bool)> f; };
     std::vector<Listener> focus_listeners_;
     int next_listener_ = 1;
+    std::vector<std::jthread> browser_waits_;  // one per started browser, until it exits or we do
 };
 
 Device& device();

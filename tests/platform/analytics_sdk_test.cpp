@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/main_thread.h"
+
 #include "support/engine_fixture.h"
 
 namespace hd::test {
@@ -34,13 +36,20 @@ TEST(AnalyticsSdk, EachEventIsOneJsonLineWithItsTime) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(AnalyticsSdk, DependencyCheckReportsOnAWorker) {
+TEST(AnalyticsSdk, DependencyCheckAnswersOnTheMainThread) {
     AnalyticsSdk::get().set_events_file("/tmp/unused.jsonl");
     AnalyticsSdk::get().force_status(DependencyStatus::UnavailableMissing);
-    std::atomic<int> got{-1};
-    AnalyticsSdk::get().CheckAndFixDependenciesAsync([&](DependencyStatus s) { got = int(s); });
-    for (int i = 0; i < 2000 && got < 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    int got = -1;
+    std::thread::id answered_on;
+    AnalyticsSdk::get().CheckAndFixDependenciesAsync([&](DependencyStatus s) {
+        got = int(s);
+        answered_on = std::this_thread::get_id();
+    });
+    AnalyticsSdk::get().join();
+    EXPECT_EQ(got, -1) << "the answer waits for the main thread";
+    MainThreadQueue::get().run_posted();
     EXPECT_EQ(got, int(DependencyStatus::UnavailableMissing));
+    EXPECT_EQ(answered_on, std::this_thread::get_id());
     EXPECT_STREQ(dependency_status_name(DependencyStatus::UnavailableMissing), "UnavailableMissing");
     AnalyticsSdk::get().force_status(DependencyStatus::Available);
     AnalyticsSdk::get().set_events_file({});

@@ -4,9 +4,10 @@
 #include <ctime>
 #include <fstream>
 #include <stdexcept>
-#include <thread>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/main_thread.h"
 
 namespace hd {
 
@@ -22,6 +23,7 @@ const char* dependency_status_name(DependencyStatus s) {
 }
 
 AnalyticsSdk& AnalyticsSdk::get() {
+    MainThreadQueue::get();  // built first, so it outlives the worker joined when the SDK goes
     static AnalyticsSdk sdk;
     return sdk;
 }
@@ -34,14 +36,19 @@ void AnalyticsSdk::set_events_file(const std::filesystem::path& file) {
 void AnalyticsSdk::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
     DependencyStatus status = has_forced_ ? forced_ : DependencyStatus::Available;
     // Our SDK needs only a writable events file; the check stands in for the real SDK's round trip.
-    std::thread([this, status, done = std::move(done)] {
+    join();
+    check_ = std::jthread([this, status, done = std::move(done)] {
         DependencyStatus s = status;
         if (s == DependencyStatus::Available) {
             std::lock_guard lock(mutex_);
             if (file_.empty()) s = DependencyStatus::UnavailableMissing;
         }
-        if (done) done(s);
-    }).detach();
+        if (done) post_to_main_thread([done, s] { done(s); });
+    });
+}
+
+void AnalyticsSdk::join() {
+    if (check_.joinable()) check_.join();
 }
 
 void AnalyticsSdk::LogEvent(const std::string& name) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace hd {
 
@@ -23,8 +24,11 @@ public:
     void set_events_file(const std::filesystem::path& file);
     const std::filesystem::path& events_file() const { return file_; }
 
-    // Checks (and tries to fix) what the SDK needs, on a worker thread; `done` runs there too.
+    // Checks (and tries to fix) what the SDK needs on a worker thread; `done` runs on the main
+    // thread at the start of a later frame. A new check waits for the previous one's worker.
     void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done);
+    // Waits for the worker; called on shutdown, so nothing runs on after main returns.
+    void join();
     AnalyticsApp* DefaultInstance() { return &app_; }
 
     // Appends {"time": ISO-8601 local time, "name": NAME}. Throws std::runtime_error if the file
@@ -40,6 +44,7 @@ private:
     AnalyticsApp app_;
     DependencyStatus forced_ = DependencyStatus::Available;
     bool has_forced_ = false;
+    std::jthread check_;
 };
 
 // The events file name inside a data folder; the driver reads the same file.

@@ -31,11 +31,13 @@ protected:
         for (std::string l; std::getline(in, l);) out.push_back(l);
         return out;
     }
-    // The check answers on a worker; give it a generous while.
-    static bool eventually(const std::function<bool()>& f) {
+    // The check runs on a worker and answers on the main thread at a frame's start; give it a
+    // generous while.
+    bool eventually(const std::function<bool()>& f) {
         for (int i = 0; i < 5000; ++i) {
             if (f()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            frames(1);
         }
         return f();
     }
