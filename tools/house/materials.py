@@ -100,6 +100,9 @@ HOUSE = {
     "trousers": ("#39465a", "fabric", None),
     "shoes": ("#2b2622", None, None),
     "eyes": ("#1d1d22", None, None),
+    "eye_white": ("#fbfbf7", None, None),
+    "blush": ("#f2a49a", None, None),
+    "lips": ("#b5524e", None, None),
     # garden
     "grass": ("#7fb85a", "grass", (30, 30)),
     "lawn_dark": ("#5f9a44", "grass", (6, 6)),

@@ -1,5 +1,5 @@
 """Level 1: Good morning."""
-from family import HOLD, WAVE
+from family import HOLD, LIE, WAVE, lie_lift
 from scene import call, obj, part
 from clips import flight
 import items as it
@@ -14,8 +14,9 @@ def make():
                120, [0, 7, 4], (3.9, 11.3), 180)
     milk_at = (15.55, 0.9, 7.12)
     crib_at = (18.8, 0, 13.575)
-    father_in_bed = dict(rot=(-90, 180, 0), sets={"Leg_L/Knee/Foot": {"transform": {"rotation": [90, 0, 0]}},
-                                                  "Leg_R/Knee/Foot": {"transform": {"rotation": [90, 0, 0]}}})
+    # On the duvet of the double bed, under a blanket of his own.
+    father_in_bed = dict(rot=(-90, 180, 0), sets=LIE)
+    father_at = (1.6, 0.56 + lie_lift(1.8), 11.95)
     lv.content = [
         it.zone("Start_Zone", (3.9, 0, 11.3), (1.4, 2.0, 1.4),
                 [objective("Walk to the bedroom door and open it")]),
@@ -31,15 +32,15 @@ def make():
         obj("Bottle_In_Crib", pos=(crib_at[0] + 0.35, 0.56, crib_at[2] - 0.05), rot=(0, 0, 80), active=False,
             children=it.milk_bottle()),
         figure("baby", "Baby", (crib_at[0] - 0.2, 0.53, crib_at[2]), 180),
-        figure("father", "Father_Asleep", (1.6, 0.66, 11.95), **father_in_bed),
-        part("Blanket", (1.6, 0.68, 12.55), (0.72, 0.16, 1.3), "fabric_duvet"),
+        figure("father", "Father_Asleep", father_at, **father_in_bed),
+        part("Blanket", (1.6, 0.74, 12.55), (0.74, 0.12, 1.3), "fabric_duvet"),
         it.marker("Ending_Spot", (17.75, 0.92, 9.55), 15),
     ]
     lv.cutscene("Intro", [
         obj("Milk", pos=milk_at, children=it.milk_bottle() + [it.highlight("Mark", (0, 0, 0), 0.35)]),
         figure("baby", "Baby", (crib_at[0] - 0.2, 0.53, crib_at[2]), 180),
-        figure("father", "Father_Asleep", (1.6, 0.66, 11.95), **father_in_bed),
-        part("Blanket", (1.6, 0.68, 12.55), (0.72, 0.16, 1.3), "fabric_duvet"),
+        figure("father", "Father_Asleep", father_at, **father_in_bed),
+        part("Blanket", (1.6, 0.74, 12.55), (0.74, 0.12, 1.3), "fabric_duvet"),
         it.highlight("Door_Mark", (3.0, 0.01, 9.6), 0.8),
     ], flight([
         (0.0, (3.2, 5.2, 7.6), (2.8, 0.5, 11.6)),
