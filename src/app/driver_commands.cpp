@@ -211,6 +211,7 @@ const std::unordered_map<std::string, CommandCompiler>& driver_commands() {
         t["tap"] = compile_tap;
         t["axis"] = compile_axis;
         t["key"] = compile_key;
+        t["mouse"] = compile_mouse;
         return t;
     }();
     return table;

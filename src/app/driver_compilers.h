@@ -17,5 +17,6 @@ Action compile_call(const ScriptLine& l);  // driver_call.cpp
 Action compile_tap(const ScriptLine& l);   // driver_input.cpp
 Action compile_axis(const ScriptLine& l);
 Action compile_key(const ScriptLine& l);
+Action compile_mouse(const ScriptLine& l);
 
 }  // namespace hd

@@ -2,7 +2,9 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/engine.h"
+#include "engine/input/device_input.h"
 #include "engine/input/input.h"
+#include "engine/input/input_system.h"
 #include "engine/input/key_code.h"
 #include "platform/device.h"
 
@@ -54,6 +56,10 @@ const GlobalTable& driver_globals() {
         }
         for (auto key : {KeyCode::Space, KeyCode::LeftShift, KeyCode::LeftControl, KeyCode::Mouse1})
             g["Input"][enum_name(key)] = {[key] { return Value::of(Input::GetKey(key)); }, nullptr};
+        // The pointer capture and the device whose names the hints use.
+        g["Input"]["captured"] = {[] { return Value::of(Engine::get().input().device().captured()); }, nullptr};
+        g["Input"]["device"] = {[] { return Value::of(std::string(enum_name(Engine::get().input().device().last_device()))); },
+                                nullptr};
         g["Screen"]["width"] = {[] { return Value::of(device().screen_width()); }, nullptr};
         g["Screen"]["height"] = {[] { return Value::of(device().screen_height()); }, nullptr};
         return g;

@@ -1,4 +1,4 @@
-// `tap REF`, `axis NAME VALUE` and `key down|up KEYCODE`: input as a player's devices give it,
+// `tap REF`, `axis NAME VALUE`, `key down|up KEYCODE` and `mouse DX DY`: input as a player's devices give it,
 // through hit testing and the on-screen controls, never straight into the axes.
 #include <cmath>
 #include <cstdlib>
@@ -60,6 +60,24 @@ Action compile_key(const ScriptLine& l) {
     return [k, down](Driver& d) {
         d.ensure_started();
         d.engine().input().device().key(k, down);
+    };
+}
+
+Action compile_mouse(const ScriptLine& l) {
+    arity(l, 2, 2, "mouse DX DY");
+    float d[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string& v = l.tokens[size_t(i + 1)].text;
+        char* end = nullptr;
+        double x = std::strtod(v.c_str(), &end);
+        if (l.tokens[size_t(i + 1)].quoted || v.empty() || end != v.c_str() + v.size() || !std::isfinite(x) || std::fabs(x) > 1e5)
+            throw ScriptError("\"" + v + "\" is not a number of pixels");
+        d[i] = float(x);
+    }
+    return [dx = d[0], dy = d[1]](Driver& drv) {
+        drv.ensure_started();
+        // Screen pixels, +Y up, as a captured pointer moves; nothing while the pointer is free.
+        drv.engine().input().device().mouse_motion({dx, dy});
     };
 }
 

@@ -12,6 +12,8 @@
 #include "app/headless.h"
 #include "app/registration.h"
 #include "engine/engine.h"
+#include "engine/input/device_input.h"
+#include "engine/input/input_system.h"
 #include "engine/log.h"
 #include "platform/analytics_sdk/analytics_sdk.h"
 #include "platform/device.h"
@@ -113,6 +115,8 @@ int main(int argc, char** argv) {
         config.data_dir = data;
         config.headless = !windowed;
         Engine engine(config);
+        // A game in the background lets go of the keys and the pointer.
+        int focus_listener = device().add_focus_listener([&engine](bool f) { engine.input().device().set_focused(f); });
         auto run_script = [&] {
             Driver::Settings s;
             s.default_scene = o.scene;
@@ -129,6 +133,7 @@ int main(int argc, char** argv) {
         } else {
             rc = run_headless(engine, o.scene);
         }
+        device().remove_focus_listener(focus_listener);
     }
     shut_down();
     return rc;

@@ -115,14 +115,19 @@ double DesktopFrontEnd::begin_frame() {
                 if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) p.resize();
                 else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     p.events.focus_lost();
+                    p.engine.input().device().set_focused(false);
+                    p.events.capture(false);
                     if (p.options.on_focus) p.options.on_focus(false);
                 } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    p.engine.input().device().set_focused(true);
                     if (p.options.on_focus) p.options.on_focus(true);
                 }
                 break;
             default: break;
         }
     }
+    // The last frame decided whether the player walks with the pointer captured.
+    p.events.capture(p.engine.input().device().captured());
     // F12 is the front end's own key; it goes to the game as well, which ignores it.
     const bool f12 = SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_F12] != 0;
     if (f12 && !p.f12_down) p.shot_requested = true;

@@ -44,10 +44,20 @@ KeyCode key_from_sdl(SDL_Keycode k) {
 
 KeyCode key_from_controller(Uint8 button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return KeyCode::Space;
-        case SDL_CONTROLLER_BUTTON_B: return KeyCode::LeftControl;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: case SDL_CONTROLLER_BUTTON_LEFTSTICK: return KeyCode::LeftShift;
-        case SDL_CONTROLLER_BUTTON_X: case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return KeyCode::Mouse1;
+        case SDL_CONTROLLER_BUTTON_A: return KeyCode::PadA;
+        case SDL_CONTROLLER_BUTTON_B: return KeyCode::PadB;
+        case SDL_CONTROLLER_BUTTON_X: return KeyCode::PadX;
+        case SDL_CONTROLLER_BUTTON_Y: return KeyCode::PadY;
+        case SDL_CONTROLLER_BUTTON_START: return KeyCode::PadStart;
+        case SDL_CONTROLLER_BUTTON_BACK: return KeyCode::PadBack;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return KeyCode::PadLeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return KeyCode::PadRightShoulder;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return KeyCode::PadLeftStick;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return KeyCode::PadRightStick;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::PadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::PadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::PadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::PadRight;
         default: return KeyCode::None;
     }
 }
@@ -109,6 +119,15 @@ void DeviceEvents::controller_removed(SDL_JoystickID id) {
     input_.set_right_stick({});
 }
 
+void DeviceEvents::capture(bool on) {
+    if (on == captured_) return;
+    captured_ = on;
+    SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
+    // The pointer's travel while it was free, and the warp into relative mode, are not a turn.
+    SDL_FlushEvent(SDL_MOUSEMOTION);
+    skip_motion_ = on;
+}
+
 void DeviceEvents::focus_lost() {
     fingers_.clear();
     mouse_pressed_ = false;
@@ -129,7 +148,8 @@ bool DeviceEvents::handle(const SDL_Event& e) {
             if (e.button.which == SDL_TOUCH_MOUSEID) return true;  // the finger events carry it
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
             input_.key(mouse_key(e.button.button), down);
-            if (e.button.button == SDL_BUTTON_LEFT) {
+            // A captured pointer has no place on the screen: its left button is the interact key.
+            if (e.button.button == SDL_BUTTON_LEFT && !(input_.captured() && !mouse_pressed_)) {
                 Vec2 p = screen.from_window(float(e.button.x), float(e.button.y));
                 if (down) { input_.pointer_down(0, p); mouse_pressed_ = true; }
                 else if (mouse_pressed_) { input_.pointer_up(0, p); mouse_pressed_ = false; }
@@ -138,6 +158,7 @@ bool DeviceEvents::handle(const SDL_Event& e) {
         }
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
+            if (skip_motion_) { skip_motion_ = false; return true; }
             input_.mouse_motion(screen.motion(float(e.motion.xrel), float(e.motion.yrel)));
             if (mouse_pressed_) input_.pointer_move(0, screen.from_window(float(e.motion.x), float(e.motion.y)));
             return true;

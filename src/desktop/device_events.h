@@ -29,8 +29,7 @@ struct ScreenMapping {
 
 KeyCode key_from_sdl(SDL_Keycode k);  // None for keys the game does not use
 
-// Game controller buttons: A jumps (Space), B crouches (LeftControl), the left shoulder or a
-// pressed left stick sprints (LeftShift), X or the right shoulder presses (Mouse1).
+// Game controller buttons as the input model's pad keys (what they do: key_bindings.h).
 KeyCode key_from_controller(Uint8 button);
 
 class DeviceEvents {
@@ -42,6 +41,9 @@ public:
     // Handles an event if it is device input; false for the others.
     bool handle(const SDL_Event& e);
     void focus_lost();  // lets go of everything held
+    // Relative mouse mode on or off, as the input model asks; no turn from the switch itself.
+    void capture(bool on);
+    bool capturing() const { return captured_; }
 
     static constexpr float kStickDeadZone = 0.18f;
 
@@ -54,6 +56,7 @@ private:
     std::map<SDL_FingerID, int> fingers_;   // SDL fingers to pointer ids 1, 2, ...
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;
     bool mouse_pressed_ = false;
+    bool captured_ = false, skip_motion_ = false;
 };
 
 }  // namespace hd::desktop

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/device_events.h"
+#include "engine/input/device_input.h"
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/ui_system.h"
@@ -22,7 +23,10 @@ const char* kScene = R"({"objects": [{"name": "Counter", "components": [{"type":
     {"name": "Jump", "rect": {"anchorMin": [1, 0], "anchorMax": [1, 0], "anchoredPosition": [-200, 200], "sizeDelta": [150, 150]},
      "components": [{"type": "Image"}, {"type": "ControlButton", "key": "Space"}]},
     {"name": "Pause", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "anchoredPosition": [150, -100], "sizeDelta": [200, 100]},
-     "components": [{"type": "Image"}, {"type": "Button", "onClick": [{"target": "/Counter:Recorder", "call": "Ping"}]}]}]}]})";
+     "components": [{"type": "Image"}, {"type": "Button", "onClick": [{"target": "/Counter:Recorder", "call": "Ping"}]}]},
+    {"name": "Act", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "anchoredPosition": [500, -100], "sizeDelta": [200, 100]},
+     "components": [{"type": "Image"}, {"type": "Button", "shortcut": "Interact",
+                    "onClick": [{"target": "/Counter:Recorder", "call": "Add", "arg": 100}]}]}]}]})";
 
 class DeviceEventsTest : public test::EngineTest {
 protected:
@@ -72,12 +76,29 @@ TEST(ScreenMapping, WindowUnitsBecomePixelsFromTheBottomLeft) {
 }
 
 TEST_F(DeviceEventsTest, AClickOnTheScaledWindowLandsOnTheButtonUnderIt) {
+    engine->find("/Canvas/Look")->SetActive(false);  // a free pointer: no walking screen
+    frames(1);
+    ASSERT_FALSE(engine->input().device().captured());
     mouse(SDL_MOUSEBUTTONDOWN, centre("/Canvas/Pause"));
     mouse(SDL_MOUSEBUTTONUP, centre("/Canvas/Pause"));
     EXPECT_EQ(clicks(), 1);
     mouse(SDL_MOUSEBUTTONDOWN, centre("/Canvas/Pause") + Vec2{0, -120});  // just below it
     mouse(SDL_MOUSEBUTTONUP, centre("/Canvas/Pause") + Vec2{0, -120});
     EXPECT_EQ(clicks(), 1);
+}
+
+TEST_F(DeviceEventsTest, WhileCapturedTheLeftButtonInteractsWhereverThePointerWas) {
+    ASSERT_TRUE(engine->input().device().captured()) << "the walking screen captures the pointer";
+    mouse(SDL_MOUSEBUTTONDOWN, centre("/Canvas/Pause"));
+    mouse(SDL_MOUSEBUTTONUP, centre("/Canvas/Pause"));
+    EXPECT_EQ(clicks(), 100) << "the interact button, not the one under the old pointer position";
+    key(SDL_KEYDOWN, SDLK_e);
+    key(SDL_KEYUP, SDLK_e);
+    EXPECT_EQ(clicks(), 200);
+    engine->find("/Canvas/Act")->SetActive(false);
+    key(SDL_KEYDOWN, SDLK_e);
+    key(SDL_KEYUP, SDLK_e);
+    EXPECT_EQ(clicks(), 200) << "nothing on offer: the key does nothing";
 }
 
 TEST_F(DeviceEventsTest, MouseEventsMadeFromTouchesAreIgnored) {

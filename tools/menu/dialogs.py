@@ -9,7 +9,7 @@ DIALOG_X = -120  # dialogs sit left of centre: the large bottom-right banner sho
 
 def close_button(*calls, size=(1040, 700)):
     w, h = size
-    return round_button("Close", "X", (w / 2 - 20, h / 2 - 20), 110, RED, *calls, font=56)
+    return round_button("Close", "X", (w / 2 - 20, h / 2 - 20), 110, RED, *calls, font=56, shortcut="Back")
 
 
 def setting_row(name, caption, y, path, toggle_op):
@@ -54,7 +54,7 @@ def quit_panel(w):
         label("Question", "Leaving so soon?", 64, (0, 80), (860, 100), INK),
         label("Note", "Come back tomorrow for your daily gift!", 40, (0, -10), (860, 80), INK),
         button("Yes", "YES", (-200, -170), (320, 120), RED, call("Exit_Function"), font=54),
-        button("No", "NO", (200, -170), (320, 120), GREEN, call("Quit_Function", False), font=54),
+        button("No", "NO", (200, -170), (320, 120), GREEN, call("Quit_Function", False), font=54, shortcut="Back"),
     ])
 
 

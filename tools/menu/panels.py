@@ -28,7 +28,8 @@ def main_panel(w):
         node("Row", (0, -200), (1600, 140), children=[
             button(n, c, (-600 + 400 * i, 0), (360, 130), col, cl, font=46) for i, (n, c, col, cl) in enumerate(row)]),
         coin_display("Coins", (40, -40), (0, 1), (0, 1)),
-        button("Quit", "QUIT", (-40, -40), (220, 110), RED, call("Quit_Function", True), font=46, anchor=(1, 1), pivot=(1, 1)),
+        button("Quit", "QUIT", (-40, -40), (220, 110), RED, call("Quit_Function", True), font=46, anchor=(1, 1), pivot=(1, 1),
+               shortcut="Back"),
         button("More", "MORE GAMES", (-380, 40), (320, 100), TEAL, call("More_Function"), font=38, anchor=(1, 0), pivot=(1, 0)),
         button("Privacy", "PRIVACY", (-40, 40), (300, 100), GREY, call("Policy_Function"), font=38, anchor=(1, 0), pivot=(1, 0)),
         hint("Play_Hint", "Tap PLAY to start!", (300, -10), (480, 120), "left", pivot=(0, 0.5)),

@@ -68,10 +68,13 @@ def call(op, arg=None, target=MENU):
     return e
 
 
-def button_comp(*calls, interactable=True):
+def button_comp(*calls, interactable=True, shortcut=None):
+    """A button's component; a shortcut ("Back") is the key that presses it."""
     c = {"type": "Button", "onClick": list(calls)}
     if not interactable:
         c["interactable"] = False
+    if shortcut:
+        c["shortcut"] = shortcut
     return c
 
 
@@ -80,25 +83,25 @@ def label(name, s, size, pos=(0, 0), box=(600, 100), color=INK, align="MiddleCen
 
 
 def button(name, caption, pos, size, color, *calls, font=None, text_color="#FFFFFF", anchor=None, pivot=None,
-           children=None, active=True, interactable=True):
+           children=None, active=True, interactable=True, shortcut=None):
     """A raised button with a centred caption; the lip takes the bottom of the face."""
     w, h = size
     font = font or int(h * 0.42)
     kids = [node("Label", (0, h * 0.045), (w - 24, h), comps=[text(caption, font, text_color)])] if caption else []
     return node(name, pos, size, anchor, pivot, active=active,
-                comps=[image(color, pic.button(w, h)), button_comp(*calls, interactable=interactable)],
+                comps=[image(color, pic.button(w, h)), button_comp(*calls, interactable=interactable, shortcut=shortcut)],
                 children=kids + (children or []))
 
 
-def round_button(name, glyph, pos, d, color, *calls, anchor=None, pivot=None, font=None):
+def round_button(name, glyph, pos, d, color, *calls, anchor=None, pivot=None, font=None, shortcut=None):
     return node(name, pos, (d, d), anchor, pivot,
-                comps=[image(color, pic.circle(d)), button_comp(*calls)],
+                comps=[image(color, pic.circle(d)), button_comp(*calls, shortcut=shortcut)],
                 children=[node("Label", (0, d * 0.04), (d, d), comps=[text(glyph, font or int(d * 0.5), "#FFFFFF")])])
 
 
 def back_button(*calls):
     return button("Back", "BACK", (40, -40), (240, 110), BLUE, *calls, font=46, anchor=(0, 1), pivot=(0, 1),
-                  children=[])
+                  children=[], shortcut="Back")
 
 
 def title(s, y=390, size=80):

@@ -57,7 +57,8 @@ def action_button(name, caption, icon, pos, color, op):
     d = int(h * 0.66)
     lift = h * 0.045
     return node(name, pos, ACTION_SIZE, anchor=(0.5, 0.5), active=False,
-                comps=[image(color, pic.button(w, h)), {"type": "Button", "onClick": [call(op, target=TRIGGER)]}],
+                comps=[image(color, pic.button(w, h)),
+                           {"type": "Button", "onClick": [call(op, target=TRIGGER)], "shortcut": "Interact"}],
                 children=[
                     node("Badge", (-w / 2 + d / 2 + 16, lift), (d, d), comps=[image("#FFFFFF", pic.disc(d), raycast=False)],
                          children=[node("Icon", (0, 0), (d * 0.72, d * 0.72), comps=[image(color, icon, raycast=False)])]),
@@ -72,7 +73,8 @@ def action_buttons():
 
 def pause_button():
     return node("PauseBtn", (-36, -30), (120, 120), anchor=(1, 1), pivot=(1, 1),
-                comps=[image(BLUE, pic.round_button(120)), {"type": "Button", "onClick": [call("Pause_Function")]}],
+                comps=[image(BLUE, pic.round_button(120)),
+                       {"type": "Button", "onClick": [call("Pause_Function")], "shortcut": "Pause"}],
                 children=[node("Icon", (0, 6), (120, 120), comps=[text("❚❚", 44, "#FFFFFF")])])
 
 

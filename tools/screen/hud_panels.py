@@ -85,7 +85,8 @@ def pause():
     return panel("Pause", (1000, 660), "PAUSED", BLUE, fades=False, children=[
         *coin_row("Earned", "Level reward", "Reward", 150, value_size=56),
         *coin_row("Balance", "Your coins", "Coins", 70, value_size=56),
-        button("Resume", "RESUME", (0, -60), (480, 136), GREEN, call("Resume_Function"), font=54, icon="▶"),
+        button("Resume", "RESUME", (0, -60), (480, 136), GREEN, call("Resume_Function"), font=54, icon="▶",
+               shortcut="Pause"),
         button("Restart", "RESTART", (-200, -215), (360, 116), ORANGE, call("Restart_Function"), font=42, icon="↻"),
         button("Home", "HOME", (200, -215), (360, 116), BLUE, call("Home_Function"), font=42, icon="⌂"),
     ])

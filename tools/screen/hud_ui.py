@@ -86,8 +86,9 @@ def picture(name, pic_name, pos, size, color="#FFFFFF", anchor=None, pivot=None,
 
 
 def button(name, caption, pos, size, color, *calls, font=None, text_color="#FFFFFF", icon=None, anchor=None,
-           pivot=None, active=True, children=None):
-    """A raised button: a caption, optionally led by a glyph in a round badge on its left."""
+           pivot=None, active=True, children=None, shortcut=None):
+    """A raised button: a caption, optionally led by a glyph in a round badge on its left. A
+    shortcut ("Back", "Pause", "Interact") is the key that presses it."""
     w, h = size
     font = font or int(h * 0.4)
     lift = h * 0.045  # the caption sits on the face, above the lip
@@ -102,7 +103,8 @@ def button(name, caption, pos, size, color, *calls, font=None, text_color="#FFFF
     elif caption:
         kids.append(node("Label", (0, lift), (w - 24, h), comps=[text(caption, font, text_color, wrap=False)]))
     return node(name, pos, size, anchor, pivot, active=active,
-                comps=[image(color, pic.button(w, h)), {"type": "Button", "onClick": list(calls)}],
+                comps=[image(color, pic.button(w, h)),
+                       {"type": "Button", "onClick": list(calls)} | ({"shortcut": shortcut} if shortcut else {})],
                 children=kids + (children or []))
 
 

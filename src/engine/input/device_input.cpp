@@ -1,6 +1,9 @@
 #include "device_input.h"
 
+#include <algorithm>
+
 #include "../engine.h"
+#include "../prefs.h"
 #include "../ui/ui_system.h"
 #include "control_button.h"
 #include "input_system.h"
@@ -11,36 +14,77 @@ namespace hd {
 
 namespace {
 
-bool moves(KeyCode k) {
-    switch (k) {
-        case KeyCode::W: case KeyCode::A: case KeyCode::S: case KeyCode::D:
-        case KeyCode::UpArrow: case KeyCode::DownArrow: case KeyCode::LeftArrow: case KeyCode::RightArrow: return true;
-        default: return false;
-    }
-}
+InputDevice device_of(KeyCode k) { return is_pad_key(k) ? InputDevice::Gamepad : InputDevice::KeyboardMouse; }
 
 }  // namespace
 
+void DeviceInput::load_settings() {
+    Engine* e = Engine::current();
+    if (!e) return;
+    const Prefs& p = e->prefs();
+    bindings_ = KeyBindings::load(p);
+    sensitivity_ = std::clamp(p.GetFloat("mouse_sensitivity", 1.0f), 0.1f, 5.0f);
+    invert_ = p.GetInt("invert_look", 0) != 0;
+}
+
 void DeviceInput::key(KeyCode k, bool down) {
     if (k == KeyCode::None || k == KeyCode::Count) return;
+    note(device_of(k));
     size_t i = size_t(k);
-    if (down && !held_[i]) pressed_since_drive_[i] = true;
-    if (!down && held_[i] && pressed_since_drive_[i]) tapped_[i] = true;
+    if (down && !held_[i]) {
+        pressed_since_drive_[i] = true;
+        held_[i] = true;
+        if (press_shortcut(k)) consumed_[i] = true;
+        return;
+    }
+    if (!down && held_[i] && pressed_since_drive_[i] && !consumed_[i]) tapped_[i] = true;
+    if (!down) consumed_[i] = false;
     held_[i] = down;
 }
 
+// Escape backs out of a panel or dialog, else pauses or resumes; the pad's B backs out (and
+// otherwise crouches), Start pauses; the interact key presses the in-world action on offer.
+bool DeviceInput::press_shortcut(KeyCode k) {
+    Engine* e = Engine::current();
+    if (!e) return false;
+    UiSystem& ui = e->ui();
+    auto press = [&](std::string_view name) {
+        Object* o = ui.shortcut_target(name);
+        if (!o) return false;
+        tap(ui.centre_of(o), kKeyPointer);
+        return true;
+    };
+    if (k == KeyCode::Escape) return press("Back") || press("Pause");
+    if (k == KeyCode::PadB) return press("Back");
+    if (k == KeyCode::PadStart) return press("Pause") || press("Back");
+    if (bindings_.does(PlayerAction::Pause, k)) return press("Pause");
+    if (bindings_.does(PlayerAction::Interact, k) || (k == KeyCode::Mouse0 && captured_)) return press("Interact");
+    return false;
+}
+
+bool DeviceInput::action_held(PlayerAction a, const std::array<bool, kKeyCodeCount>& keys) const {
+    for (int i = 0; i < kKeyCodeCount; ++i)
+        if (keys[size_t(i)] && !consumed_[size_t(i)] && bindings_.does(a, KeyCode(i))) return true;
+    return false;
+}
+
 Vec2 DeviceInput::movement_keys() const {
-    auto on = [this](KeyCode k) { return held_[size_t(k)] ? 1.0f : 0.0f; };
-    return {std::min(1.0f, on(KeyCode::D) + on(KeyCode::RightArrow)) - std::min(1.0f, on(KeyCode::A) + on(KeyCode::LeftArrow)),
-            std::min(1.0f, on(KeyCode::W) + on(KeyCode::UpArrow)) - std::min(1.0f, on(KeyCode::S) + on(KeyCode::DownArrow))};
+    auto on = [this](PlayerAction a) { return action_held(a, held_) ? 1.0f : 0.0f; };
+    return {on(PlayerAction::Right) - on(PlayerAction::Left), on(PlayerAction::Forward) - on(PlayerAction::Backward)};
 }
 
 void DeviceInput::mouse_motion(Vec2 pixels) {
+    if (!captured_) return;
+    if (pixels.x != 0 || pixels.y != 0) note(InputDevice::KeyboardMouse);
+    Vec2 m{pixels.x * sensitivity_, pixels.y * sensitivity_ * (invert_ ? -1.0f : 1.0f)};
     for (OnScreenControl* c : input_.controls())
-        if (auto* look = dynamic_cast<LookArea*>(c); look && look->usable()) look->add_motion(pixels);
+        if (auto* look = dynamic_cast<LookArea*>(c); look && look->usable()) look->add_motion(m);
 }
 
-Object* DeviceInput::pointer_down(int id, Vec2 p) { return Engine::get().ui().pointer_down(id, p); }
+Object* DeviceInput::pointer_down(int id, Vec2 p) {
+    if (id != kKeyPointer) note(id == 0 ? InputDevice::KeyboardMouse : InputDevice::Touch);
+    return Engine::get().ui().pointer_down(id, p);
+}
 void DeviceInput::pointer_move(int id, Vec2 p) { Engine::get().ui().pointer_move(id, p); }
 void DeviceInput::pointer_up(int id, Vec2 p) { Engine::get().ui().pointer_up(id, p); }
 
@@ -50,31 +94,69 @@ Object* DeviceInput::tap(Vec2 p, int id) {
     return hit;
 }
 
+void DeviceInput::set_left_stick(Vec2 v) {
+    if (v.x != 0 || v.y != 0) note(InputDevice::Gamepad);
+    left_stick_ = v;
+}
+
+void DeviceInput::set_right_stick(Vec2 v) {
+    if (v.x != 0 || v.y != 0) note(InputDevice::Gamepad);
+    right_stick_ = v;
+}
+
 bool DeviceInput::hold_axis(std::string_view name, float value) {
-    if (name == "Horizontal") left_stick_.x = value;
-    else if (name == "Vertical") left_stick_.y = value;
-    else if (name == "Mouse X") right_stick_.x = value;
-    else if (name == "Mouse Y") right_stick_.y = value;
+    if (name == "Horizontal") set_left_stick({value, left_stick_.y});
+    else if (name == "Vertical") set_left_stick({left_stick_.x, value});
+    else if (name == "Mouse X") set_right_stick({value, right_stick_.y});
+    else if (name == "Mouse Y") set_right_stick({right_stick_.x, value});
     else return false;
     return true;
+}
+
+void DeviceInput::set_focused(bool focused) {
+    focused_ = focused;
+    if (!focused) {
+        captured_ = false;
+        release_all();
+    }
 }
 
 void DeviceInput::release_all() {
     held_ = {};
     pressed_since_drive_ = {};
     tapped_ = {};
+    consumed_ = {};
     left_stick_ = right_stick_ = {};
     Engine::get().ui().cancel_pointers();
 }
 
 void DeviceInput::drive(const std::vector<OnScreenControl*>& controls) {
+    load_settings();
+    bool looks = false;
+    for (OnScreenControl* c : controls)
+        if (auto* look = dynamic_cast<LookArea*>(c); look && look->usable()) looks = true;
+    captured_ = looks && focused_;
+
     Vec2 push = movement_keys() + left_stick_;
+    Vec2 stick{right_stick_.x, right_stick_.y * (invert_ ? -1.0f : 1.0f)};
     for (OnScreenControl* c : controls) {
         if (auto* j = dynamic_cast<Joystick*>(c)) j->device_push = push;
-        else if (auto* look = dynamic_cast<LookArea*>(c)) look->device_stick = right_stick_;
-        else if (auto* b = dynamic_cast<ControlButton*>(c); b && !moves(b->key)) {
-            b->device_held = held_[size_t(b->key)];
-            b->device_tapped = tapped_[size_t(b->key)];
+        else if (auto* look = dynamic_cast<LookArea*>(c)) look->device_stick = stick;
+        else if (auto* b = dynamic_cast<ControlButton*>(c)) {
+            bool bound = false, held = false, tapped = false;
+            for (int a = 0; a < kActionCount; ++a) {
+                if (control_key_of(PlayerAction(a)) != b->key) continue;
+                bound = true;
+                held = held || action_held(PlayerAction(a), held_);
+                tapped = tapped || action_held(PlayerAction(a), tapped_);
+            }
+            if (!bound) {  // a key no action owns drives the control of its own code
+                size_t i = size_t(b->key);
+                held = held_[i] && !consumed_[i];
+                tapped = tapped_[i];
+            }
+            b->device_held = held;
+            b->device_tapped = tapped;
         }
     }
     pressed_since_drive_ = {};

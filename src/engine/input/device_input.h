@@ -1,17 +1,22 @@
 #pragma once
 // Device input drives the on-screen controls, never the axes: this file is the whole mapping.
-//   touch and mouse pointer  -> whatever UI element is under it (controls included)
-//   W A S D and arrow keys   -> every visible joystick, as if its stick were pushed
+//   touch and mouse pointer  -> whatever UI element is under it (controls included), while the
+//                               pointer is free
+//   movement keys, D-pad     -> every visible joystick, as if its stick were pushed
 //   gamepad left stick       -> every visible joystick
-//   mouse motion             -> every visible look area
+//   mouse motion (captured)  -> every visible look area
 //   gamepad right stick      -> every visible look area, as axis values per frame
-//   any other key            -> every visible control button of that key code
-// So hiding the controls freezes the player whatever the device.
+//   action keys              -> every visible control button of the action's key code
+//   interact, pause, back    -> the topmost reachable button with that shortcut, as a tap on it
+// Keys are the player's bindings (key_bindings.h). So hiding the controls freezes the player
+// whatever the device.
 #include <array>
 #include <string_view>
 #include <vector>
 
+#include "../enum_names.h"
 #include "../math.h"
+#include "key_bindings.h"
 #include "key_code.h"
 
 namespace hd {
@@ -20,13 +25,20 @@ class InputSystem;
 class Object;
 class OnScreenControl;
 
+// The kind of device the player used last; hints name its controls.
+enum class InputDevice { Touch, KeyboardMouse, Gamepad };
+template <> struct EnumNames<InputDevice> {
+    static constexpr std::pair<InputDevice, const char*> list[] = {
+        {InputDevice::Touch, "Touch"}, {InputDevice::KeyboardMouse, "KeyboardMouse"}, {InputDevice::Gamepad, "Gamepad"}};
+};
+
 class DeviceInput {
 public:
     explicit DeviceInput(InputSystem& input) : input_(input) {}
 
-    void key(KeyCode k, bool down);  // keyboard keys and mouse buttons
+    void key(KeyCode k, bool down);  // keyboard keys, mouse buttons and the pad's buttons
     bool held(KeyCode k) const { return held_[size_t(k)]; }
-    void mouse_motion(Vec2 pixels);  // relative motion
+    void mouse_motion(Vec2 pixels);  // relative motion; turns the view while the pointer is captured
 
     // Pointers by id (0 the mouse, fingers from 1), in screen pixels from the bottom left.
     Object* pointer_down(int id, Vec2 p);
@@ -34,22 +46,47 @@ public:
     void pointer_up(int id, Vec2 p);
     Object* tap(Vec2 p, int id = 0);  // down and up at p
 
-    void set_left_stick(Vec2 v) { left_stick_ = v; }   // each axis -1..1
-    void set_right_stick(Vec2 v) { right_stick_ = v; }
+    void set_left_stick(Vec2 v);   // each axis -1..1
+    void set_right_stick(Vec2 v);
     // Holds the device input behind a virtual axis ("Horizontal", "Vertical": the left stick;
     // "Mouse X", "Mouse Y": the right stick); 0 lets go. False for any other name.
     bool hold_axis(std::string_view name, float value);
 
     void release_all();  // the window lost focus
 
-    // Start of each frame: the devices' state into the visible controls.
+    // The pointer is captured (hidden, relative motion only) while the player walks: a look
+    // area is shown and the window has the focus. Panels, dialogs, cutscenes and the menu hide
+    // the look area, and so free the pointer.
+    bool captured() const { return captured_; }
+    void set_focused(bool focused);
+    InputDevice last_device() const { return last_; }
+    void set_last_device(InputDevice d) { last_ = d; }
+    const KeyBindings& bindings() const { return bindings_; }
+    float mouse_sensitivity() const { return sensitivity_; }
+    bool invert_look() const { return invert_; }
+
+    // Start of each frame: the player's settings, the pointer capture, and the devices' state
+    // into the visible controls.
     void drive(const std::vector<OnScreenControl*>& controls);
+
+    static constexpr int kKeyPointer = 90;  // the pointer id of the taps that keys make
 
 private:
     Vec2 movement_keys() const;
+    bool action_held(PlayerAction a, const std::array<bool, kKeyCodeCount>& keys) const;
+    bool press_shortcut(KeyCode k);
+    void load_settings();
+    void note(InputDevice d) { last_ = d; }
+
     InputSystem& input_;
     std::array<bool, kKeyCodeCount> held_{}, pressed_since_drive_{}, tapped_{};
+    std::array<bool, kKeyCodeCount> consumed_{};  // pressed a button on the screen: drives nothing until let go
     Vec2 left_stick_, right_stick_;
+    KeyBindings bindings_ = KeyBindings::defaults();
+    float sensitivity_ = 1;
+    bool invert_ = false;
+    bool focused_ = true, captured_ = false;
+    InputDevice last_ = InputDevice::KeyboardMouse;
 };
 
 }  // namespace hd

@@ -12,6 +12,9 @@ enum class KeyCode {
     LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
     UpArrow, DownArrow, LeftArrow, RightArrow,
     Mouse0, Mouse1, Mouse2,
+    // A game controller's buttons, by their place on the pad.
+    PadA, PadB, PadX, PadY, PadStart, PadBack, PadLeftShoulder, PadRightShoulder, PadLeftStick, PadRightStick,
+    PadUp, PadDown, PadLeft, PadRight,
     Count
 };
 constexpr int kKeyCodeCount = int(KeyCode::Count);
@@ -33,11 +36,18 @@ template <> struct EnumNames<KeyCode> {
         {KeyCode::RightControl, "RightControl"}, {KeyCode::LeftAlt, "LeftAlt"}, {KeyCode::RightAlt, "RightAlt"},
         {KeyCode::UpArrow, "UpArrow"}, {KeyCode::DownArrow, "DownArrow"}, {KeyCode::LeftArrow, "LeftArrow"},
         {KeyCode::RightArrow, "RightArrow"},
-        {KeyCode::Mouse0, "Mouse0"}, {KeyCode::Mouse1, "Mouse1"}, {KeyCode::Mouse2, "Mouse2"}};
+        {KeyCode::Mouse0, "Mouse0"}, {KeyCode::Mouse1, "Mouse1"}, {KeyCode::Mouse2, "Mouse2"},
+        {KeyCode::PadA, "PadA"}, {KeyCode::PadB, "PadB"}, {KeyCode::PadX, "PadX"}, {KeyCode::PadY, "PadY"},
+        {KeyCode::PadStart, "PadStart"}, {KeyCode::PadBack, "PadBack"}, {KeyCode::PadLeftShoulder, "PadLeftShoulder"},
+        {KeyCode::PadRightShoulder, "PadRightShoulder"}, {KeyCode::PadLeftStick, "PadLeftStick"},
+        {KeyCode::PadRightStick, "PadRightStick"}, {KeyCode::PadUp, "PadUp"}, {KeyCode::PadDown, "PadDown"},
+        {KeyCode::PadLeft, "PadLeft"}, {KeyCode::PadRight, "PadRight"}};
 };
 template <> struct Codec<KeyCode> : NamedEnumCodec<KeyCode> {};
 
 inline const char* key_code_name(KeyCode k) { return enum_name(k); }
+inline bool is_pad_key(KeyCode k) { return k >= KeyCode::PadA && k <= KeyCode::PadRight; }
+inline bool is_mouse_key(KeyCode k) { return k >= KeyCode::Mouse0 && k <= KeyCode::Mouse2; }
 inline bool parse_key_code(std::string_view name, KeyCode& out) { return parse_enum(name, out); }
 
 }  // namespace hd

@@ -10,7 +10,7 @@ void Button::Click() {
 
 void Button::describe(Describe<Button>& d) {
     d.base<Selectable>();
-    d.field("onClick", &Button::onClick);
+    d.field("onClick", &Button::onClick).field("shortcut", &Button::shortcut);
     d.op("Click", &Button::Click);
 }
 

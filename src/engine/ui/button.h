@@ -1,5 +1,7 @@
 #pragma once
 // A button: a press released over it runs its click list.
+#include <string>
+
 #include "../callback_list.h"
 #include "selectable.h"
 
@@ -8,6 +10,9 @@ namespace hd {
 class Button : public Selectable {
 public:
     CallbackList onClick;
+    // The key that presses it when it is the topmost such button shown: "Back", "Pause" or
+    // "Interact" (see DeviceInput); empty for none.
+    std::string shortcut;
 
     void Click();  // as a player's click would: nothing unless interactable
     static void describe(Describe<Button>& d);

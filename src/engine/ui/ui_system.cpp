@@ -5,6 +5,7 @@
 #include "../engine.h"
 #include "../object.h"
 #include "../registry.h"
+#include "button.h"
 #include "canvas.h"
 #include "canvas_group.h"
 #include "graphic.h"
@@ -164,6 +165,19 @@ Object* UiSystem::hit_test(Vec2 p) {
 UiBehaviour* UiSystem::handler_at(Vec2 p) {
     layout();
     return handler_of(hit_index(p));
+}
+
+Object* UiSystem::shortcut_target(std::string_view name) {
+    if (name.empty()) return nullptr;
+    layout();
+    for (int i = int(nodes_.size()) - 1; i >= 0; --i) {
+        const UiNode& n = nodes_[size_t(i)];
+        auto* b = dynamic_cast<Button*>(n.handler);
+        if (!b || b->shortcut != name || !n.raycast || !b->IsInteractable()) continue;
+        Vec2 c = n.frame.rect.centre();
+        if (n.clip.contains(c) && handler_of(hit_index(c)) == b) return n.object;
+    }
+    return nullptr;
 }
 
 std::optional<Frame> UiSystem::frame_of(const Object* o) const {

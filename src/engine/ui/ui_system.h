@@ -2,6 +2,7 @@
 // The UI: lays out the canvases' trees, finds the topmost element under a pointer and routes
 // pointers to the widget they pressed. Screen pixels count from the bottom-left corner, +Y up.
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -43,6 +44,10 @@ public:
     Object* hit_test(Vec2 p);
     // The component that a press at p would go to: the target's nearest handler, or null.
     UiBehaviour* handler_at(Vec2 p);
+
+    // The button a shortcut key presses: the topmost shown and interactable button with that
+    // shortcut whose centre a tap would reach (an overlay over it hides it). Null when none.
+    Object* shortcut_target(std::string_view name);
 
     // Where an object lies now, visible or not; nothing when it is on no canvas.
     std::optional<Frame> frame_of(const Object* o) const;

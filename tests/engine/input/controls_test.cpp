@@ -130,6 +130,8 @@ TEST_F(ControlsTest, AHiddenButtonLetsGoAndIgnoresItsKey) {
 }
 
 TEST_F(ControlsTest, TheLookAreaGivesMouseMotionOnlyWhileVisible) {
+    frames(1);
+    ASSERT_TRUE(device().captured()) << "a visible look area captures the pointer";
     device().mouse_motion({10, -4});
     frames(1);
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 1);
@@ -137,6 +139,8 @@ TEST_F(ControlsTest, TheLookAreaGivesMouseMotionOnlyWhileVisible) {
     frames(1);
     EXPECT_EQ(Input::GetAxis("Mouse X"), 0) << "motion is per frame";
     obj("/Canvas/Look")->SetActive(false);
+    frames(1);
+    EXPECT_FALSE(device().captured()) << "a panel over the look area frees the pointer";
     device().mouse_motion({10, 0});
     frames(1);
     EXPECT_EQ(Input::GetAxis("Mouse X"), 0);

@@ -60,6 +60,26 @@ TEST_P(LevelWalkthrough, FinishesWellInsideTheTimeLimit) {
     EXPECT_EQ(MenuScript::levelToLoad, level + 1);
 }
 
+// With mouse and keyboard: the pointer is captured while she walks, E opens the doors and the
+// left mouse button picks, as a tap on the buttons would.
+TEST_F(HouseScene, TheSecondLevelIsFinishedWithTheInteractKeyAndTheMouseButton) {
+    Prefab_Data::Level_Set(1);
+    Prefab_Data::GamePlay_Demo1_Set(3);
+    for (auto& p : load(1)) ADD_FAILURE() << p;
+    frames(1);
+    GameManager& gm = *GameManager::instance;
+    WalkthroughBot bot(*engine, gm);
+    bot.door_key = KeyCode::E;
+    bot.pick_key = KeyCode::Mouse0;
+    ASSERT_TRUE(bot.until([&] { return gm.player_data.Players->activeSelf() && !GameManager::Show_CutScene; }, 20));
+    bot.frame();
+    EXPECT_TRUE(engine->input().device().captured());
+    const auto all = routes();
+    for (const RouteStep& s : all.at(1).steps) ASSERT_TRUE(bot.run(s)) << bot.failure;
+    ASSERT_TRUE(bot.until([&] { return gm.ui_setting.Before_Complete_Panel->activeInHierarchy(); }, 15));
+    EXPECT_FALSE(engine->input().device().captured()) << "the panel frees the pointer";
+}
+
 INSTANTIATE_TEST_SUITE_P(DesignedLevels, LevelWalkthrough, ::testing::ValuesIn(routes()),
                          [](const auto& info) { return "Level_" + std::to_string(info.param.level + 1); });
 

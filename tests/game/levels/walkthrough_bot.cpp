@@ -169,7 +169,13 @@ bool WalkthroughBot::act(const RouteStep& s) {
         if (GameManager::Show_CutScene) {
             release();
         } else if (shown(button) && on_target(s)) {
-            tap(button.get());
+            KeyCode k = s.kind == RouteStep::Pick ? pick_key : door_key;
+            if (k == KeyCode::None) {
+                tap(button.get());
+            } else {
+                engine_.input().device().key(k, true);
+                engine_.input().device().key(k, false);
+            }
         }
         frame();
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/key_code.h"
 #include "engine/math.h"
 
 namespace hd {
@@ -38,6 +39,8 @@ public:
     void frame();
 
     std::string failure;
+    // The keys that act instead of a tap on the door and pick buttons (None: a tap).
+    KeyCode door_key = KeyCode::None, pick_key = KeyCode::None;
 
 private:
     bool walk_to(float x, float z, float within);
