@@ -97,10 +97,11 @@ int main(int argc, char** argv) {
     } else if (data.empty()) {
         data = default_data_dir();
     }
-    if (!make_private_dir(data, &why)) return fail("the data folder: " + why);
+    // The log first, so what is found in the data folder reaches it.
     std::filesystem::path state = default_state_dir();
     if (make_private_dir(state, &why)) Log::open_file((state / "homeday.log").string());
     else Log::warning("no log file: " + why);
+    if (!make_private_dir(data, &why)) return fail("the data folder: " + why);
     if (scripted) Log::set_stderr_min(LogLevel::Warning);
 
     AnalyticsSdk::get().set_events_file(data / kAnalyticsEventsFile);

@@ -20,6 +20,7 @@
 #endif
 
 #include "engine/log.h"
+#include "engine/private_file.h"
 
 namespace hd::desktop {
 
@@ -63,7 +64,7 @@ bool write_screenshot(const std::filesystem::path& file, int width, int height, 
     const size_t stride = size_t(width) * 4;
     for (int y = 0; y < height / 2; ++y)
         std::swap_ranges(px.data() + size_t(y) * stride, px.data() + size_t(y + 1) * stride, px.data() + size_t(height - 1 - y) * stride);
-    if (!stbi_write_png(file.c_str(), width, height, 4, px.data(), int(stride)))
+    if (!make_private_file(file) || !stbi_write_png(file.c_str(), width, height, 4, px.data(), int(stride)))
         return fail("cannot write the file");
     Log::info("Screenshot saved to " + file.string());
     return true;

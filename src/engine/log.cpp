@@ -5,6 +5,8 @@
 #include <iostream>
 #include <mutex>
 
+#include "private_file.h"
+
 namespace hd {
 
 namespace {
@@ -47,7 +49,7 @@ void Log::open_file(const std::string& path) {
     {
         std::lock_guard lock(s.mutex);
         s.file.close();
-        s.file.open(path, std::ios::app);
+        if (make_private_file(path)) s.file.open(path, std::ios::app);
         ok = bool(s.file);
     }
     if (!ok) warning("cannot write the log file " + path);

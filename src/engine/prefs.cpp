@@ -2,84 +2,128 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
+#include <cstdio>
 
 #include "log.h"
+#include "prefs_file.h"
 
 namespace hd {
 
 namespace {
 bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+constexpr int kBusyMs = 2000;        // a second running copy waits this long for the lock
+constexpr int kRetryEveryCommits = 30;  // about twice a second, while the file cannot be written
+
+std::string shown(const Prefs::Entry& e) {
+    if (auto* i = std::get_if<int>(&e)) return std::to_string(*i);
+    if (auto* f = std::get_if<float>(&e)) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%g", double(*f));
+        return b;
+    }
+    return "\"" + std::get<std::string>(e) + "\"";
 }
+}  // namespace
 
 Prefs::Prefs(const std::filesystem::path& file) : file_(file) {
     if (file.empty()) return;
-    if (!open(file)) {
-        set_aside_damaged(db_ ? sqlite3_errmsg(db_) : "cannot open");
-        if (!open(file)) {
-            Log::error("preferences: cannot open " + file.string() + "; this session's progress will not be saved");
-            if (db_) sqlite3_close(db_);
-            db_ = nullptr;
-        }
+    using prefs_file::Fault;
+    Status s = open_writable(cache_);
+    if (s.ok()) return;
+    Fault fault = prefs_file::classify(s.code);
+    if (fault == Fault::Damaged) {
+        if (!set_aside_damaged(s.why)) return;
+        s = open_writable(cache_);
+        if (s.ok()) return;
+        fault = prefs_file::classify(s.code);
+        if (fault == Fault::Damaged) fault = Fault::Unwritable;
+    }
+    if (fault == Fault::Locked) {
+        // Another copy holds it: read what it can, and write nothing until a restart.
+        bool read = read_only_copy(0);
+        Log::warning("preferences: " + file_.string() + " is in use by another running copy of the game (" + s.why + "); " +
+                     (read ? "its values are read, but " : "") + "progress will not be saved until the game restarts");
+        return;
+    }
+    if (read_only_copy(0)) {
+        retry_writes_ = true;
+        Log::warning("preferences: cannot write " + file_.string() + " (" + s.why +
+                     "); kept as it is and read, progress is saved once it can be written");
+    } else {
+        Log::error("preferences: cannot open " + file_.string() + " (" + s.why +
+                   "); kept as it is, this session's progress will not be saved");
     }
 }
 
 Prefs::~Prefs() {
+    if (!db_ && retry_writes_ && dirty()) retry_open();
     commit();
     if (db_) sqlite3_close(db_);
 }
 
-bool Prefs::open(const std::filesystem::path& file) {
+Prefs::Status Prefs::open_writable(std::map<std::string, Entry>& into) {
+    if (db_) { sqlite3_close(db_); db_ = nullptr; }
+    into.clear();
+    return prefs_file::open(&db_, file_, prefs_file::Access::Write, kBusyMs, into);
+}
+
+bool Prefs::read_only_copy(int busy_ms) {
+    std::map<std::string, Entry> values;
+    sqlite3* db = nullptr;
+    bool ok = prefs_file::open(&db, file_, prefs_file::Access::Read, busy_ms, values).ok();
+    if (db) sqlite3_close(db);
+    // Straight from the main file only when no write-ahead log holds newer values.
+    std::error_code ec;
+    std::filesystem::path wal = file_;
+    wal += "-wal";
+    auto wal_size = std::filesystem::file_size(wal, ec);
+    if (!ok && (ec || wal_size == 0)) {
+        db = nullptr;
+        ok = prefs_file::open(&db, file_, prefs_file::Access::Immutable, 0, values).ok();
+        if (db) sqlite3_close(db);
+    }
+    if (ok) cache_ = std::move(values);
+    return ok;
+}
+
+bool Prefs::set_aside_damaged(const std::string& why) {
     if (db_) { sqlite3_close(db_); db_ = nullptr; }
     cache_.clear();
-    if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) return false;
-    sqlite3_busy_timeout(db_, 2000);  // a second running copy waits for the lock rather than failing
-    if (!exec(db_, "PRAGMA journal_mode=WAL") || !exec(db_, "PRAGMA synchronous=FULL")) return false;
-    if (!exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)"))
+    std::filesystem::path aside;
+    std::string rename_why;
+    if (!prefs_file::set_aside(file_, &aside, &rename_why)) {
+        Log::error("preferences: " + file_.string() + " is damaged (" + why + ") and cannot be set aside (" + rename_why +
+                   "); kept as it is, this session's progress will not be saved");
         return false;
-    return load_all();
-}
-
-bool Prefs::load_all() {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) return false;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        int kind = sqlite3_column_int(st, 1);
-        if (kind == 0) cache_[key] = int(sqlite3_column_int64(st, 2));
-        else if (kind == 1) cache_[key] = float(sqlite3_column_double(st, 2));
-        else {
-            const unsigned char* t = sqlite3_column_text(st, 2);
-            cache_[key] = std::string(t ? reinterpret_cast<const char*>(t) : "");
-        }
-    }
-    sqlite3_finalize(st);
-    return rc == SQLITE_DONE;
-}
-
-void Prefs::set_aside_damaged(const std::string& why) {
-    if (db_) { sqlite3_close(db_); db_ = nullptr; }
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    std::filesystem::path aside = file_;
-    aside += ".damaged-" + std::to_string(stamp);
-    std::error_code ec;
-    std::filesystem::rename(file_, aside, ec);
-    for (const char* extra : {"-wal", "-shm"}) {
-        std::filesystem::path side = file_;
-        side += extra;
-        std::filesystem::path side_aside = aside;
-        side_aside += extra;
-        std::filesystem::rename(side, side_aside, ec);
     }
     Log::warning("preferences: " + file_.string() + " is damaged (" + why + "); set aside as " + aside.string() +
                  ", starting with fresh preferences");
+    return true;
+}
+
+void Prefs::retry_open() {
+    std::map<std::string, Entry> on_file;  // this session's cache already holds what was read
+    if (!open_writable(on_file).ok()) {
+        if (db_) sqlite3_close(db_);
+        db_ = nullptr;
+        return;
+    }
+    retry_writes_ = false;
+    Log::info("preferences: " + file_.string() + " can be written again");
+}
+
+void Prefs::warn_type(const std::string& key, const Entry& e, const char* wanted) const {
+    std::string value = shown(e);
+    if (!type_warned_.insert({key, value}).second) return;
+    Log::warning("preferences: " + key + " holds " + value + ", not " + wanted + "; using the default");
 }
 
 int Prefs::GetInt(const std::string& key, int def) const {
     auto it = cache_.find(key);
     if (it == cache_.end()) return def;
     if (auto* v = std::get_if<int>(&it->second)) return *v;
+    warn_type(key, it->second, "a whole number");
     return def;
 }
 
@@ -87,6 +131,7 @@ float Prefs::GetFloat(const std::string& key, float def) const {
     auto it = cache_.find(key);
     if (it == cache_.end()) return def;
     if (auto* v = std::get_if<float>(&it->second)) return *v;
+    warn_type(key, it->second, "a number");
     return def;
 }
 
@@ -94,6 +139,7 @@ std::string Prefs::GetString(const std::string& key, const std::string& def) con
     auto it = cache_.find(key);
     if (it == cache_.end()) return def;
     if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+    warn_type(key, it->second, "text");
     return def;
 }
 
@@ -101,7 +147,7 @@ bool Prefs::HasKey(const std::string& key) const { return cache_.count(key) != 0
 
 void Prefs::set(const std::string& key, Entry v) {
     cache_[key] = v;
-    if (db_) pending_[key] = std::move(v);
+    if (db_ || retry_writes_) pending_[key] = std::move(v);
 }
 
 void Prefs::SetInt(const std::string& key, int v) { set(key, v); }
@@ -109,7 +155,13 @@ void Prefs::SetFloat(const std::string& key, float v) { set(key, v); }
 void Prefs::SetString(const std::string& key, const std::string& v) { set(key, v); }
 
 void Prefs::commit() {
-    if (!db_ || pending_.empty()) return;
+    if (pending_.empty()) return;
+    if (!db_) {
+        if (!retry_writes_ || ++commits_since_retry_ < kRetryEveryCommits) return;
+        commits_since_retry_ = 0;
+        retry_open();
+        if (!db_) return;
+    }
     sqlite3_stmt* st = nullptr;
     bool ok = exec(db_, "BEGIN IMMEDIATE") &&
               sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, ?, ?)", -1, &st, nullptr) == SQLITE_OK;

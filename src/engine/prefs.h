@@ -2,9 +2,16 @@
 // The preference store: int, float and string values under string keys, on SQLite.
 // Reads come from a cache; every set is committed by the end of its frame, one transaction
 // for all the sets of a frame.
+//
+// Start-up never loses a healthy store: only a file SQLite calls damaged or not a database
+// (or one that fails its integrity check, or holds another program's tables) is set aside.
+// A store locked by another running copy is read but never written this session; one that
+// cannot be written (a full disk, an I/O error, a read-only folder) is kept, read, and
+// written again once it can be.
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -20,6 +27,8 @@ public:
     Prefs(const Prefs&) = delete;
     Prefs& operator=(const Prefs&) = delete;
 
+    // A stored value of another type than asked for reads as the default, with one warning
+    // per key and value.
     int GetInt(const std::string& key, int def = 0) const;
     float GetFloat(const std::string& key, float def = 0.0f) const;
     std::string GetString(const std::string& key, const std::string& def = "") const;
@@ -35,18 +44,32 @@ public:
     using Entry = std::variant<int, float, std::string>;
     const std::map<std::string, Entry>& all() const { return cache_; }
     const std::filesystem::path& file() const { return file_; }
+    // False while this session's sets cannot reach the file (yet).
+    bool writable() const { return db_ != nullptr; }
+
+    // How an open went: SQLite's primary result code and its message.
+    struct Status {
+        int code = 0;
+        std::string why;
+        bool ok() const { return code == 0; }
+    };
 
 private:
-    bool open(const std::filesystem::path& file);
-    void set_aside_damaged(const std::string& why);
-    bool load_all();
+    Status open_writable(std::map<std::string, Entry>& into);
+    bool read_only_copy(int busy_ms);
+    bool set_aside_damaged(const std::string& why);
+    void retry_open();
     void set(const std::string& key, Entry v);
+    void warn_type(const std::string& key, const Entry& e, const char* wanted) const;
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     std::map<std::string, Entry> cache_;
     std::map<std::string, Entry> pending_;
     bool commit_warned_ = false;
+    bool retry_writes_ = false;  // the file is kept and read; sets wait until it can be written
+    int commits_since_retry_ = 0;
+    mutable std::set<std::pair<std::string, std::string>> type_warned_;
 };
 
 }  // namespace hd

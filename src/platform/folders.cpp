@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/log.h"
+
 namespace hd {
 
 namespace {
@@ -32,7 +34,16 @@ std::filesystem::path default_state_dir() { return xdg_dir("XDG_STATE_HOME", ".l
 
 bool make_private_dir(const std::filesystem::path& dir, std::string* why) {
     std::error_code ec;
-    if (std::filesystem::is_directory(dir, ec)) return true;
+    if (std::filesystem::is_directory(dir, ec)) {
+        struct stat st{};
+        if (::stat(dir.c_str(), &st) == 0 && (st.st_mode & 077) && st.st_uid == ::geteuid()) {
+            if (::chmod(dir.c_str(), 0700) == 0)
+                Log::info(dir.string() + " was readable by others; now by its owner only");
+            else
+                Log::warning(dir.string() + " is readable by others and cannot be changed: " + std::strerror(errno));
+        }
+        return true;
+    }
     if (dir.has_parent_path()) std::filesystem::create_directories(dir.parent_path(), ec);
     if (::mkdir(dir.c_str(), 0700) == 0) {
         ::chmod(dir.c_str(), 0700);  // whatever the umask

@@ -10,8 +10,8 @@ std::filesystem::path default_data_dir();
 // $XDG_STATE_HOME/homeday, or ~/.local/state/homeday.
 std::filesystem::path default_state_dir();
 
-// Creates `dir` (and its parents); a folder it creates itself is readable by its owner only.
-// An existing folder is left as it is. False, with the reason, when it cannot be made.
+// Creates `dir` (and its parents) readable by its owner only; an existing folder of the
+// player's that others can read is tightened, with a line in the log. False, with the reason, when it cannot be made.
 bool make_private_dir(const std::filesystem::path& dir, std::string* why = nullptr);
 
 // A fresh, empty, owner-only folder under the system's temporary folder, removed on

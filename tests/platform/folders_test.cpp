@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/log.h"
+#include "engine/private_file.h"
+#include "platform/analytics_sdk/analytics_sdk.h"
 #include "support/engine_fixture.h"
 
 namespace hd::test {
@@ -50,7 +53,7 @@ mode_t mode_of(const std::filesystem::path& p) {
     return st.st_mode & 0777;
 }
 
-TEST(PlayerFolders, NewFoldersAreOwnerOnlyExistingOnesAreLeftAlone) {
+TEST(PlayerFolders, NewFoldersAreOwnerOnlyAndExistingOnesAreTightened) {
     auto base = temp_dir("folders");
     auto made = base / "a" / "b" / "homeday";
     mode_t old = ::umask(0);  // even with a permissive umask
@@ -63,13 +66,36 @@ TEST(PlayerFolders, NewFoldersAreOwnerOnlyExistingOnesAreLeftAlone) {
     auto shared = base / "shared";
     std::filesystem::create_directory(shared);
     ::chmod(shared.c_str(), 0755);
-    EXPECT_TRUE(make_private_dir(shared));
-    EXPECT_EQ(mode_of(shared), 0755u);
+    {
+        LogCapture log;
+        EXPECT_TRUE(make_private_dir(shared));
+        EXPECT_EQ(mode_of(shared), 0700u);
+        EXPECT_TRUE(log.contains(shared.string() + " was readable by others"));
+        EXPECT_TRUE(make_private_dir(shared));
+        EXPECT_EQ(log.lines().size(), 1u) << "said once, when it changed";
+    }
 
     std::ofstream(base / "file") << "x";
     EXPECT_FALSE(make_private_dir(base / "file", &why));
     EXPECT_NE(why.find("not a folder"), std::string::npos) << why;
     EXPECT_FALSE(make_private_dir(base / "file" / "under", &why));
+    std::filesystem::remove_all(base);
+}
+
+TEST(PlayerFiles, LogAndAnalyticsEventsAreOwnerOnlyWhateverTheUmask) {
+    auto base = temp_dir("files");
+    mode_t old = ::umask(0);
+    Log::open_file((base / "homeday.log").string());
+    Log::info("a line");
+    Log::close_file();
+    AnalyticsSdk::get().set_events_file(base / "events.jsonl");
+    AnalyticsSdk::get().LogEvent("Start_Level1");
+    AnalyticsSdk::get().set_events_file({});
+    std::ofstream(base / "shot.png") << "x";
+    ::chmod((base / "shot.png").c_str(), 0644);
+    EXPECT_TRUE(make_private_file(base / "shot.png"));
+    ::umask(old);
+    for (const char* f : {"homeday.log", "events.jsonl", "shot.png"}) EXPECT_EQ(mode_of(base / f), 0600u) << f;
     std::filesystem::remove_all(base);
 }
 

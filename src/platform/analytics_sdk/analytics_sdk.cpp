@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/main_thread.h"
+#include "engine/private_file.h"
 
 namespace hd {
 
@@ -66,7 +67,8 @@ void AnalyticsSdk::LogEvent(const std::string& name) {
 
     std::lock_guard lock(mutex_);
     if (file_.empty()) return;
-    std::ofstream out(file_, std::ios::app);
+    std::ofstream out;
+    if (make_private_file(file_)) out.open(file_, std::ios::app);
     if (!out) throw std::runtime_error("cannot write analytics events to " + file_.string());
     out << line.dump() << "\n";
     if (!out) throw std::runtime_error("cannot write analytics events to " + file_.string());

@@ -1,0 +1,331 @@
+// Start-up of the preference store in a hostile environment: damaged, foreign, locked,
+// unwritable and power-cut files. A healthy store is never set aside, a damaged one always is.
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "support/engine_fixture.h"
+#include "support/faulty_vfs.h"
+
+namespace hd::test {
+
+namespace {
+
+sqlite3* raw_open(const std::filesystem::path& f) {
+    sqlite3* db = nullptr;
+    sqlite3_open(f.c_str(), &db);
+    return db;
+}
+void sql(sqlite3* db, const std::string& s) { ASSERT_EQ(sqlite3_exec(db, s.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << s << ": " << sqlite3_errmsg(db); }
+int scalar(sqlite3* db, const std::string& s) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr);
+    int v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_finalize(st);
+    return v;
+}
+void overwrite_page(const std::filesystem::path& f, int page, unsigned seed) {
+    std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+    io.seekp(std::streamoff(page - 1) * 4096);
+    std::mt19937 rng(seed);
+    for (int i = 0; i < 4096; ++i) io.put(char(seed ? rng() : 0));
+}
+int mode_of(const std::filesystem::path& f) {
+    struct stat st{};
+    return ::stat(f.c_str(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
+
+}  // namespace
+
+class PrefsStartupTest : public ::testing::Test {
+protected:
+    void SetUp() override { dir = temp_dir("prefs-start"); file = dir / "prefs.db"; }
+    void TearDown() override {
+        make_writable();
+        std::filesystem::remove_all(dir);
+    }
+    // A store of the game's own shape, written without Prefs.
+    sqlite3* make_store(const char* journal = "WAL") {
+        sqlite3* db = raw_open(file);
+        sql(db, std::string("PRAGMA journal_mode=") + journal);
+        sql(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)");
+        sql(db, "INSERT INTO prefs VALUES ('Coins', 0, 500), ('music_v', 1, 0.5)");
+        return db;
+    }
+    std::vector<std::filesystem::path> set_aside() const {
+        std::vector<std::filesystem::path> out;
+        for (auto& e : std::filesystem::directory_iterator(dir))
+            if (e.path().filename().string().find(".damaged-") != std::string::npos &&
+                e.path().filename().string().find("-wal") == std::string::npos &&
+                e.path().filename().string().find("-shm") == std::string::npos)
+                out.push_back(e.path());
+        return out;
+    }
+    // The folder's entries can no longer change: 0555, and immutable when run as root.
+    bool make_unwritable() {
+        ::chmod(dir.c_str(), 0555);
+        if (::geteuid() == 0) {
+            int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+            int flags = 0;
+            if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags |= FS_IMMUTABLE_FL;
+                if (::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0) immutable = true;
+            }
+            if (fd >= 0) ::close(fd);
+        }
+        std::ofstream probe(dir / "probe");
+        return !probe;
+    }
+    void make_writable() {
+        if (immutable) {
+            int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+            int flags = 0;
+            if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags &= ~FS_IMMUTABLE_FL;
+                ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+            }
+            if (fd >= 0) ::close(fd);
+            immutable = false;
+        }
+        ::chmod(dir.c_str(), 0700);
+    }
+    std::filesystem::path dir, file;
+    bool immutable = false;
+};
+
+TEST_F(PrefsStartupTest, UnreadableRowsAreSkippedAndTheRestLoads) {
+    sqlite3* db = make_store();
+    sql(db, "INSERT INTO prefs VALUES (NULL, 0, 7), ('NoKind', 'x', 1), ('OddKind', 9, 1), ('NoValue', 0, NULL)");
+    sqlite3_close(db);
+    LogCapture log;
+    Prefs p(file);
+    EXPECT_EQ(p.GetInt("Coins"), 500);
+    EXPECT_FLOAT_EQ(p.GetFloat("music_v"), 0.5f);
+    EXPECT_FALSE(p.HasKey("NoKind") || p.HasKey("OddKind") || p.HasKey("NoValue"));
+    EXPECT_TRUE(log.contains("skipped 4 unreadable rows"));
+    EXPECT_TRUE(set_aside().empty());
+}
+
+TEST_F(PrefsStartupTest, DamageAnywhereInTheFirstReadSetsTheStoreAside) {
+    // Enough rows for the table and its key index to span many pages.
+    struct Case { const char* what; bool index; };
+    for (Case c : {Case{"the second half of the table", false}, Case{"the key index only", true}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        sqlite3* db = raw_open(file);
+        sql(db, "PRAGMA journal_mode=DELETE");
+        sql(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)");
+        sql(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                "INSERT INTO prefs SELECT printf('key%05d', i), 2, printf('%.*c', 60, 'x') FROM n");
+        int index_root = scalar(db, "SELECT rootpage FROM sqlite_master WHERE name LIKE 'sqlite_autoindex_prefs%'");
+        int pages = scalar(db, "PRAGMA page_count");
+        sqlite3_close(db);
+        if (c.index) {
+            overwrite_page(file, index_root, 0);
+        } else {
+            for (int page = pages / 2; page <= pages; ++page) overwrite_page(file, page, unsigned(page));
+        }
+        LogCapture log;
+        {
+            Prefs p(file);
+            EXPECT_EQ(log.count("set aside as"), 1u);
+            EXPECT_FALSE(p.HasKey("key00001")) << "a fresh store";
+            p.SetInt("Coins", 5);
+        }
+        EXPECT_EQ(Prefs(file).GetInt("Coins"), 5);
+        EXPECT_EQ(set_aside().size(), 1u);
+    }
+}
+
+TEST_F(PrefsStartupTest, AnotherProgramsDatabaseIsSetAsideNotWrittenInto) {
+    sqlite3* db = raw_open(file);
+    sql(db, "CREATE TABLE moz_cookies (id INTEGER PRIMARY KEY, host TEXT)");
+    sql(db, "INSERT INTO moz_cookies (host) VALUES ('example.org')");
+    sqlite3_close(db);
+    LogCapture log;
+    { Prefs p(file); p.SetInt("Coins", 1); }
+    EXPECT_TRUE(log.contains("another program's database"));
+    auto aside = set_aside();
+    ASSERT_EQ(aside.size(), 1u);
+    db = raw_open(aside[0]);
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM sqlite_master WHERE name = 'prefs'"), 0) << "left as it was";
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM moz_cookies"), 1);
+    sqlite3_close(db);
+}
+
+TEST_F(PrefsStartupTest, SetAsideNamesNeverOverwriteAnEarlierCopy) {
+    for (int i = 0; i < 3; ++i) {
+        std::ofstream(file, std::ios::binary) << "damaged copy " << i << std::string(100, '.');
+        Prefs p(file);
+    }
+    auto aside = set_aside();
+    ASSERT_EQ(aside.size(), 3u) << "three damaged copies within a second, each kept";
+    std::set<std::string> contents;
+    for (auto& f : aside) {
+        std::ifstream in(f);
+        std::string s;
+        std::getline(in, s);
+        contents.insert(s.substr(0, 14));
+    }
+    EXPECT_EQ(contents.size(), 3u);
+}
+
+TEST_F(PrefsStartupTest, StoreLockedByAnotherCopyIsReadButNeverTouched) {
+    sqlite3* other = make_store("DELETE");
+    sql(other, "BEGIN EXCLUSIVE");
+    auto before = std::filesystem::file_size(file);
+    LogCapture log;
+    {
+        Prefs p(file);
+        EXPECT_TRUE(log.contains("progress will not be saved until the game restarts"));
+        EXPECT_FALSE(log.contains("set aside"));
+        EXPECT_FALSE(p.writable());
+        p.SetInt("Coins", 1);
+        p.commit();
+    }
+    sql(other, "COMMIT");
+    EXPECT_EQ(std::filesystem::file_size(file), before);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(other, "PRAGMA journal_mode", -1, &st, nullptr);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "delete") << "still a rollback-journal file";
+    sqlite3_finalize(st);
+    EXPECT_EQ(scalar(other, "SELECT value FROM prefs WHERE key = 'Coins'"), 500);
+    sqlite3_close(other);
+    EXPECT_TRUE(set_aside().empty());
+}
+
+TEST_F(PrefsStartupTest, FullDiskOrFailingDriveKeepsTheFileAndWritesOnceItCan) {
+    for (int fault : {SQLITE_FULL, SQLITE_IOERR}) {
+        SCOPED_TRACE(fault);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        sqlite3_close(make_store());
+        FaultyVfs vfs;
+        vfs.fail_with(fault);
+        LogCapture log;
+        {
+            Prefs p(file);
+            EXPECT_FALSE(log.contains("set aside"));
+            EXPECT_TRUE(log.contains("kept as it is"));
+            EXPECT_EQ(p.GetInt("Coins"), 500) << "the saved progress is read";
+            p.SetInt("Coins", 600);
+            for (int frame = 0; frame < 60; ++frame) p.commit();
+            EXPECT_TRUE(p.dirty());
+            vfs.fail_with(SQLITE_OK);
+            for (int frame = 0; frame < 60 && p.dirty(); ++frame) p.commit();
+            EXPECT_FALSE(p.dirty()) << "written once the disk has room";
+        }
+        EXPECT_EQ(Prefs(file).GetInt("Coins"), 600);
+        EXPECT_TRUE(set_aside().empty());
+    }
+}
+
+TEST_F(PrefsStartupTest, ReadOnlyFolderKeepsHealthyAndDamagedStoresAndSaysSo) {
+    sqlite3_close(make_store());
+    if (!make_unwritable()) GTEST_SKIP() << "cannot make a folder read-only here";
+    {
+        LogCapture log;
+        Prefs p(file);
+        EXPECT_EQ(p.GetInt("Coins"), 500);
+        EXPECT_FALSE(log.contains("set aside"));
+    }
+    make_writable();
+    std::ofstream(file, std::ios::binary) << std::string(200, 'x');
+    ASSERT_TRUE(make_unwritable());
+    LogCapture log;
+    Prefs p(file);
+    EXPECT_TRUE(log.contains("cannot be set aside"));
+    EXPECT_FALSE(log.contains("set aside as")) << "the rename failed";
+}
+
+TEST_F(PrefsStartupTest, WrongTypedValuesWarnOncePerKeyAndValue) {
+    sqlite3* db = make_store();
+    sql(db, "UPDATE prefs SET kind = 2, value = 'abc' WHERE key = 'Coins'");
+    sql(db, "UPDATE prefs SET kind = 2, value = 'loud' WHERE key = 'music_v'");
+    sql(db, "INSERT INTO prefs VALUES ('Day', 0, 'x'), ('Big', 0, 99999999999)");
+    sqlite3_close(db);
+    LogCapture log;
+    Prefs p(file);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(p.GetInt("Coins", 0), 0);
+        EXPECT_EQ(p.GetFloat("music_v", 1.0f), 1.0f);
+        EXPECT_EQ(p.GetInt("Day", 1), 1);
+        EXPECT_EQ(p.GetInt("Big", 2), 2);
+    }
+    EXPECT_EQ(log.count("Coins holds \"abc\""), 1u);
+    EXPECT_EQ(log.count("music_v holds \"loud\""), 1u);
+    EXPECT_EQ(log.count("Day holds \"x\""), 1u);
+    EXPECT_EQ(log.count("Big holds \"99999999999\""), 1u);
+    p.SetString("Coins", "def");
+    p.GetInt("Coins");
+    EXPECT_EQ(log.count("Coins holds"), 2u) << "a new value warns again";
+}
+
+TEST_F(PrefsStartupTest, StoreFilesAreOwnerOnlyWhateverTheUmask) {
+    mode_t old = ::umask(0);
+    {
+        Prefs p(file);
+        p.SetInt("Coins", 1);
+        p.commit();
+        for (const char* f : {"prefs.db", "prefs.db-wal", "prefs.db-shm"}) {
+            if (std::filesystem::exists(dir / f)) EXPECT_EQ(mode_of(dir / f), 0600) << f;
+        }
+    }
+    ::umask(old);
+    EXPECT_EQ(mode_of(file), 0600);
+}
+
+// Power loss: the write-ahead log loses its tail. Every cut opens to one earlier commit, whole.
+TEST_F(PrefsStartupTest, LostWriteAheadLogTailOpensToAnEarlierConsistentState) {
+    auto snapshot = dir / "snap";
+    std::filesystem::create_directories(snapshot);
+    {
+        Prefs w(file);
+        for (int i = 1; i <= 40; ++i) {
+            w.SetInt("n", i);
+            w.SetString("k" + std::to_string(i), std::string(300, char('a' + i % 26)));
+            w.commit();
+        }
+        std::filesystem::copy_file(file, snapshot / "prefs.db");
+        std::filesystem::copy_file(dir / "prefs.db-wal", snapshot / "prefs.db-wal");
+    }
+    auto wal_size = std::filesystem::file_size(snapshot / "prefs.db-wal");
+    std::mt19937 rng(14);
+    std::vector<uintmax_t> cuts = {0, 31, 32, wal_size, wal_size - 1};
+    for (int i = 0; i < 40; ++i) cuts.push_back(rng() % wal_size);
+    std::sort(cuts.begin(), cuts.end());
+    int last = 0;
+    for (uintmax_t cut : cuts) {
+        SCOPED_TRACE("cut at " + std::to_string(cut) + " of " + std::to_string(wal_size));
+        auto run = dir / ("cut" + std::to_string(cut));
+        std::filesystem::create_directories(run);
+        std::filesystem::copy_file(snapshot / "prefs.db", run / "prefs.db", std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(snapshot / "prefs.db-wal", run / "prefs.db-wal", std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::resize_file(run / "prefs.db-wal", cut);
+        LogCapture log;
+        Prefs p(run / "prefs.db");
+        EXPECT_FALSE(log.contains("damaged"));
+        int n = p.GetInt("n");
+        EXPECT_GE(n, last) << "a longer log never holds less";
+        last = n;
+        for (int i = 1; i <= 40; ++i) {
+            EXPECT_EQ(p.HasKey("k" + std::to_string(i)), i <= n) << "commit " << i << " is whole or absent";
+        }
+        std::filesystem::remove_all(run);
+    }
+    EXPECT_EQ(last, 40) << "the whole log holds every commit";
+}
+
+}  // namespace hd::test
