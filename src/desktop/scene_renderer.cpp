@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/render/camera.h"
+#include "engine/render/cutaway.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -33,6 +34,12 @@ Vec3 transform(const Mat4& m, Vec3 p) {
     return {m.at(0, 0) * p.x + m.at(0, 1) * p.y + m.at(0, 2) * p.z + m.at(0, 3),
             m.at(1, 0) * p.x + m.at(1, 1) * p.y + m.at(1, 2) * p.z + m.at(1, 3),
             m.at(2, 0) * p.x + m.at(2, 1) * p.y + m.at(2, 2) * p.z + m.at(2, 3)};
+}
+
+bool under_any(const Transform* t, const std::vector<const Transform*>& roots) {
+    for (; t; t = t->parent())
+        if (std::find(roots.begin(), roots.end(), t) != roots.end()) return true;
+    return false;
 }
 
 }  // namespace
@@ -128,8 +135,12 @@ const Mat4& SceneRenderer::world_matrix(const Transform* t) {
 void SceneRenderer::gather(Engine& engine, const View& v) {
     opaque_.clear();
     blended_.clear();
+    cut_away_.clear();
+    for (const Cutaway* c : engine.render().cutaways())
+        if (c->isActiveAndEnabled() && c->hides_from(v.eye)) cut_away_.push_back(c->transform());
     for (MeshRenderer* r : engine.render().renderers()) {
         if (!r->isActiveAndEnabled()) continue;
+        if (!cut_away_.empty() && under_any(r->transform(), cut_away_)) continue;
         const Material* m = r->drawn_material();
         float alpha = m ? m->color.a : 1;
         if (alpha <= 0.001f) continue;

@@ -26,7 +26,8 @@ HOUSE = {
     "wall_lilac": ("#ddd0ea", "wall_paint", (2, 1)),
     "wall_bath": ("#d3ecef", "wall_paint", (2, 1)),
     "wall_kitchen": ("#f6ecd6", "wall_paint", (2, 1)),
-    "exterior_wall": ("#e7d7bd", "wall_paint", (3, 1)),
+    "roof_tiles": ("#b5553a", "roof_tiles", None),
+    "chimney_brick": ("#a9583f", "bricks", (1, 2)),
     "ceiling": ("#fbfaf7", None, None),
     "door_wood": ("#a8754a", "wood", (1, 2)),
     "door_white": ("#f4f1ea", None, None),
@@ -123,13 +124,30 @@ HOUSE = {
 }
 
 
-def material(color, texture, scale):
+def material(color, texture, scale, offset=None):
     m = {"color": color}
     if texture:
         m["mainTexture"] = texture
     if scale:
         m["mainTextureScale"] = list(scale)
+    if offset:
+        m["mainTextureOffset"] = list(offset)
     return m
+
+
+SIDING_REPEAT = 1.44  # metres of wall one repeat of the siding picture covers
+BANDS = {}
+
+
+def siding(y0, y1):
+    """The outside skin for a wall piece from y0 to y1: a box stretches its picture over each face,
+    so each height of piece gets its own scale and offset, and the boards line up across pieces."""
+    name = "exterior_wall_%03d_%03d" % (round(y0 * 100), round(y1 * 100))
+    if name not in BANDS:
+        BANDS[name] = material("#ecdcc0", "siding", (4, round((y1 - y0) / SIDING_REPEAT, 4)),
+                               (0, round(y0 / SIDING_REPEAT % 1, 4)))
+        write("materials/" + name + ".json", BANDS[name])
+    return name
 
 
 def write_all():
@@ -141,4 +159,4 @@ SHARED = {"Mother_material", "Mother_Arm_material"}
 
 
 def names():
-    return set(FAMILY) | set(HOUSE) | SHARED
+    return set(FAMILY) | set(HOUSE) | SHARED | set(BANDS)

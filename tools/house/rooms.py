@@ -1,6 +1,8 @@
 """The house: one prefab per room (floor, ceiling, its own side of the walls, furniture), the
 outside skin with the windows, the doors, and the garden."""
 from layout import DOORS, DOOR_H, DOOR_W, HALF, HOUSE, OUTER, ROOMS, WALL_H, door_frame, openings_on
+from materials import siding
+from roof import roof
 from scene import box_collider, call, instance, obj, part, renderer, write_prefab
 
 
@@ -21,7 +23,8 @@ def wall_pieces(prefix, axis, at, lo, hi, depth_lo, depth_hi, material, origin, 
             pos, size = (mid - ox, (y0 + y1) / 2, across - oz), (length, y1 - y0, thick)
         else:
             pos, size = (across - ox, (y0 + y1) / 2, mid - oz), (thick, y1 - y0, length)
-        pieces.append(part("%s_%d%s" % (prefix, len(pieces), tag), pos, size, material, solid=True))
+        mat = material(y0, y1) if callable(material) else material
+        pieces.append(part("%s_%d%s" % (prefix, len(pieces), tag), pos, size, mat, solid=True))
 
     cursor = lo
     for c, w, bottom, top, _ in holes:
@@ -303,7 +306,7 @@ def window_dressing(i, line, c, w, bottom, top):
 
 def exterior():
     x0, x1, z0, z1 = HOUSE
-    skin = "exterior_wall"
+    skin = siding
     walls = (wall_pieces("South", "z", z0, x0 - OUTER, x1 + OUTER, z0 - OUTER, z0, skin, (0, 0))
              + wall_pieces("North", "z", z1, x0 - OUTER, x1 + OUTER, z1, z1 + OUTER, skin, (0, 0))
              + wall_pieces("West", "x", x0, z0, z1, x0 - OUTER, x0, skin, (0, 0))
@@ -311,15 +314,11 @@ def exterior():
     from layout import WINDOWS
     windows = [window_dressing(i, *wnd) for i, wnd in enumerate(WINDOWS)]
     trim = [
-        part("Eaves_S", ((x0 + x1) / 2, WALL_H + 0.06, z0 - 0.1), (x1 - x0 + 0.5, 0.12, 0.3), "trim_white"),
-        part("Eaves_N", ((x0 + x1) / 2, WALL_H + 0.06, z1 + 0.1), (x1 - x0 + 0.5, 0.12, 0.3), "trim_white"),
-        part("Eaves_W", (x0 - 0.1, WALL_H + 0.06, (z0 + z1) / 2), (0.3, 0.12, z1 - z0 + 0.5), "trim_white"),
-        part("Eaves_E", (x1 + 0.1, WALL_H + 0.06, (z0 + z1) / 2), (0.3, 0.12, z1 - z0 + 0.5), "trim_white"),
         part("Step_Front", (9.5, 0.0, -0.45), (1.8, 0.06, 0.8), "path_stone"),
         part("Step_Garden", (18.0, 0.0, -0.45), (1.8, 0.06, 0.8), "path_stone"),
     ]
     return obj("Exterior", children=[obj("Walls", children=walls), obj("Windows", children=windows),
-                                     obj("Trim", children=trim)])
+                                     obj("Trim", children=trim), roof()])
 
 
 def fence(name, a, b, axis, at, gap=None):

@@ -2,6 +2,7 @@
 
 #include "../describe.h"
 #include "camera.h"
+#include "cutaway.h"
 #include "light.h"
 #include "material.h"
 #include "mesh.h"
@@ -19,6 +20,7 @@ void register_render_types() {
     register_type<MeshRenderer>("MeshRenderer");
     register_type<Light>("Light");
     register_type<RenderSettings>("RenderSettings");
+    register_type<Cutaway>("Cutaway");
 }
 
 void add_render_loaders(AssetLibrary& assets) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "camera.h"
+#include "cutaway.h"
 #include "light.h"
 #include "mesh_renderer.h"
 
@@ -37,5 +38,6 @@ void RenderWorld::remove(Camera* c) { erase(cameras_, c); }
 void RenderWorld::remove(MeshRenderer* r) { erase(renderers_, r); }
 void RenderWorld::remove(Light* l) { erase(lights_, l); }
 void RenderWorld::remove(RenderSettings* s) { erase(settings_, s); }
+void RenderWorld::remove(Cutaway* c) { erase(cutaways_, c); }
 
 }  // namespace hd

@@ -1,5 +1,5 @@
 #pragma once
-// The render model: cameras, mesh renderers, lights and render settings of the live scenes.
+// The render model: cameras, mesh renderers, lights, render settings and cutaways of the live scenes.
 // Data only; a front end that draws reads it through `draw`.
 #include <functional>
 #include <vector>
@@ -10,6 +10,7 @@ class Camera;
 class MeshRenderer;
 class Light;
 class RenderSettings;
+class Cutaway;
 
 class RenderWorld {
 public:
@@ -25,22 +26,26 @@ public:
     const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
     const std::vector<Camera*>& cameras() const { return cameras_; }
     const std::vector<Light*>& lights() const { return lights_; }
+    const std::vector<Cutaway*>& cutaways() const { return cutaways_; }
 
     // Called by the components as they wake and die.
     void add(Camera* c) { cameras_.push_back(c); }
     void add(MeshRenderer* r) { renderers_.push_back(r); }
     void add(Light* l) { lights_.push_back(l); }
     void add(RenderSettings* s) { settings_.push_back(s); }
+    void add(Cutaway* c) { cutaways_.push_back(c); }
     void remove(Camera* c);
     void remove(MeshRenderer* r);
     void remove(Light* l);
     void remove(RenderSettings* s);
+    void remove(Cutaway* c);
 
 private:
     std::vector<Camera*> cameras_;
     std::vector<MeshRenderer*> renderers_;
     std::vector<Light*> lights_;
     std::vector<RenderSettings*> settings_;
+    std::vector<Cutaway*> cutaways_;
 };
 
 }  // namespace hd

@@ -11,6 +11,7 @@ struct Pattern { TexturePattern p; const char* name; };
 constexpr Pattern kPatterns[] = {
     {TexturePattern::Wood, "wood"},       {TexturePattern::Tiles, "tiles"}, {TexturePattern::Fabric, "fabric"},
     {TexturePattern::WallPaint, "wall_paint"}, {TexturePattern::Grass, "grass"}, {TexturePattern::Checker, "checker"},
+    {TexturePattern::RoofTiles, "roof_tiles"}, {TexturePattern::Bricks, "bricks"}, {TexturePattern::Siding, "siding"},
 };
 
 std::uint32_t hash(int x, int y, std::uint32_t seed) {
@@ -111,6 +112,50 @@ Color checker(float u, float v) {
     return on ? Color{0.85f, 0.85f, 0.85f, 1} : Color{0.6f, 0.6f, 0.6f, 1};
 }
 
+Color roof_tiles(float u, float v, std::uint32_t seed) {
+    // Rows of rounded-off tiles, each row half a tile along from the last, shadowed where the
+    // row above overlaps it.
+    const int rows = 6, per_row = 6;
+    float y = v * rows;
+    int row = int(std::floor(y));
+    float fy = y - float(row);
+    float x = u * per_row + ((row & 1) ? 0.5f : 0.f);
+    int tile = int(std::floor(x));
+    float fx = x - float(tile);
+    Color c = shade(Color{0.92f, 0.92f, 0.92f, 1}, 0.88f + 0.12f * rnd(wrap(tile, per_row), wrap(row, rows), seed));
+    c = shade(c, 0.94f + 0.06f * fbm(u, v, 8, seed));
+    float side = std::min(fx, 1 - fx);
+    if (side < 0.04f) c = shade(c, 0.72f);
+    // Darker towards the lower edge (v grows up the slope), lighter under the next row's lip.
+    c = shade(c, 0.7f + 0.3f * smooth(std::clamp(fy * 3.0f, 0.f, 1.f)));
+    return c;
+}
+
+Color bricks(float u, float v, std::uint32_t seed) {
+    const int courses = 8, per_course = 4;
+    float y = v * courses;
+    int course = int(std::floor(y));
+    float fy = y - float(course);
+    float x = u * per_course + ((course & 1) ? 0.5f : 0.f);
+    int brick = int(std::floor(x));
+    float fx = x - float(brick);
+    if (fy < 0.08f || fx < 0.04f) return Color{0.82f, 0.8f, 0.76f, 1};  // mortar
+    Color c = shade(Color{0.95f, 0.95f, 0.95f, 1}, 0.82f + 0.18f * rnd(wrap(brick, per_course), wrap(course, courses), seed));
+    return shade(c, 0.9f + 0.1f * fbm(u, v, 16, seed));
+}
+
+Color siding(float u, float v, std::uint32_t seed) {
+    // Lapped boards across u: each board lit at the top, shadowed under the one above.
+    const int boards = 8;
+    float y = v * boards;
+    int board = int(std::floor(y));
+    float fy = y - float(board);
+    Color c = shade(Color{0.97f, 0.97f, 0.96f, 1}, 0.95f + 0.05f * rnd(0, wrap(board, boards), seed));
+    c = shade(c, 0.96f + 0.04f * fbm(u, v, 8, seed));
+    if (fy > 0.9f) return shade(c, 0.74f);  // the lip of the board above
+    return shade(c, 0.88f + 0.12f * (1 - fy));
+}
+
 }  // namespace
 
 bool texture_pattern_from_name(const std::string& name, TexturePattern& out) {
@@ -119,7 +164,7 @@ bool texture_pattern_from_name(const std::string& name, TexturePattern& out) {
     return false;
 }
 
-const char* texture_pattern_names() { return "wood, tiles, fabric, wall_paint, grass, checker"; }
+const char* texture_pattern_names() { return "wood, tiles, fabric, wall_paint, grass, checker, roof_tiles, bricks, siding"; }
 
 std::unique_ptr<Texture> generate_texture(TexturePattern p, int size, std::uint32_t seed) {
     size = std::max(size, 4);
@@ -135,6 +180,9 @@ std::unique_ptr<Texture> generate_texture(TexturePattern p, int size, std::uint3
                 case TexturePattern::WallPaint: c = wall_paint(u, v, seed); break;
                 case TexturePattern::Grass: c = grass(u, v, seed); break;
                 case TexturePattern::Checker: c = checker(u, v); break;
+                case TexturePattern::RoofTiles: c = roof_tiles(u, v, seed); break;
+                case TexturePattern::Bricks: c = bricks(u, v, seed); break;
+                case TexturePattern::Siding: c = siding(u, v, seed); break;
             }
             t->SetPixel(x, y, c);
         }

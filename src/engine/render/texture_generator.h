@@ -9,9 +9,9 @@
 
 namespace hd {
 
-enum class TexturePattern { Wood, Tiles, Fabric, WallPaint, Grass, Checker };
+enum class TexturePattern { Wood, Tiles, Fabric, WallPaint, Grass, Checker, RoofTiles, Bricks, Siding };
 
-// "wood", "tiles", "fabric", "wall_paint", "grass", "checker".
+// "wood", "tiles", "fabric", "wall_paint", "grass", "checker", "roof_tiles", "bricks", "siding".
 bool texture_pattern_from_name(const std::string& name, TexturePattern& out);
 const char* texture_pattern_names();  // for messages
 

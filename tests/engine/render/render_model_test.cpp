@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/cutaway.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -90,6 +91,27 @@ TEST(Primitives, FacesPointOutwardsAndFillTheirSize) {
         }
         EXPECT_EQ(bad, 0) << m.name;
     }
+}
+
+TEST_F(RenderModelTest, CutawayHidesFromAnEyeInsideItsBoxAroundTheObject) {
+    ASSERT_TRUE(load_text(R"({ "objects": [
+        { "name": "Roof", "transform": { "position": [10, 0, 5] },
+          "components": [ { "type": "Cutaway", "center": [0, 25, 0], "size": [20, 50, 10] } ] } ] })").empty());
+    ASSERT_EQ(engine->render().cutaways().size(), 1u);
+    const Cutaway& c = *engine->render().cutaways()[0];
+    const struct { Vec3 eye; bool hidden; } cases[] = {
+        {{10, 4, 5}, true},     // a cutscene camera over the rooms
+        {{0.5f, 1.6f, 9.5f}, true},  // the player inside, near a corner
+        {{10, 3, -9}, false},   // out in the garden
+        {{21, 3, 5}, false},    // just past the east edge
+        {{10, -1, 5}, false},   // under the box
+    };
+    for (auto& k : cases) EXPECT_EQ(c.hides_from(k.eye), k.hidden) << k.eye.x << " " << k.eye.y << " " << k.eye.z;
+    engine->find("/Roof")->transform()->set_position({40, 0, 5});  // the box goes with its object
+    EXPECT_FALSE(c.hides_from({10, 4, 5}));
+    engine->Destroy(engine->find("/Roof"));
+    frames(1);
+    EXPECT_TRUE(engine->render().cutaways().empty());
 }
 
 }  // namespace
