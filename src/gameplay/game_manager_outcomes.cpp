@@ -126,7 +126,7 @@ void GameManager::CompleteDelay() {
             ShowLargebanners();
             a->ShowInterstitial();
         }
-        Prefab_Data::Coin_Set(Prefab_Data::Get_Coin() + kLevelReward);
+        Prefab_Data::Coin_Add(kLevelReward);
         Level_Complete_Sound();
         completed_level_ = MenuScript::levelToLoad;
         if (Complete && MenuScript::levelToLoad <= kLastChainedLevel) {
@@ -173,7 +173,7 @@ void GameManager::skipLevel() {
 void GameManager::Get_Coins(int Coins) {
     isDoubleCoinsCollected = true;
     guarded("GameManager.Get_Coins", [&] {
-        Prefab_Data::Coin_Set(Prefab_Data::Get_Coin() + Coins);
+        Prefab_Data::Coin_Add(Coins);
         Score_Setting();
         Total_Score_Setting();
     });

@@ -24,11 +24,7 @@ constexpr double kLoadingSeconds = 2;  // the loading screen stays at least this
 
 void MenuScript::Level_Unlock() {
     entry("MenuScript.Level_Unlock", [&] {
-        int L = Prefab_Data::Level_Get();
-        if (L < 0) {
-            Log::warning("MenuScript.Level_Unlock: saved level " + std::to_string(L) + " is below 0; showing level 1 open");
-            L = 0;
-        }
+        const int L = Prefab_Data::Level_Get();
         if (L <= kLastAdvertLevel) off_level_ads(L);
         Log::info("No" + std::to_string(L));
         const int count = int(ui.level.size());
@@ -111,8 +107,9 @@ void MenuScript::skipLevel() {
 
 void MenuScript::rewardSkipLevel() {
     entry("MenuScript.rewardSkipLevel", [&] {
-        if (Prefab_Data::Level_Get() > kLastSkipLevel) return;
-        Prefab_Data::Level_Set(Prefab_Data::Level_Get() + 1);
+        const int L = Prefab_Data::Level_Get();
+        if (L > kLastSkipLevel) return;
+        Prefab_Data::Level_Set(L + 1);
         Level_Unlock();
     });
 }

@@ -1,6 +1,11 @@
 // MenuScript: the sound and music settings, the store's coin offers and their payouts, and the
 // first-run walkthrough.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+#include "engine/prefs.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -17,13 +22,11 @@ constexpr int kCoins100 = 100;
 constexpr int kCoins200 = 200;  // paid on every second advert
 constexpr int kCoins300 = 500;  // the "300" offer pays 500, on every third advert
 
-// Only the two ends switch a toggle; the first-run 0.5 leaves it as the scene has it.
-void show_volume(Toggle& t, float v) {
-    if (v == 1.0f) t.SetIsOn(true);
-    else if (v == 0.0f) t.SetIsOn(false);
-}
+// The level a switched-off volume comes back at: the slider's value when it was switched off.
+constexpr const char* kMusicOnLevel = "music_on_v";
+constexpr const char* kSoundOnLevel = "sound_on_v";
 
-void add_coins(int n) { Prefab_Data::Coin_Set(Prefab_Data::Get_Coin() + n); }
+float level(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
 }  // namespace
 
 void MenuScript::Volume_Set() {
@@ -33,33 +36,70 @@ void MenuScript::Volume_Set() {
     });
 }
 
+// A toggle is on while its volume is heard at all; showing it changes nothing saved.
 void MenuScript::SetToggleValue() {
     entry("MenuScript.SetToggleValue", [&] {
         const float sound = Prefab_Data::Get_Sound();
         const float music = Prefab_Data::Get_Music();
-        show_volume(need(ui.musicToggle, "ui.musicToggle"), music);
-        show_volume(need(ui.soundToggle, "ui.soundToggle"), sound);
+        need(ui.musicToggle, "ui.musicToggle").SetIsOnWithoutNotify(music > 0.0f);
+        need(ui.soundToggle, "ui.soundToggle").SetIsOnWithoutNotify(sound > 0.0f);
     });
 }
 
 void MenuScript::slidersetting() {
     entry("MenuScript.slidersetting", [&] {
-        component<Slider>(ui.Music_Slider, "ui.Music_Slider").SetValue(Prefab_Data::Get_Music());
-        component<Slider>(ui.Sound_Slider, "ui.Sound_Slider").SetValue(Prefab_Data::Get_Sound());
+        component<Slider>(ui.Music_Slider, "ui.Music_Slider").SetValueWithoutNotify(Prefab_Data::Get_Music());
+        component<Slider>(ui.Sound_Slider, "ui.Sound_Slider").SetValueWithoutNotify(Prefab_Data::Get_Sound());
     });
+}
+
+// Off remembers the slider's level and silences; on brings that level back (full volume when
+// none was kept). The slider follows, so toggle, slider and sound always agree.
+void MenuScript::switch_volume(Toggle& t, const Ref<Object>& slider_object, const char* what, const char* keep,
+                               void (*save)(float)) {
+    Prefs& prefs = Engine::get().prefs();
+    Slider& slider = component<Slider>(slider_object, what);
+    if (t.isOn) {
+        float v = level(prefs.GetFloat(keep, 1.0f));
+        if (v <= 0.0f) v = 1.0f;
+        save(v);
+        slider.SetValueWithoutNotify(v);
+    } else {
+        if (slider.value > 0.0f) prefs.SetFloat(keep, level(slider.value));
+        save(0.0f);
+        slider.SetValueWithoutNotify(0.0f);
+    }
+    Volume_Set();
+}
+
+void MenuScript::slide_volume(float v, Toggle& t, void (*save)(float)) {
+    v = level(v);
+    save(v);
+    t.SetIsOnWithoutNotify(v > 0.0f);
+    Volume_Set();
 }
 
 void MenuScript::music_Function(Toggle* isOn) {
     guarded_info("MenuScript.music_Function", [&] {
-        Prefab_Data::Music_Set(need(isOn, "the music toggle").isOn ? 1.0f : 0.0f);
-        Volume_Set();
+        switch_volume(need(isOn, "the music toggle"), ui.Music_Slider, "ui.Music_Slider", kMusicOnLevel, &Prefab_Data::Music_Set);
     });
 }
 
 void MenuScript::Sound_Function(Toggle* isOn) {
     guarded_info("MenuScript.Sound_Function", [&] {
-        Prefab_Data::Sound_Set(need(isOn, "the sound toggle").isOn ? 1.0f : 0.0f);
-        Volume_Set();
+        switch_volume(need(isOn, "the sound toggle"), ui.Sound_Slider, "ui.Sound_Slider", kSoundOnLevel, &Prefab_Data::Sound_Set);
+    });
+}
+
+void MenuScript::musicSlider_Function(float value) {
+    guarded_info("MenuScript.musicSlider_Function", [&] {
+        slide_volume(value, need(ui.musicToggle, "ui.musicToggle"), &Prefab_Data::Music_Set);
+    });
+}
+
+void MenuScript::soundSlider_Function(float value) {
+    guarded_info("MenuScript.soundSlider_Function", [&] {
+        slide_volume(value, need(ui.soundToggle, "ui.soundToggle"), &Prefab_Data::Sound_Set);
     });
 }
 
@@ -86,7 +126,7 @@ void MenuScript::Coins_300() {
 
 void MenuScript::Get_Coins(int Coins) {
     guarded_info("MenuScript.Get_Coins", [&] {
-        add_coins(Coins);
+        Prefab_Data::Coin_Add(Coins);
         Score_set();
     });
 }
@@ -95,7 +135,7 @@ void MenuScript::Get_Reward_Coin1() {
     entry("MenuScript.Get_Reward_Coin1", [&] {
         if (ads_Counter1 == 1) {
             ads_Counter1 = 0;
-            add_coins(kCoins200);
+            Prefab_Data::Coin_Add(kCoins200);
             Score_set();
         } else {
             ++ads_Counter1;
@@ -108,7 +148,7 @@ void MenuScript::Get_Reward_Coin2() {
     entry("MenuScript.Get_Reward_Coin2", [&] {
         if (ads_Counter2 == 2) {
             ads_Counter2 = 0;
-            add_coins(kCoins300);
+            Prefab_Data::Coin_Add(kCoins300);
             Score_set();
         } else {
             ++ads_Counter2;

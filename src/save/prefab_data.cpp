@@ -1,7 +1,12 @@
 #include "save/prefab_data.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "engine/describe.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/prefs.h"
 #include "menu/menu_script.h"
 
@@ -19,18 +24,33 @@ std::string Prefab_Data::demo1 = "demo1";
 
 namespace {
 Prefs& store() { return Engine::get().prefs(); }
+
+float volume_read(const std::string& key) {
+    const float v = store().GetFloat(key);
+    if (v >= 0.0f && v <= 1.0f) return v;
+    const float shown = std::isnan(v) ? 0.5f : (v < 0.0f ? 0.0f : 1.0f);
+    Log::warning("Prefab_Data: \"" + key + "\" holds " + std::to_string(v) + ", outside 0 to 1; playing at " +
+                 std::to_string(shown));
+    return shown;
+}
 }  // namespace
 
 void Prefab_Data::Level_Set(int Num) { store().SetInt(Level_Num, Num); }
-int Prefab_Data::Level_Get() { return store().GetInt(Level_Num); }
+// Every writer adds to what it reads, so a damaged negative level moves on from 0, not from itself.
+int Prefab_Data::Level_Get() {
+    const int L = store().GetInt(Level_Num);
+    if (L >= 0) return L;
+    Log::warning("Prefab_Data: \"" + Level_Num + "\" holds " + std::to_string(L) + ", below 0; counting level 1 as the highest open");
+    return 0;
+}
 void Prefab_Data::Set_Demo(int Num) { store().SetInt(Start_Demo, Num); }
 int Prefab_Data::Get_Demo() { return store().GetInt(Start_Demo); }
 void Prefab_Data::GamePlay_Demo1_Set(int Num) { store().SetInt(GamePlay_Demo, Num); }
 int Prefab_Data::GAmePlay_Demo1_Get() { return store().GetInt(GamePlay_Demo); }
 void Prefab_Data::Music_Set(float v) { store().SetFloat(MUSIC_V, v); }
-float Prefab_Data::Get_Music() { return store().GetFloat(MUSIC_V); }
+float Prefab_Data::Get_Music() { return volume_read(MUSIC_V); }
 void Prefab_Data::Sound_Set(float v) { store().SetFloat(SOUND_V, v); }
-float Prefab_Data::Get_Sound() { return store().GetFloat(SOUND_V); }
+float Prefab_Data::Get_Sound() { return volume_read(SOUND_V); }
 void Prefab_Data::Coin_Set(int coin) { store().SetInt(COINS, coin); }
 int Prefab_Data::Get_Coin() { return store().GetInt(COINS); }
 void Prefab_Data::Player_Set(int Num) { store().SetInt(player_key(MenuScript::Family), Num); }
@@ -41,6 +61,15 @@ void Prefab_Data::Demo1_Set(int Num) { store().SetInt(demo1, Num); }
 int Prefab_Data::Demo1_Get() { return store().GetInt(demo1); }
 
 std::string Prefab_Data::player_key(int family) { return Players + std::to_string(family); }
+
+int Prefab_Data::coin_sum(int balance, int amount) {
+    const std::int64_t sum = std::int64_t(balance) + amount;
+    if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return int(sum);
+}
+
+void Prefab_Data::Coin_Add(int amount) { Coin_Set(coin_sum(Get_Coin(), amount)); }
 
 void Prefab_Data::describe(Describe<Prefab_Data>& d) {
     d.static_field("Level_Num", &Level_Num).static_field("Start_Demo", &Start_Demo);
@@ -57,6 +86,7 @@ void Prefab_Data::describe(Describe<Prefab_Data>& d) {
     d.static_op("Player_Set", &Player_Set).static_op("Player_Get", &Player_Get);
     d.static_op("Player_select_Set", &Player_select_Set).static_op("Player_select_Get", &Player_select_Get);
     d.static_op("Demo1_Set", &Demo1_Set).static_op("Demo1_Get", &Demo1_Get);
+    d.static_op("Coin_Add", &Coin_Add);
 }
 
 }  // namespace hd

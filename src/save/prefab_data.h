@@ -1,6 +1,8 @@
 #pragma once
 // The saved game state: the preference store's key names and one get/set pair per key.
-// Each accessor is exactly one store operation; absent keys read 0 (or 0.0).
+// Each accessor is exactly one store operation; absent keys read 0 (or 0.0). Values no build
+// writes (a volume outside 0 to 1, a level below 0) read clamped, with a warning, so a damaged
+// or hand-edited save never reaches the sources or the level chain as it stands.
 #include <string>
 
 namespace hd {
@@ -43,6 +45,10 @@ public:
 
     // "Player" followed by the family index in plain digits: the one spelling of a family key.
     static std::string player_key(int family);
+    // A balance plus an amount, held at the ends of what the store keeps instead of wrapping.
+    static int coin_sum(int balance, int amount);
+    // The saved balance plus an amount, written back: every place that pays coins.
+    static void Coin_Add(int amount);
 
     static void describe(Describe<Prefab_Data>& d);
 };

@@ -109,7 +109,10 @@ TEST_F(LevelLocks, ADamagedNegativeLevelShowsTheFirstLevelOpen) {
     EXPECT_TRUE(level_open(0));
     EXPECT_TRUE(marked(0));
     EXPECT_TRUE(badge(1));
-    EXPECT_EQ(Prefab_Data::Level_Get(), -3) << "the saved value is left for the game to move on";
+    EXPECT_EQ(prefs().GetInt("Level_No"), -3) << "showing it writes nothing";
+    call(menu, "rewardSkipLevel");
+    EXPECT_EQ(prefs().GetInt("Level_No"), 1) << "a skip moves on from the level shown, not from -3";
+    EXPECT_TRUE(level_open(1));
 }
 
 TEST_F(LevelLocks, SkipLevelAsksForTheSkipAdvertOnlyOnline) {
