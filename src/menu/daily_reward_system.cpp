@@ -1,5 +1,7 @@
 #include "menu/daily_reward_system.h"
 
+#include <cmath>
+
 #include "ads/ads_manager.h"
 #include "engine/describe.h"
 #include "engine/engine.h"
@@ -8,6 +10,7 @@
 #include "engine/prefs.h"
 #include "engine/ui/button.h"
 #include "common/guard.h"
+#include "engine/ui/graphic.h"
 #include "menu/menu_script.h"
 #include "platform/device.h"
 #include "save/prefab_data.h"
@@ -31,13 +34,14 @@ Button& button_of(Object& o, const std::string& what) {
 std::string entry_name(const char* list, int i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
 
 void add_coins(int n) {
-    Prefab_Data::Coin_Set(Prefab_Data::Get_Coin() + n);
+    Prefab_Data::Coin_Add(n);
     if (MenuScript* m = MenuScript::Instance.get()) m->Score_set();
 }
 
 void unlock_family(int family) {
     MenuScript::Family = family;
     Prefab_Data::Player_Set(1);
+    if (MenuScript* m = MenuScript::Instance.get()) m->show_family(family);
 }
 }  // namespace
 
@@ -67,9 +71,38 @@ void DailyRewardSystem::Start() {
     });
 }
 
+double DailyRewardSystem::hours_since_claim() const {
+    return std::chrono::duration<double, std::ratio<3600>>(device().now() - lastClaimTime).count();
+}
+
+// A clock moved back makes the wait longer than a day; the player is told how long it is.
+std::string DailyRewardSystem::next_free_text(int days, int maxDays, double hours) {
+    if (days >= maxDays) return "All " + std::to_string(maxDays) + " gifts claimed";
+    if (days == 0 || hours >= kHoursBetweenFreeClaims) return "Your free gift is ready!";
+    const long minutes = long(std::ceil((kHoursBetweenFreeClaims - hours) * 60.0));
+    std::string wait;
+    if (minutes >= 60) wait = std::to_string(minutes / 60) + " h";
+    if (minutes % 60) wait += (wait.empty() ? "" : " ") + std::to_string(minutes % 60) + " min";
+    return "Next free gift in " + wait + ", or watch an advert now";
+}
+
+void DailyRewardSystem::Update() {
+    if (!waiting_) return;
+    // The wait ran out while the calendar is up: the free gift is offered at once.
+    if (hours_since_claim() >= kHoursBetweenFreeClaims) {
+        check_reward();
+        return;
+    }
+    if (Text* t = nextFreeTxt.get()) {
+        std::string s = next_free_text(Days_Count, maxDays, hours_since_claim());
+        if (s != t->text) t->SetText(std::move(s));
+    }
+}
+
 void DailyRewardSystem::check_reward() {
     entry("DailyRewardSystem.check_reward", [&] {
         const int D = Days_Count;
+        waiting_ = false;
         for (int i = 0; i < maxDays; ++i) {
             if (D == 0 && i == 0) {
                 Object& claim = need_at(claim_btn, 0, "claim_btn");
@@ -79,7 +112,7 @@ void DailyRewardSystem::check_reward() {
                 need_at(claimed_btn, i, "claimed_btn").SetActive(true);
                 need_at(claimwait_btn, i, "claimwait_btn").SetActive(false);
             } else if (i == D) {
-                const double hours = std::chrono::duration<double, std::ratio<3600>>(device().now() - lastClaimTime).count();
+                const double hours = hours_since_claim();
                 if (hours >= kHoursBetweenFreeClaims) {
                     Object& claim = need_at(claim_btn, i, "claim_btn");
                     claim.SetActive(true);
@@ -88,11 +121,13 @@ void DailyRewardSystem::check_reward() {
                 } else {
                     need_at(claimads_btn, i, "claimads_btn").SetActive(true);
                     need_at(claimwait_btn, i, "claimwait_btn").SetActive(false);
+                    waiting_ = true;
                 }
             } else {
                 need_at(claimwait_btn, i, "claimwait_btn").SetActive(true);
             }
         }
+        if (Text* t = nextFreeTxt.get()) t->SetText(next_free_text(D, maxDays, hours_since_claim()));
     });
 }
 
@@ -167,7 +202,7 @@ void DailyRewardSystem::describe(Describe<DailyRewardSystem>& d) {
     d.field("claim_btn", &R::claim_btn).field("claimed_btn", &R::claimed_btn);
     d.field("claimads_btn", &R::claimads_btn).field("claimwait_btn", &R::claimwait_btn);
     d.static_field("Days_Count", &Days_Count).static_field("instance", &instance);
-    d.field("maxDays", &R::maxDays);
+    d.field("maxDays", &R::maxDays).field("nextFreeTxt", &R::nextFreeTxt);
     // lastClaimTime reads as its saved text.
     d.property("lastClaimTime", [](R& r) { return Value::of(format_claim_time(r.lastClaimTime)); },
                [](R&, const Value&) { return false; });

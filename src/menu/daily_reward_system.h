@@ -3,6 +3,7 @@
 // once; each later one for free 24 hours after the previous claim, or earlier by watching a
 // rewarded advert. Progress is saved under "Day" (days claimed) and "LastClaimTime"; the
 // calendar never restarts.
+#include <string>
 #include <vector>
 
 #include "engine/component.h"
@@ -12,6 +13,7 @@
 namespace hd {
 
 class Object;
+class Text;
 
 class DailyRewardSystem : public Component {
 public:
@@ -23,8 +25,10 @@ public:
     std::vector<Ref<Object>> claimads_btn;   // claim-by-advert button per day
     std::vector<Ref<Object>> claimwait_btn;  // not-yet marker per day
     int maxDays = 7;
+    Ref<Text> nextFreeTxt;                   // says when the next free gift comes (optional)
 
     void Start() override;
+    void Update() override;  // keeps the wait on nextFreeTxt current
 
     void check_reward();
     void Get_Reward(int day);
@@ -38,8 +42,13 @@ public:
 
     static void describe(Describe<DailyRewardSystem>& d);
 
+    // What nextFreeTxt says with `days` claimed and `hours` since the last claim.
+    static std::string next_free_text(int days, int maxDays, double hours);
+
 private:
     void claimed_now();  // the day counted and the claim time saved
+    double hours_since_claim() const;
+    bool waiting_ = false;  // the next day is offered only by advert
     ClaimClock::time_point lastClaimTime;
 };
 

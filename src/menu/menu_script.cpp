@@ -48,6 +48,7 @@ void MenuScript::Start() {
         // Music that cannot play is logged and leaves the menu working.
         if (SoundManger) SoundManger->bg_music_play(audiosource_music.get(), 0);
         else Log::error("MenuScript.Start: SoundManger is not set; no menu music");
+        outbound_links();
         set_active(ui.mainmenu_Panel, true, "ui.mainmenu_Panel");
     });
 }
@@ -114,7 +115,9 @@ void MenuScript::describe(Describe<MenuScript>& d) {
     // async reads as the scene the pending load brings, null when none.
     d.property("async", [](M& m) { return m.async ? Value::of(m.async->scene) : Value(); },
                [](M&, const Value&) { return false; });
-    d.field("appOpenBG", &M::appOpenBG);
+    d.field("appOpenBG", &M::appOpenBG).field("privacyPanel", &M::privacyPanel).field("privacyLink", &M::privacyLink);
+    d.field("storeLinks", &M::storeLinks);
+    d.static_field("store_address", &store_address).static_field("privacy_address", &privacy_address);
 
     d.static_field("showAppOpen", &showAppOpen).static_field("Instance", &Instance);
     d.static_field("Family", &Family).static_field("Store_Pack_Num", &Store_Pack_Num);
@@ -127,6 +130,7 @@ void MenuScript::describe(Describe<MenuScript>& d) {
     d.op("Mode_Function", &M::Mode_Function).op("Setting_Function", &M::Setting_Function).op("Quit_Function", &M::Quit_Function);
     d.op("Exit_Function", &M::Exit_Function).op("Rate_usP_Function", &M::Rate_usP_Function).op("rateusstarsbtnclick", &M::rateusstarsbtnclick);
     d.op("Rate_Function", &M::Rate_Function).op("More_Function", &M::More_Function).op("Policy_Function", &M::Policy_Function);
+    d.op("Policy_Link", &M::Policy_Link).op("Policy_Close", &M::Policy_Close);
     d.op("Store_Function", &M::Store_Function).op("Store_Pack_open", &M::Store_Pack_open).op("Daily_reward_Setting", &M::Daily_reward_Setting);
     d.op("ShowQuitbanners", &M::ShowQuitbanners).op("HideQuitbanners", &M::HideQuitbanners).op("ShowSmallBannerBL", &M::ShowSmallBannerBL);
     d.op("HideSmallBannerBL", &M::HideSmallBannerBL).op("LoadingWithIntAd", &M::LoadingWithIntAd).op("DisableLoading1", &M::DisableLoading1);
@@ -141,6 +145,7 @@ void MenuScript::describe(Describe<MenuScript>& d) {
     d.op("Reward_Family", &M::Reward_Family).op("Get_Family2_ads", &M::Get_Family2_ads).op("Get_Family3_ads", &M::Get_Family3_ads);
     d.op("Family_off", &M::Family_off).op("Volume_Set", &M::Volume_Set).op("SetToggleValue", &M::SetToggleValue);
     d.op("slidersetting", &M::slidersetting).op("music_Function", &M::music_Function).op("Sound_Function", &M::Sound_Function);
+    d.op("musicSlider_Function", &M::musicSlider_Function).op("soundSlider_Function", &M::soundSlider_Function);
     d.op("Coins_100", &M::Coins_100).op("Coins_200", &M::Coins_200).op("Coins_300", &M::Coins_300);
     d.op("Get_Coins", &M::Get_Coins).op("Get_Reward_Coin1", &M::Get_Reward_Coin1).op("Get_Reward_Coin2", &M::Get_Reward_Coin2);
     d.op("Demo_Function", &M::Demo_Function);

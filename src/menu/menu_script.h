@@ -41,6 +41,9 @@ public:
     Ref<AudioSource> audiosource_music;           // the menu music
     std::shared_ptr<AsyncLoad> async;             // the held-back load of "GamePlay"
     Ref<Object> appOpenBG;                        // backdrop while the app-open advert is up
+    Ref<Object> privacyPanel;                     // the privacy notice
+    Ref<Object> privacyLink;                      // its link out to the full policy
+    std::vector<Ref<Object>> storeLinks;          // buttons that open the store address
 
     void Start() override;  // the scene start
 
@@ -59,7 +62,9 @@ public:
     void rateusstarsbtnclick(int number);
     void Rate_Function();
     void More_Function();
-    void Policy_Function();
+    void Policy_Function();  // opens the privacy notice
+    void Policy_Link();      // the notice's link to the full policy
+    void Policy_Close();
     void Store_Function(bool isOpen);
     void Store_Pack_open(int num);
     void Daily_reward_Setting(bool IsOpen);
@@ -101,6 +106,7 @@ public:
     void Get_Family2_ads();
     void Get_Family3_ads();
     void Family_off();
+    void show_family(int family);  // the panel shows family, its lock, price and buttons
 
     // Settings, coin offers and the walkthrough.
     void Volume_Set();
@@ -108,6 +114,8 @@ public:
     void slidersetting();
     void music_Function(Toggle* isOn);
     void Sound_Function(Toggle* isOn);
+    void musicSlider_Function(float value);  // the music slider, passing its value
+    void soundSlider_Function(float value);  // the sound slider, passing its value
     void Coins_100();
     void Coins_200();
     void Coins_300();
@@ -116,17 +124,20 @@ public:
     void Get_Reward_Coin2();
     void Demo_Function(int demo1);
 
-    // The outbound addresses of this build.
-    static const char* store_url();
-    static const char* privacy_url();
+    // The outbound addresses, the build's by default; empty when it has none.
+    static std::string store_address;    // rate us and more games
+    static std::string privacy_address;  // the full privacy policy
 
     static void describe(Describe<MenuScript>& d);
 
 private:
     void app_open_and_banners();
+    void outbound_links();
     void normal_banners();
     void request_reward(VideoCondition kind, const char* op);
     void open_level(int i, bool current);
+    void switch_volume(Toggle& t, const Ref<Object>& slider, const char* what, const char* keep, void (*save)(float));
+    void slide_volume(float v, Toggle& t, void (*save)(float));
 };
 
 }  // namespace hd

@@ -101,11 +101,14 @@ void MenuScript::FamilySelectedClicked(int ind) {
     });
 }
 
+// Browsing moves the highlight with the family, so SELECT always saves the one shown.
 void MenuScript::Next() {
     entry("MenuScript.Next", [&] {
         Button_Click();
         if (Family <= 1) ++Family;
         Check_Family();
+        CheckFamilyLocks(Family);
+        GetSelectedFamily(Family);
     });
 }
 
@@ -114,6 +117,18 @@ void MenuScript::Prev() {
         Button_Click();
         if (Family >= 1) --Family;
         Check_Family();
+        CheckFamilyLocks(Family);
+        GetSelectedFamily(Family);
+    });
+}
+
+// A family given away elsewhere (the daily gift) becomes the one the panel shows, open, with
+// its SELECT button: what the panel shows is what its buttons act on. A panel that cannot be
+// refreshed never takes the gift back.
+void MenuScript::show_family(int family) {
+    guarded_info("MenuScript.show_family", [&] {
+        FamilySelectedClicked(family);
+        CheckFamilyLocked();
     });
 }
 
@@ -144,6 +159,11 @@ void MenuScript::Germs_Family() {
     entry("MenuScript.Germs_Family", [&] {
         Button_Click();
         auto buy = [&](int family, int price) {
+            // A family the daily gift or the adverts opened is never paid for again.
+            if (family_open(family)) {
+                Log::info("MenuScript.Germs_Family: family " + std::to_string(family) + " is already unlocked; no coins taken");
+                return;
+            }
             const int coins = Prefab_Data::Get_Coin();
             if (coins < price) {
                 Log::info("Not Enought Germs");

@@ -137,22 +137,44 @@ void MenuScript::rateusstarsbtnclick(int number) {
 void MenuScript::Rate_Function() {
     guarded_info("MenuScript.Rate_Function", [&] {
         Button_Click();
-        open_address("Rate_Function", store_url(), "HOMEDAY_STORE_URL");
+        open_address("Rate_Function", store_address, "HOMEDAY_STORE_URL");
     });
 }
 
 void MenuScript::More_Function() {
     guarded_info("MenuScript.More_Function", [&] {
         Button_Click();
-        open_address("More_Function", store_url(), "HOMEDAY_STORE_URL");
+        open_address("More_Function", store_address, "HOMEDAY_STORE_URL");
     });
 }
 
+// The notice is the game's own text, so it opens whether or not the build has an address; the
+// link out to the full policy shows only when there is one.
 void MenuScript::Policy_Function() {
     guarded_info("MenuScript.Policy_Function", [&] {
         Button_Click();
-        open_address("Policy_Function", privacy_url(), "HOMEDAY_PRIVACY_URL");
+        set_active(privacyPanel, true, "privacyPanel");
+        set_active(privacyLink, !privacy_address.empty(), "privacyLink");
     });
+}
+
+void MenuScript::Policy_Link() {
+    guarded_info("MenuScript.Policy_Link", [&] {
+        Button_Click();
+        open_address("Policy_Link", privacy_address, "HOMEDAY_PRIVACY_URL");
+    });
+}
+
+void MenuScript::Policy_Close() {
+    guarded_info("MenuScript.Policy_Close", [&] {
+        Button_Click();
+        set_active(privacyPanel, false, "privacyPanel");
+    });
+}
+
+// Without a store address the rate-us and more-games buttons would do nothing, so they go.
+void MenuScript::outbound_links() {
+    for (size_t i = 0; i < storeLinks.size(); ++i) need_at(storeLinks, int(i), "storeLinks").SetActive(!store_address.empty());
 }
 
 void MenuScript::Inhouse_Ads(std::string url) { open_address("Inhouse_Ads", url); }
@@ -257,7 +279,7 @@ void MenuScript::checkmediation() {
 #ifndef HOMEDAY_PRIVACY_URL
 #define HOMEDAY_PRIVACY_URL ""
 #endif
-const char* MenuScript::store_url() { return HOMEDAY_STORE_URL; }
-const char* MenuScript::privacy_url() { return HOMEDAY_PRIVACY_URL; }
+std::string MenuScript::store_address = HOMEDAY_STORE_URL;
+std::string MenuScript::privacy_address = HOMEDAY_PRIVACY_URL;
 
 }  // namespace hd

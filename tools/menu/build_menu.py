@@ -15,6 +15,7 @@ import levels  # noqa: E402
 import overlays  # noqa: E402
 import panels  # noqa: E402
 import pictures  # noqa: E402
+import privacy  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 
@@ -50,6 +51,8 @@ def build():
                          "selectedShine", "familySelectionBtns", "rateusSmiles", "packItems")}
     write_prefab("menu/loading_screen", overlays.loading_prefab())
     daily_panel, calendar = daily.daily_panel(w, write_prefab)
+    links = {"storeLinks": ["/Menu_Canvas/Main_Panel/More", "/Menu_Canvas/Main_Panel/Row/RateUs",
+                            "/Menu_Canvas/Store_Panel/Extras_Page/More_Games", "/Menu_Canvas/Store_Panel/Extras_Page/Rate"]}
     canvas_children = [
         overlays.backdrop(),
         panels.main_panel(w),
@@ -61,6 +64,7 @@ def build():
         dialogs.settings_panel(w),
         dialogs.quit_panel(w),
         dialogs.rate_panel(w),
+        privacy.privacy_panel(links),
         {"prefab": "menu/loading_screen"},
         overlays.ads_loading(),
         overlays.app_open_backdrop(),
@@ -94,7 +98,7 @@ def build():
         {"name": "Menu", "components": [{
             "type": "MenuScript", "ui": ui_record, "family_Textures": records, "SoundManger": "Menu_Sounds",
             "audiosource": "/Audio/Click_Source:AudioSource", "audiosource_music": "/Audio/Music_Source:AudioSource",
-            "appOpenBG": "/Menu_Canvas/AppOpen_BG"}]},
+            "appOpenBG": "/Menu_Canvas/AppOpen_BG", **links}]},
         {"name": "DailyReward", "components": [dict({"type": "DailyRewardSystem"}, **calendar)]},
         {"name": "Audio", "children": [
             {"name": "Click_Source", "components": [{"type": "AudioSource", "playOnAwake": False}]},

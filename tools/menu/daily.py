@@ -68,5 +68,7 @@ def daily_panel(w, write_prefab):
         back_button(call("Daily_reward_Setting", False)),
         label("Note", "A new gift every 24 hours, or open it early with an advert", 40, (0, 265), (1500, 70), INK),
         fill("Days", children=days),
+        label("Next_Free", "", 40, (0, -320), (1500, 70), INK),
     ])
+    daily["nextFreeTxt"] = p + "/Next_Free:Text"
     return panel, daily

@@ -12,8 +12,9 @@ def close_button(*calls, size=(1040, 700)):
     return round_button("Close", "X", (w / 2 - 20, h / 2 - 20), 110, RED, *calls, font=56, shortcut="Back")
 
 
-def setting_row(name, caption, y, path, toggle_op):
-    """A caption, an on/off box (its change list passes the toggle itself) and a level slider."""
+def setting_row(name, caption, y, path, toggle_op, slider_op):
+    """A caption, an on/off box (its change list passes the toggle itself) and a level slider
+    (its change list passes the value)."""
     return node(name, (0, y), (900, 130), children=[
         label("Caption", caption, 54, (-300, 0), (300, 110), INK, "MiddleLeft"),
         node("Toggle", (-40, 0), (120, 120),
@@ -24,7 +25,8 @@ def setting_row(name, caption, y, path, toggle_op):
         node("Slider", (290, 0), (380, 40),
              comps=[image([0.29, 0.16, 0.1, 0.25], pic.flat(380, 40)),
                     {"type": "Slider", "value": 1, "fillRect": path + "/Slider/Fill:RectTransform",
-                     "handleRect": path + "/Slider/Handle:RectTransform"}],
+                     "handleRect": path + "/Slider/Handle:RectTransform",
+                     "onValueChanged": [{"target": "/Menu:MenuScript", "call": slider_op, "dynamic": True}]}],
              children=[
                  {"name": "Fill", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 0.5], "sizeDelta": [0, 0]},
                   "components": [image(ORANGE, pic.flat(380, 40), raycast=False)]},
@@ -41,8 +43,8 @@ def settings_panel(w):
     w["musicToggle"], w["soundToggle"] = card + "/Music/Toggle:Toggle", card + "/Sound/Toggle:Toggle"
     w["Music_Tick"], w["Sound_Tick"] = card + "/Music/Toggle/Tick", card + "/Sound/Toggle/Tick"
     return dialog("Settings_Panel", (1040, 700), "SETTINGS", pos=(DIALOG_X, 0), children=[
-        setting_row("Music", "MUSIC", 130, card + "/Music", "music_Function"),
-        setting_row("Sound", "SOUND", -30, card + "/Sound", "Sound_Function"),
+        setting_row("Music", "MUSIC", 130, card + "/Music", "music_Function", "musicSlider_Function"),
+        setting_row("Sound", "SOUND", -30, card + "/Sound", "Sound_Function", "soundSlider_Function"),
         button("Privacy", "PRIVACY POLICY", (0, -220), (480, 110), TEAL, call("Policy_Function"), font=42),
         close_button(call("Setting_Function", False)),
     ])

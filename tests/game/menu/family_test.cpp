@@ -70,7 +70,7 @@ TEST_F(FamilyPanel, ViewingALockedFamilyOffersItsPriceAndCounter) {
     EXPECT_TRUE(offers_select());
 }
 
-TEST_F(FamilyPanel, NextAndPrevStopAtTheEndsAndLeaveTheHighlight) {
+TEST_F(FamilyPanel, NextAndPrevStopAtTheEndsAndMoveTheHighlight) {
     MenuScript& menu = family_panel();
     menu.FamilySelectedClicked(0);
     call(menu, "Prev");
@@ -80,8 +80,10 @@ TEST_F(FamilyPanel, NextAndPrevStopAtTheEndsAndLeaveTheHighlight) {
     call(menu, "Next");
     EXPECT_EQ(MenuScript::Family, 2);
     EXPECT_EQ(price(), "1000") << "the buttons follow";
-    EXPECT_TRUE(active("/Family/Shine0")) << "browsing moves neither the shine";
-    EXPECT_FLOAT_EQ(find(slot(0)).transform()->local_scale.x, 1.2f) << "nor the highlight";
+    EXPECT_TRUE(active("/Family/Shine2")) << "SELECT saves the family the shine marks";
+    EXPECT_FALSE(active("/Family/Shine0"));
+    EXPECT_FLOAT_EQ(find(slot(2)).transform()->local_scale.x, 1.2f);
+    EXPECT_FLOAT_EQ(find(slot(0)).transform()->local_scale.x, 1.0f);
 }
 
 struct CoinCase {

@@ -260,21 +260,26 @@ TEST_F(OutboundLinks, InHouseAdvertsOpenTheirOwnAddressAndOnlyWebAddressesOpen) 
     EXPECT_TRUE(log.contains("could not open"));
 }
 
-TEST_F(OutboundLinks, RateMoreAndPolicyOpenTheBuildsAddresses) {
+TEST_F(OutboundLinks, RateMoreAndThePolicyLinkOpenTheirAddressOnlyWhenTheBuildHasOne) {
+    const std::string store = MenuScript::store_address, privacy = MenuScript::privacy_address;
     MenuScript& menu = load(MenuScene{});
     LogCapture log;
-    const std::pair<const char*, std::string> buttons[] = {
-        {"Rate_Function", MenuScript::store_url()}, {"More_Function", MenuScript::store_url()}, {"Policy_Function", MenuScript::privacy_url()}};
-    for (auto& [op, url] : buttons) {
+    const std::pair<const char*, std::string*> buttons[] = {
+        {"Rate_Function", &MenuScript::store_address}, {"More_Function", &MenuScript::store_address},
+        {"Policy_Link", &MenuScript::privacy_address}};
+    for (auto& [op, address] : buttons) {
+        *address = "";
         const size_t before = device().opened_urls().size();
         call(menu, op);
-        if (url.empty()) {
-            EXPECT_TRUE(log.contains(std::string("MenuScript.") + op + ": this build has no address")) << op;
-        } else {
-            ASSERT_EQ(device().opened_urls().size(), before + 1) << op;
-            EXPECT_EQ(device().opened_urls().back(), url) << op;
-        }
+        EXPECT_EQ(device().opened_urls().size(), before) << op;
+        EXPECT_TRUE(log.contains(std::string("MenuScript.") + op + ": this build has no address")) << op;
+        *address = "https://example.org/homeday";
+        call(menu, op);
+        ASSERT_EQ(device().opened_urls().size(), before + 1) << op;
+        EXPECT_EQ(device().opened_urls().back(), "https://example.org/homeday") << op;
     }
+    MenuScript::store_address = store;
+    MenuScript::privacy_address = privacy;
 }
 
 TEST_F(OutboundLinks, ExitAsksTheApplicationToQuit) {

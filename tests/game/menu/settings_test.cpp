@@ -21,26 +21,45 @@ protected:
     Toggle& toggle(const char* name) { return get<Toggle>(name); }
 };
 
-TEST_F(Settings, SwitchingATogglePassesItselfAndSavesOneOrZero) {
+TEST_F(Settings, ATogglePassesItselfAndSwitchesBetweenSilenceAndTheSlidersLevel) {
     MenuScript& menu = settings_panel();
     Prefab_Data::Music_Set(0.5f);
     Prefab_Data::Sound_Set(0.5f);
+    menu.slidersetting();
     menu.Volume_Set();
 
     toggle("/MusicToggle").SetIsOn(false);  // as a tap does: the change list calls music_Function
     EXPECT_EQ(Prefab_Data::Get_Music(), 0.0f);
     EXPECT_EQ(volume("/MusicSource"), 0.0f) << "the music goes silent at once";
+    EXPECT_EQ(get<Slider>("/MusicSlider").value, 0.0f) << "the slider shows the silence";
     EXPECT_EQ(Prefab_Data::Get_Sound(), 0.5f) << "the other volume stays";
 
     toggle("/MusicToggle").SetIsOn(true);
-    EXPECT_EQ(Prefab_Data::Get_Music(), 1.0f);
-    EXPECT_EQ(volume("/MusicSource"), 1.0f);
+    EXPECT_EQ(Prefab_Data::Get_Music(), 0.5f) << "back at the level it had";
+    EXPECT_EQ(volume("/MusicSource"), 0.5f);
+    EXPECT_EQ(get<Slider>("/MusicSlider").value, 0.5f);
 
     toggle("/SoundToggle").SetIsOn(false);
     EXPECT_EQ(Prefab_Data::Get_Sound(), 0.0f);
     EXPECT_EQ(volume("/ClickSource"), 0.0f);
     toggle("/SoundToggle").SetIsOn(true);
-    EXPECT_EQ(Prefab_Data::Get_Sound(), 1.0f);
+    EXPECT_EQ(Prefab_Data::Get_Sound(), 0.5f);
+    EXPECT_EQ(volume("/ClickSource"), 0.5f);
+}
+
+TEST_F(Settings, ASliderSetsAndSavesItsVolumeAndSwitchesItsToggle) {
+    MenuScript& menu = settings_panel();
+    Prefab_Data::Music_Set(1.0f);
+    menu.slidersetting();
+    call(menu, "musicSlider_Function", Value::of(0.25));
+    EXPECT_EQ(Prefab_Data::Get_Music(), 0.25f);
+    EXPECT_EQ(volume("/MusicSource"), 0.25f);
+    EXPECT_TRUE(toggle("/MusicToggle").isOn);
+    call(menu, "musicSlider_Function", Value::of(0.0));
+    EXPECT_FALSE(toggle("/MusicToggle").isOn) << "a slider at the bottom is the toggle off";
+    EXPECT_EQ(Prefab_Data::Get_Music(), 0.0f) << "switching the toggle by showing it writes nothing else";
+    call(menu, "soundSlider_Function", Value::of(3.0));
+    EXPECT_EQ(Prefab_Data::Get_Sound(), 1.0f) << "held to the slider's range";
     EXPECT_EQ(volume("/ClickSource"), 1.0f);
 }
 
@@ -52,7 +71,7 @@ struct ShownVolume {
 
 class TogglesFromSavedVolumes : public Settings, public ::testing::WithParamInterface<ShownVolume> {};
 
-TEST_P(TogglesFromSavedVolumes, OnlyTheEndsSwitchTheToggle) {
+TEST_P(TogglesFromSavedVolumes, AToggleIsOnWhileItsVolumeIsHeard) {
     const ShownVolume c = GetParam();
     MenuScript& menu = settings_panel();
     toggle("/MusicToggle").SetIsOnWithoutNotify(c.toggle_before);
@@ -72,7 +91,7 @@ TEST_P(TogglesFromSavedVolumes, OnlyTheEndsSwitchTheToggle) {
 
 INSTANTIATE_TEST_SUITE_P(Menu, TogglesFromSavedVolumes,
                          ::testing::Values(ShownVolume{1.0f, false, true}, ShownVolume{0.0f, true, false},
-                                           ShownVolume{0.5f, true, true}, ShownVolume{0.5f, false, false}));
+                                           ShownVolume{0.5f, true, true}, ShownVolume{0.5f, false, true}));
 
 class CoinOffers : public MenuTest {
 protected:
