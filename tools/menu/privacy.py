@@ -39,5 +39,5 @@ def privacy_panel(targets):
         y -= 150
     return dialog("Privacy_Panel", CARD, "PRIVACY", children=parts + [
         button("Full_Policy", "FULL POLICY", (-260, -360), (440, 110), TEAL, call("Policy_Link"), font=42, active=False),
-        button("Close", "CLOSE", (260, -360), (440, 110), BLUE, call("Policy_Close"), font=42),
+        button("Close", "CLOSE", (260, -360), (440, 110), BLUE, call("Policy_Close"), font=42, shortcut="Back"),
     ])
