@@ -37,6 +37,10 @@ void GameManager::Start() {
         Level_Num = MenuScript::levelToLoad;
         volume_Setting();
         bg_Sound_Play();
+        if (auto missing = missing_level_data(); !missing.empty()) {
+            refuse_level(missing);
+            return;
+        }
         Start_Info_Show();
         Position_Assign();
     });
@@ -75,6 +79,10 @@ Routine GameManager::hide_info() {
 }
 
 void GameManager::hide_instructions() {
+    if (unplayable_) {
+        leave_unplayable();
+        return;
+    }
     entry("GameManager.hide_instructions", [&] {
         Level_Info_set();
         StopCoroutine(Auto_info_hide);  // a close by hand is not followed by the automatic one
@@ -152,8 +160,12 @@ void GameManager::play_cue(int index, const char* op) {
 void GameManager::Level_Complete_Sound() { play_cue(0, "Level_Complete_Sound"); }
 void GameManager::Level_Fail_Sound() { play_cue(1, "Level_Fail_Sound"); }
 void GameManager::Level_Cray_Sound() { play_cue(2, "Level_Cray_Sound"); }
-void GameManager::Pick_Sound() { play_cue(3, "Pick_Sound"); }
+void GameManager::Pick_Sound() {
+    ++pick_cues_;
+    play_cue(3, "Pick_Sound");
+}
 void GameManager::Door_Sound() {
+    ++door_cues_;
     Log::info("DoorSound");
     play_cue(4, "Door_Sound");
 }
@@ -185,7 +197,7 @@ void GameManager::describe(Describe<GameManager>& d) {
                [](G&, const Value&) { return false; });
     d.state("isDoubleCoinsCollected", &G::isDoubleCoinsCollected).state("failied", &G::failied);
     d.field("DemojoystickAnim", &G::DemojoystickAnim);
-    d.state("completed_level", &G::completed_level_);
+    d.state("completed_level", &G::completed_level_).state("unplayable", &G::unplayable_);
 
     d.op("volume_Setting", &G::volume_Setting).op("bg_Sound_Play", &G::bg_Sound_Play);
     d.op("Start_Info_Show", &G::Start_Info_Show).op("hide_instructions", &G::hide_instructions);

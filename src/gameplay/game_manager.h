@@ -130,18 +130,26 @@ public:
 
     // The level that the last completion played: what a replay from the complete panel starts.
     int completed_level() const { return completed_level_; }
+    // What the scene lacks to play the current level (empty when it can be played).
+    std::vector<std::string> missing_level_data() const;
 
     static void describe(Describe<GameManager>& d);
 
 private:
     void play_cue(int index, const char* op);
     void start_loading(const std::string& scene);  // loading panel, held-back load, "Loading_on" in 2.5 s
+    // A level without its data: one log line, a message on the instructions panel, then the menu.
+    void refuse_level(const std::vector<std::string>& missing);
+    void leave_unplayable();
 
     RoutineHandle Auto_info_hide;
     std::shared_ptr<AsyncLoad> async;
     bool isDoubleCoinsCollected = false;
     bool failied = false;
     int completed_level_ = -1;  // -1 until a completion in this scene
+    bool unplayable_ = false;   // the current level has no playable data
+    bool pause_logged_ = false; // the paused line is written once per pause
+    int door_cues_ = 0, pick_cues_ = 0;  // cues played, so an automatic action does not repeat its list's
 };
 
 }  // namespace hd

@@ -18,21 +18,24 @@ Player_Trigger& camera_trigger(const Player_Data& player) {
 }  // namespace
 
 // The trigger's button runs the item's action list as a press would, each of its operations
-// on its own; only finding the trigger is this operation's step.
+// on its own; only finding the trigger is this operation's step. The cue follows, also when the
+// button found nothing to act on, unless the list has just played it: one opening, one sound.
 void GameManager::AutoDoorOpen() {
     Player_Trigger* trigger = nullptr;
     entry("GameManager.AutoDoorOpen", [&] { trigger = &camera_trigger(player_data); });
     if (!trigger) return;
+    const int before = door_cues_;
     trigger->Door_Button();
-    Door_Sound();  // also when the button found nothing to open
+    if (door_cues_ == before) Door_Sound();
 }
 
 void GameManager::AutoPick() {
     Player_Trigger* trigger = nullptr;
     entry("GameManager.AutoPick", [&] { trigger = &camera_trigger(player_data); });
     if (!trigger) return;
+    const int before = pick_cues_;
     trigger->Pick_Button();
-    Pick_Sound();
+    if (pick_cues_ == before) Pick_Sound();
 }
 
 }  // namespace hd

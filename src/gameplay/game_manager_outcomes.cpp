@@ -32,8 +32,11 @@ void ask_reward(VideoCondition kind) {
 void GameManager::Update() {
     entry("GameManager.Update", [&] {
         if (time_start) Time_Show();
-        if (Engine::get().time.timeScale == 0) {
-            Log::info("false............");
+        const bool paused = Engine::get().time.timeScale == 0;
+        if (!paused) pause_logged_ = false;
+        if (paused) {
+            if (!pause_logged_) Log::info("false............");  // once as the pause begins, not every frame
+            pause_logged_ = true;
             hide(need(instance, "GameManager.instance").ui_setting.Door_open, "ui_setting.Door_open");
         }
     });

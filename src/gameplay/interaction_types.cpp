@@ -3,12 +3,16 @@
 #include "engine/describe.h"
 #include "gameplay/event_handler.h"
 #include "gameplay/player_trigger.h"
+#include "gameplay/stay_zone.h"
+#include "gameplay/task_counter.h"
 
 namespace hd {
 
 void register_interaction_types() {
     register_type<Event_Handler>("Event_Handler");
     register_type<Player_Trigger>("Player_Trigger");
+    register_type<Stay_Zone>("Stay_Zone");
+    register_type<Task_Counter>("Task_Counter");
 }
 
 }  // namespace hd

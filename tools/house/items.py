@@ -31,6 +31,53 @@ def zone(name, pos, size, calls, active=True):
                       handler([call("<self>", "SetActive", False)] + calls)])
 
 
+def stay_zone(name, pos, size, seconds, calls, active=False):
+    """A zone the player must stand in for `seconds` (Stay_Zone): a ring on the floor fills while
+    she waits, then `calls` run once (the zone switches itself off first)."""
+    r = min(size[0], size[2])
+    fill_clip = {"name": "Fill", "length": seconds, "tracks": [
+        {"path": "Fill", "property": "scale", "keys": [[0, [0.15, 1, 0.15]], [seconds, [1, 1, 1]]]}]}
+    waiting = obj("Waiting", active=False, comps=[{"type": "Animation", "clips": [fill_clip]}], children=[
+        part("Ring", (0, 0.012, 0), (r, 0.01, r), "highlight", "cylinder"),
+        obj("Fill", children=[part("Disc", (0, 0.016, 0), (r * 0.9, 0.01, r * 0.9), "highlight_core", "cylinder")]),
+    ])
+    return obj(name, pos=pos, active=active, children=[waiting], comps=[
+        box_collider(size, (0, size[1] / 2, 0), trigger=True),
+        {"type": "Stay_Zone", "seconds": seconds, "Indicator": "<self>/Waiting",
+         "Action_PerForm": [call("<self>", "SetActive", False)] + calls}])
+
+
+def counter(name, needed, fmt, calls):
+    """A task of `needed` like actions in any order (Task_Counter): each action's list adds
+    count(path); the objective label shows `fmt` ("{0} of {1}") and `calls` run at the last."""
+    from ui_paths import OBJECTIVE_TEXT
+    return obj(name, comps=[{"type": "Task_Counter", "needed": needed, "format": fmt, "Label": OBJECTIVE_TEXT,
+                             "Action_PerForm": calls}])
+
+
+def count(counter_path):
+    return call(counter_path + ":Task_Counter", "Count")
+
+
+def use_spot(name, pos, size, effect_path, calls, active=False, heading=0, center=None):
+    """A place to use what the player carries (pour water on a plant, wipe a table): tagged
+    "Pick", so the pick button acts on it. Its list switches on the effect at `effect_path`, an
+    object whose clip plays by itself and switches it off at its end (see effect()), then runs
+    `calls`."""
+    comps = [box_collider(size, center if center is not None else (0, size[1] / 2, 0)),
+             handler([call("<self>", "SetActive", False), call(effect_path, "SetActive", True)] + calls)]
+    return obj(name, pos=pos, rot=(0, heading, 0) if heading else None, tag="Pick", active=active, comps=comps)
+
+
+def effect(name, pos, children, tracks, length, rot=None):
+    """What using a thing shows for a moment: `children` animated by `tracks` for `length` s,
+    played as it is switched on; it switches itself off when the clip ends."""
+    clip = {"name": "Use", "length": length, "tracks": tracks,
+            "events": [{"time": length, "call": "SetActive", "arg": False}]}
+    return obj(name, pos=pos, rot=rot, active=False, comps=[{"type": "Animation", "clips": [clip]}],
+               children=children)
+
+
 def marker(name, pos, heading):
     return obj(name, pos=pos, rot=(0, heading, 0))
 

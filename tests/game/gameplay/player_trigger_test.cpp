@@ -172,6 +172,30 @@ TEST_F(TriggerTest, LevelIndexFourOpensADoorTheFrameAfterTheRayTouchesIt) {
     EXPECT_EQ(runs, 1);
 }
 
+// The door's own list plays the door cue; the automatic action adds its cue only where the list
+// played none, so each opening and each pick is heard once.
+TEST_F(TriggerTest, AnAutomaticActionPlaysItsCueOnce) {
+    struct Case { const char* tag; const char* cue_op; const char* cue_log; };
+    const Case cases[] = {{"Doorin", "Door_Sound", "DoorSound"}, {"Doorin", nullptr, "DoorSound"},
+                          {"Pick", "Pick_Sound", "Pick_Sound"}, {"Pick", nullptr, "Pick_Sound"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + (c.cue_op ? " with its cue in the list" : " without"));
+        TearDown();
+        SetUp();
+        std::string list = R"([ { "target": "/Target", "call": "SetActive", "arg": false })";
+        if (c.cue_op) list += std::string(R"(, { "target": "/Game:GameManager", "call": ")") + c.cue_op + R"(" })";
+        list += " ]";
+        std::string t = target(c.tag, true);
+        t.replace(t.find("\"Action_PerForm\": []"), std::string("\"Action_PerForm\": []").size(), "\"Action_PerForm\": " + list);
+        LogCapture log;
+        build(0, t);
+        seconds(3.5);
+        EXPECT_FALSE(find("/Target")->activeSelf());
+        // Without a clip bank each cue writes one line naming itself.
+        EXPECT_EQ(log.count(c.cue_log), 1u);
+    }
+}
+
 TEST_F(TriggerTest, WithoutAnActionListTheButtonStays) {
     struct Case { const char* name; const char* tag; const char* button; bool door; bool picked; };
     const Case cases[] = {

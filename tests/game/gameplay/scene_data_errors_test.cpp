@@ -6,18 +6,6 @@ namespace hd::test {
 
 // Missing scene data stops the operation that met it, with the list and index in the log;
 // what was done before stays done and the game goes on.
-TEST_F(GameScene, ALevelMissingFromTheListsIsLoggedAndTheSceneRuns) {
-    LogCapture log;
-    GameManager& gm = start(5);
-    EXPECT_TRUE(log.contains("GameManager.Start_Info_Show: index 5 is outside level_data.L_info (2 entries)"));
-    EXPECT_FALSE(active("/Canvas/Instructions"));
-    EXPECT_FALSE(active("/Canvas/Stick")) << "the controls were hidden before the failing step";
-    EXPECT_TRUE(log.contains("GameManager.Start: index 5 is outside level_data.Levels_Position (2 entries)"))
-        << "the guarded instructions step let the scene start go on to the placement";
-    EXPECT_EQ(gm.Level_Num, 5);
-    frames(5);  // the countdown finds no time for the level and says so, frame after frame, without stopping
-}
-
 TEST_F(GameScene, ADoorNumberOutsideTheBlockersStopsAfterTheOnesBefore) {
     GameManager& gm = start(0);
     gm.door_setting[0].Door_Num = {1, 7, 0};

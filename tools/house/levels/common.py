@@ -24,13 +24,22 @@ def figure(prefab, name, pos, heading=0, sets=None, rot=None):
     return instance("family/" + prefab, name, pos=pos, rot=rot or (0, heading, 0), sets=sets)
 
 
+def _own(ref, here):
+    if isinstance(ref, str) and (ref == "<self>" or ref.startswith("<self>/") or ref.startswith("<self>:")):
+        return "./" + here + ref[len("<self>"):]
+    return ref
+
+
 def resolve_self(node, path):
-    """Replaces "<self>" targets with the node's own path inside the level prefab."""
+    """Replaces "<self>" (and "<self>/Child") in action targets and reference fields with the
+    node's own path inside the level prefab."""
     here = path + "/" + node["name"] if path else node.get("name", "")
     for c in node.get("components", []):
+        for k, v in c.items():
+            if isinstance(v, str):
+                c[k] = _own(v, here)
         for e in c.get("Action_PerForm", []):
-            if e["target"] == "<self>":
-                e["target"] = "./" + here
+            e["target"] = _own(e["target"], here)
     for ch in node.get("children", []):
         if "name" in ch:
             resolve_self(ch, here)

@@ -1,0 +1,79 @@
+// GameManager: a level the scene holds no playable data for. Rather than start a level that
+// would leave the player on the cutscene camera's view with no way out, the scene says so on
+// the instructions panel and goes back to the menu.
+#include "engine/anim/animation.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/ui/graphic.h"
+#include "gameplay/game_manager.h"
+#include "gameplay/scene_steps.h"
+
+namespace hd {
+
+namespace {
+template <class T>
+bool has(const std::vector<T>& list, int i) {
+    return i >= 0 && size_t(i) < list.size();
+}
+template <class T>
+bool has_ref(const std::vector<Ref<T>>& list, int i) {
+    return has(list, i) && list[size_t(i)];
+}
+}  // namespace
+
+std::vector<std::string> GameManager::missing_level_data() const {
+    const int i = Level_Num;
+    const Level_Data& d = level_data;
+    std::vector<std::string> out;
+    if (!has(d.L_info, i) || d.L_info[size_t(i)].empty()) out.push_back("no instruction text");
+    if (!has(d.Level_Time, i)) out.push_back("no time limit");
+    if (!has_ref(d.Levels, i)) out.push_back("no level content");
+    if (!has_ref(d.Levels_Position, i)) out.push_back("no start marker");
+    if (!has(door_setting, i)) {
+        out.push_back("no door list");
+    } else {
+        for (int door : door_setting[size_t(i)].Door_Num)
+            if (!has_ref(d.Door_Blocker, door)) out.push_back("no blocker for door " + std::to_string(door));
+    }
+    if (!has_ref(d.Level_CutScene, i)) out.push_back("no cutscene content");
+    if (!has(cutscene_setting, i) || cutscene_setting[size_t(i)].Inner_CutScene.empty()) {
+        out.push_back("no cutscene");
+        return out;
+    }
+    const CutScene_Setting& cs = cutscene_setting[size_t(i)];
+    const Animation* clips = CutScene_Camera ? CutScene_Camera->GetComponent<Animation>() : nullptr;
+    for (size_t c = 0; c < cs.Inner_CutScene.size(); ++c) {
+        if (!cs.Inner_CutScene[c]) out.push_back("no content for cutscene " + std::to_string(c));
+        if (c >= cs.CutScene_Animation.size()) out.push_back("no clip named for cutscene " + std::to_string(c));
+        else if (!clips || !clips->GetClip(cs.CutScene_Animation[c]))
+            out.push_back("no clip \"" + cs.CutScene_Animation[c] + "\" on the cutscene camera");
+    }
+    return out;
+}
+
+void GameManager::refuse_level(const std::vector<std::string>& missing) {
+    unplayable_ = true;
+    std::string line = "Level " + std::to_string(Level_Num + 1) + " cannot be played:";
+    for (size_t k = 0; k < missing.size(); ++k) line += (k ? ", " : " ") + missing[k];
+    Log::error(line);
+    guarded("GameManager.refuse_level", [&] {
+        Controll_off();
+        need(ui_setting.Start_info_txt, "ui_setting.Start_info_txt")
+            .SetText("Level " + std::to_string(Level_Num + 1) + " is not ready to play yet. Back to the menu...");
+        show(ui_setting.Start_instructions, "ui_setting.Start_instructions");
+    });
+    StopCoroutine(Auto_info_hide);
+    Auto_info_hide = StartCoroutine(hide_info());  // the same 3 s as the instructions, or the button
+}
+
+void GameManager::leave_unplayable() {
+    guarded("GameManager.leave_unplayable", [&] {
+        StopCoroutine(Auto_info_hide);
+        if (async) return;  // already on the way
+        Engine::get().time.timeScale = 1;
+        start_loading("Menu");
+        ShowLargebanners();
+    });
+}
+
+}  // namespace hd
