@@ -42,6 +42,10 @@ struct DesktopFrontEnd::Parts {
     int width = 0, height = 0;  // drawable pixels
     bool closed = false, shot_requested = false, frame_open = false, f12_down = false;
     bool shown_once = false, swap_pending = false;
+    bool drawn = false;          // this frame's draw reached the back buffer
+    bool redraw = true;          // the window lost its pixels (first frame, resize, exposure)
+    std::size_t shown_signature = 0;
+    long frames = 0, frames_drawn = 0;
     int exit_code = 0;
     double started_at = 0;      // the engine's real time when the window opened
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
@@ -53,9 +57,20 @@ struct DesktopFrontEnd::Parts {
         events.screen = {ww, wh, width, height};
         engine.set_screen_size(width, height);
     }
+    // Draws the frame unless it would show exactly what the window shows already: a still
+    // screen then costs neither the rasteriser's work nor a swap.
     void draw() {
-        scene.draw(engine, width, height);
-        ui.draw(engine, width, height);
+        scene.prepare(engine, width, height);
+        ui.prepare(engine, width, height);
+        const std::size_t sig = scene.signature() * 31 ^ ui.signature() ^ std::size_t(textures.uploads()) << 40;
+        drawn = redraw || !options.screenshot.empty() || shot_requested || sig != shown_signature;
+        ++frames;
+        if (!drawn) return;
+        scene.submit(engine);
+        ui.submit();
+        shown_signature = sig;
+        redraw = false;
+        ++frames_drawn;
     }
 };
 
@@ -102,6 +117,7 @@ double DesktopFrontEnd::begin_frame() {
     Parts& p = *p_;
     double dt = p.pacer.begin_frame();
     p.frame_open = true;
+    p.drawn = false;
     if (p.swap_pending) {
         p.swap_pending = false;
         p.window->swap();
@@ -112,8 +128,13 @@ double DesktopFrontEnd::begin_frame() {
         switch (ev.type) {
             case SDL_QUIT: p.closed = true; break;
             case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) p.resize();
-                else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    p.resize();
+                    p.redraw = true;
+                } else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    p.redraw = true;
+                }
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     p.events.focus_lost();
                     p.engine.input().device().set_focused(false);
                     p.events.capture(false);
@@ -153,16 +174,16 @@ void DesktopFrontEnd::end_frame() {
     // The software renderer rasterises on its own threads, and only once asked. Asked now and
     // shown as the next frame begins, the frame is rasterised while this thread sleeps out the
     // frame's share, as a graphics card draws while the next frame is prepared. The first frame
-    // is shown at once.
-    if (p.shown_once) {
+    // is shown at once. A frame left undrawn leaves the window showing the last one.
+    if (p.drawn && p.shown_once) {
         glFlush();
         p.swap_pending = true;
-    } else {
+    } else if (p.drawn) {
         p.window->swap();
         p.shown_once = true;
         p.pacer.first_frame_shown();
     }
-    p.pacer.end_frame();
+    p.pacer.end_frame(p.drawn);
 }
 
 bool DesktopFrontEnd::finished() const { return p_->closed; }

@@ -13,6 +13,7 @@ FramePacer::FramePacer(double max_fps) : period_(1.0 / max_fps) {
 
 FramePacer::~FramePacer() {
     if (!stats_) return;
+    std::fprintf(stats_, "drawn %ld of %ld\n", drawn_, frames_);
     // Peak resident memory of the whole run, from the kernel's own count.
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -38,9 +39,11 @@ void FramePacer::first_frame_shown() {
     }
 }
 
-void FramePacer::end_frame() {
+void FramePacer::end_frame(bool drawn) {
     auto work = Clock::now() - frame_start_;
-    if (stats_) std::fprintf(stats_, "frame %.3f\n", std::chrono::duration<double, std::milli>(work).count());
+    ++frames_;
+    drawn_ += drawn;
+    if (stats_) std::fprintf(stats_, "frame %.3f%s\n", std::chrono::duration<double, std::milli>(work).count(), drawn ? "" : " still");
     auto deadline = frame_start_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period_));
     if (Clock::now() < deadline) std::this_thread::sleep_until(deadline);
 }

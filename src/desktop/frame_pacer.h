@@ -14,10 +14,11 @@ public:
     ~FramePacer();
 
     double begin_frame();  // real seconds since the previous frame began, at most 0.1
-    void end_frame();      // sleeps out the rest of the frame's share
+    void end_frame(bool drawn = true);  // sleeps out the rest of the frame's share
 
-    // With HOMEDAY_FRAME_STATS=FILE set, each frame's work in milliseconds goes to FILE, after a
-    // first line with the wall clock of the first frame shown (nanoseconds since the epoch).
+    // With HOMEDAY_FRAME_STATS=FILE set, each frame's work in milliseconds goes to FILE ("frame
+    // MS", with "still" after it when nothing had changed to draw), after a first line with the
+    // wall clock of the first frame shown (nanoseconds since the epoch); at the end "drawn D of F".
     void first_frame_shown();
 
 private:
@@ -25,6 +26,7 @@ private:
     Clock::time_point frame_start_{}, last_start_{};
     bool first_ = true;
     bool first_shown_ = false;
+    long frames_ = 0, drawn_ = 0;
     std::FILE* stats_ = nullptr;
 };
 

@@ -80,6 +80,7 @@ GLuint GlTextures::get(const Texture* t) {
     if (!e.id) glGenTextures(1, &e.id);
     upload(e.id, t->width, t->height, t->pixels.data(), t->smooth);
     e.revision = t->revision;
+    ++uploads_;
     e.w = t->width;
     e.h = t->height;
     return e.id;

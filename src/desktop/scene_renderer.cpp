@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string_view>
 
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -248,8 +251,6 @@ void SceneRenderer::upload_instances() {
     for (const Run& run : run_order_)
         for (const Item* it : run.items) add_instance(*it);
     for (const Item& it : blended_) add_instance(it);
-    glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(Instance)), instances_.data(), GL_STREAM_DRAW);
 }
 
 void SceneRenderer::draw_sky(Engine& engine, const View& v) {
@@ -279,28 +280,26 @@ void SceneRenderer::draw_sky(Engine& engine, const View& v) {
     glEnable(GL_CULL_FACE);
 }
 
-void SceneRenderer::draw(Engine& engine, int width, int height) {
-    draw_calls_ = 0;
+void SceneRenderer::prepare(Engine& engine, int width, int height) {
     world_.clear();
+    width_ = width;
+    height_ = height;
     RenderWorld& world = engine.render();
     const RenderSettings& rs = world.settings();
     Camera* cam = world.main_camera();
-
-    glViewport(0, 0, width, height);
-    glDepthMask(GL_TRUE);
-    if (!cam) {
+    pass_ = Pass::Backdrop;
+    instances_.clear();
+    run_order_.clear();
+    blended_.clear();
+    if (!cam || !ok_) {
         // No camera: the scene is all UI; a neutral backdrop rather than leftovers.
-        glClearColor(0.1f, 0.1f, 0.12f, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        clear_color_ = cam ? cam->backgroundColor : Color{0.1f, 0.1f, 0.12f, 1};
+        work_out_signature();
         return;
     }
-    if (!ok_) {
-        glClearColor(cam->backgroundColor.r, cam->backgroundColor.g, cam->backgroundColor.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        return;
-    }
-
-    View v;
+    pass_ = Pass::Scene;
+    View& v = view_;
+    v = {};
     const Transform* ct = cam->transform();
     v.eye = ct->position();
     const Quat rot = ct->rotation();
@@ -316,15 +315,8 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
     v.height = std::max(height, 1);
     v.view = Mat4::view(v.eye, rot);
     v.view_proj = Mat4::perspective(fov, aspect, v.near_plane, v.far_plane) * v.view;
-
-    const bool sky = cam->clearFlags == CameraClear::Sky;
-    if (sky) {
-        glClear(GL_DEPTH_BUFFER_BIT);
-    } else {
-        Color c = cam->backgroundColor;
-        glClearColor(c.r, c.g, c.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
+    sky_ = cam->clearFlags == CameraClear::Sky;
+    clear_color_ = cam->backgroundColor;
 
     grid_.reset((width + kCellPixels - 1) / kCellPixels, (height + kCellPixels - 1) / kCellPixels, v.tx, v.ty, v.near_plane);
     gather(engine, v);
@@ -332,14 +324,68 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
     build_runs(v.near_plane);
     upload_instances();
 
+    Light* sun = world.main_light();
+    light_dir_ = sun ? sun->direction().normalized() : Vec3{0, -1, 0};
+    light_color_ = sun ? Color{sun->color.r * sun->intensity, sun->color.g * sun->intensity, sun->color.b * sun->intensity, 1}
+                       : Color{0, 0, 0, 1};
+    work_out_signature();
+    // The settings' colours and fog change every pixel without moving anything.
+    auto mixf = [this](const void* p, std::size_t n) {
+        signature_ = (signature_ ^ std::hash<std::string_view>{}(std::string_view(static_cast<const char*>(p), n))) * 0x100000001b3ull;
+    };
+    for (const Color* c : {&rs.ambientLight, &rs.fogColor, &rs.skyColor, &rs.horizonColor, &rs.groundColor}) mixf(c, sizeof *c);
+    const float fog[3] = {rs.fogStart, rs.fogEnd, rs.fog ? 1.f : 0.f};
+    mixf(fog, sizeof fog);
+}
+
+void SceneRenderer::work_out_signature() {
+    auto bytes = [](const void* p, std::size_t n) { return std::string_view(static_cast<const char*>(p), n); };
+    std::hash<std::string_view> hash;
+    std::size_t h = hash(bytes(instances_.data(), instances_.size() * sizeof(Instance)));
+    auto mix = [&h](std::size_t x) { h = (h ^ x) * 0x100000001b3ull; };
+    mix(std::size_t(pass_));
+    mix(std::size_t(width_) << 32 | std::size_t(height_));
+    mix(hash(bytes(&clear_color_, sizeof clear_color_)));
+    if (pass_ == Pass::Scene) {
+        mix(hash(bytes(view_.view_proj.m, sizeof view_.view_proj.m)));
+        mix(hash(bytes(&view_.eye, sizeof view_.eye)));
+        mix(hash(bytes(&light_dir_, sizeof light_dir_)));
+        mix(hash(bytes(&light_color_, sizeof light_color_)));
+        mix(sky_);
+        for (const Run& r : run_order_) {
+            mix(reinterpret_cast<std::uintptr_t>(r.mesh) ^ std::size_t(r.mesh->revision) << 48);
+            mix(std::size_t(r.texture) << 32 | r.items.size());
+        }
+        for (const Item& it : blended_) mix(reinterpret_cast<std::uintptr_t>(it.mesh) ^ std::size_t(it.texture) << 40);
+    }
+    signature_ = h;
+}
+
+void SceneRenderer::submit(Engine& engine) {
+    draw_calls_ = 0;
+    const RenderSettings& rs = engine.render().settings();
+    glViewport(0, 0, width_, height_);
+    glDepthMask(GL_TRUE);
+    if (pass_ == Pass::Backdrop) {
+        glClearColor(clear_color_.r, clear_color_.g, clear_color_.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    const View& v = view_;
+    const bool sky = sky_;
+    if (sky) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClearColor(clear_color_.r, clear_color_.g, clear_color_.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instance_vbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(Instance)), instances_.data(), GL_STREAM_DRAW);
+
     mesh_program_.use();
     glUniformMatrix4fv(mesh_program_.uniform("u_view_proj"), 1, GL_FALSE, v.view_proj.m);
-    Light* sun = world.main_light();
-    Vec3 light_dir = sun ? sun->direction().normalized() : Vec3{0, -1, 0};
-    Color lc = sun ? Color{sun->color.r * sun->intensity, sun->color.g * sun->intensity, sun->color.b * sun->intensity, 1}
-                   : Color{0, 0, 0, 1};
-    set3(mesh_program_.uniform("u_light_dir"), light_dir);
-    set3(mesh_program_.uniform("u_light_color"), lc);
+    set3(mesh_program_.uniform("u_light_dir"), light_dir_);
+    set3(mesh_program_.uniform("u_light_color"), light_color_);
     set3(mesh_program_.uniform("u_ambient"), rs.ambientLight);
     set3(mesh_program_.uniform("u_eye"), v.eye);
     glUniform3f(mesh_program_.uniform("u_fog"), rs.fogStart, rs.fogEnd, rs.fog ? 1.f : 0.f);

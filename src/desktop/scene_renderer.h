@@ -31,8 +31,12 @@ public:
     ~SceneRenderer();
     bool ok() const { return ok_; }
 
-    // Draws into the bound framebuffer of `width` × `height` pixels.
-    void draw(Engine& engine, int width, int height);
+    // Works out this frame's view and instances for `width` × `height` pixels, without drawing.
+    void prepare(Engine& engine, int width, int height);
+    // Everything prepare() found: same value, same pixels.
+    std::size_t signature() const { return signature_; }
+    // Draws the prepared frame into the bound framebuffer.
+    void submit(Engine& engine);
     int last_draw_calls() const { return draw_calls_; }
 
 private:
@@ -59,6 +63,17 @@ private:
     void upload_instances();
     void bind_instances(size_t first);  // the mesh's instance attributes from instance `first` on
     void draw_sky(Engine& engine, const View& v);
+    void work_out_signature();
+
+    // What prepare() found for submit().
+    enum class Pass { Backdrop, Clear, Scene } pass_ = Pass::Backdrop;
+    View view_;
+    Color clear_color_{};
+    bool sky_ = false;
+    Vec3 light_dir_{};
+    Color light_color_{};
+    int width_ = 0, height_ = 0;
+    std::size_t signature_ = 0;
 
     GlTextures& textures_;
     PrimitiveLod lod_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string_view>
 
 #include "engine/assets.h"
 #include "engine/engine.h"
@@ -62,21 +64,15 @@ UiRenderer::~UiRenderer() {
     glDeleteVertexArrays(1, &vao_);
 }
 
-void UiRenderer::flush() {
-    if (batch_.empty()) return;
-    Rect c = batch_clip_;
-    glScissor(GLint(std::floor(c.x)), GLint(std::floor(c.y)), GLsizei(std::max(0.f, std::ceil(c.x + c.w) - std::floor(c.x))),
-              GLsizei(std::max(0.f, std::ceil(c.y + c.h) - std::floor(c.y))));
-    glBindTexture(GL_TEXTURE_2D, batch_texture_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch_.size() * sizeof(V)), batch_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(batch_.size()));
-    batch_.clear();
+void UiRenderer::close_batch() {
+    if (verts_.size() == batch_start_) return;
+    batches_.push_back({batch_texture_, batch_clip_, GLsizei(batch_start_), GLsizei(verts_.size() - batch_start_)});
+    batch_start_ = verts_.size();
 }
 
 void UiRenderer::use(GLuint texture, Rect clip) {
     if (texture != batch_texture_ || !(clip == batch_clip_)) {
-        flush();
+        close_batch();
         batch_texture_ = texture;
         batch_clip_ = clip;
     }
@@ -86,7 +82,7 @@ void UiRenderer::quad(Rect r, float u0, float v0, float u1, float v1, Color c) {
     const float x0 = r.x, y0 = r.y, x1 = r.x + r.w, y1 = r.y + r.h;  // y0 the bottom edge
     V a{x0, y1, u0, v0, c.r, c.g, c.b, c.a}, b{x1, y1, u1, v0, c.r, c.g, c.b, c.a};
     V d{x0, y0, u0, v1, c.r, c.g, c.b, c.a}, e{x1, y0, u1, v1, c.r, c.g, c.b, c.a};
-    batch_.insert(batch_.end(), {a, b, e, a, e, d});
+    verts_.insert(verts_.end(), {a, b, e, a, e, d});
 }
 
 void UiRenderer::image(Engine& engine, const UiNode& n, const Image& img, float alpha) {
@@ -128,9 +124,9 @@ void UiRenderer::image(Engine& engine, const UiNode& n, const Image& img, float 
                 auto vert = [&](Vec2 o) {
                     return V{ctr.x + o.x * r.w, ctr.y + o.y * r.h, o.x + 0.5f, 0.5f - o.y, c.r, c.g, c.b, c.a};
                 };
-                batch_.push_back(vert({0, 0}));
-                batch_.push_back(vert(p));
-                batch_.push_back(vert(q));
+                verts_.push_back(vert({0, 0}));
+                verts_.push_back(vert(p));
+                verts_.push_back(vert(q));
             }
             break;
         }
@@ -160,34 +156,61 @@ void UiRenderer::text(const UiNode& n, const Text& t, float alpha) {
     }
 }
 
-void UiRenderer::draw(Engine& engine, int width, int height) {
-    if (!ok_) return;
+void UiRenderer::prepare(Engine& engine, int width, int height) {
     width_ = width;
     height_ = height;
-    const auto& nodes = engine.ui().nodes();
-    if (nodes.empty()) return;
-    glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_SCISSOR_TEST);
-    program_.use();
-    Mat4 proj = Mat4::orthographic(0, float(width), 0, float(height));
-    glUniformMatrix4fv(program_.uniform("u_proj"), 1, GL_FALSE, proj.m);
-    glUniform1i(program_.uniform("u_tex"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(vao_);
+    verts_.clear();
+    batches_.clear();
+    batch_start_ = 0;
     batch_texture_ = 0;
     batch_clip_ = {};
-    for (const UiNode& n : nodes) {
+    if (!ok_) return;
+    for (const UiNode& n : engine.ui().nodes()) {
         if (!n.graphic || n.clip.w <= 0 || n.clip.h <= 0) continue;
         const float alpha = n.alpha * n.graphic->color.a;
         if (alpha <= 0.002f) continue;
         if (auto* img = dynamic_cast<const Image*>(n.graphic)) image(engine, n, *img, alpha);
         else if (auto* t = dynamic_cast<const Text*>(n.graphic)) text(n, *t, alpha);
     }
-    flush();
+    close_batch();
+}
+
+std::size_t UiRenderer::signature() const {
+    auto bytes = [](const auto& v) {
+        return std::string_view(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(v[0]));
+    };
+    std::size_t h = std::hash<std::string_view>{}(bytes(verts_));
+    for (const Batch& b : batches_) {
+        h = (h ^ (std::size_t(b.texture) << 32 | std::size_t(b.count))) * 0x100000001b3ull;
+        h = (h ^ std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(&b.clip), sizeof b.clip))) * 0x100000001b3ull;
+    }
+    return h ^ std::size_t(width_) << 20 ^ std::size_t(height_);
+}
+
+void UiRenderer::submit() {
+    if (!ok_ || batches_.empty()) return;
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+    program_.use();
+    Mat4 proj = Mat4::orthographic(0, float(width_), 0, float(height_));
+    glUniformMatrix4fv(program_.uniform("u_proj"), 1, GL_FALSE, proj.m);
+    glUniform1i(program_.uniform("u_tex"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
+    // One upload for the whole screen; the batches draw ranges of it.
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts_.size() * sizeof(V)), verts_.data(), GL_STREAM_DRAW);
+    for (const Batch& b : batches_) {
+        const Rect c = b.clip;
+        glScissor(GLint(std::floor(c.x)), GLint(std::floor(c.y)), GLsizei(std::max(0.f, std::ceil(c.x + c.w) - std::floor(c.x))),
+                  GLsizei(std::max(0.f, std::ceil(c.y + c.h) - std::floor(c.y))));
+        glBindTexture(GL_TEXTURE_2D, b.texture);
+        glDrawArrays(GL_TRIANGLES, b.first, b.count);
+    }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
