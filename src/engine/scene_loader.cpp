@@ -1,11 +1,14 @@
 #include "scene_loader.h"
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "assets.h"
 #include "codec.h"
 #include "engine.h"
+#include "json_text.h"
 #include "object.h"
 #include "registry.h"
 #include "scene.h"
@@ -18,6 +21,8 @@ namespace {
 using json = nlohmann::json;
 
 constexpr int kMaxPrefabDepth = 16;
+constexpr int kMaxChildDepth = 256;        // levels of "children"; building recurses through them
+constexpr size_t kMaxObjects = 200000;     // objects a scene may expand to, prefabs included
 const char* kFileKey = "__file";          // set on prefab roots: errors inside name the prefab
 const char* kPrefabRootKey = "__prefab";  // "./" references start at this object
 
@@ -39,7 +44,10 @@ json* find_child_entry(json& obj, std::string_view path) {
         if (!cur->contains("children") || !(*cur)["children"].is_array()) return nullptr;
         json* next = nullptr;
         for (auto& c : (*cur)["children"])
-            if (c.is_object() && c.value("name", std::string()) == part) { next = &c; break; }
+            if (c.is_object() && c.contains("name") && c["name"].is_string() && c["name"].get<std::string>() == part) {
+                next = &c;
+                break;
+            }
         if (!next) return nullptr;
         cur = next;
     }
@@ -75,66 +83,104 @@ void merge_object(json& base, const json& over) {
 }
 
 struct Expander {
+    Expander(std::filesystem::path dir, std::vector<std::string>& errs) : prefab_dir(std::move(dir)), errors(errs) {}
     std::filesystem::path prefab_dir;
     std::vector<std::string>& errors;
+    std::map<std::string, json> parsed;   // prefab files read so far; null when malformed
+    std::vector<std::string> chain;       // the prefabs being expanded, outermost first
+    size_t objects = 0;
+    bool capped = false;
 
     void error(const std::string& file, const std::string& jp, const std::string& msg) {
-        errors.push_back(file + ": " + jp + ": " + msg);
+        errors.push_back(file + ": " + (jp.empty() ? "/" : jp) + ": " + msg);
     }
 
     // Replaces prefab entries in a list of objects by their expanded content.
-    void expand_list(json& list, const std::string& file, const std::string& jp, int depth) {
+    void expand_list(json& list, const std::string& file, const std::string& jp, int depth, int nest) {
         if (!list.is_array()) return;
-        for (size_t i = 0; i < list.size(); ++i) expand(list[i], file, jp + "/" + std::to_string(i), depth);
+        for (size_t i = 0; i < list.size(); ++i) expand(list[i], file, jp + "/" + std::to_string(i), depth, nest);
     }
 
-    void expand(json& obj, const std::string& file, const std::string& jp, int depth) {
+    // The prefab file's object, unexpanded; null (reported) when it cannot be used.
+    const json* prefab_file(const std::string& name, const std::string& file, const std::string& jp) {
+        if (auto it = parsed.find(name); it != parsed.end()) return it->second.is_null() ? nullptr : &it->second;
+        auto path = prefab_dir / (name + ".json");
+        std::string text;
+        if (!read_file(path, text)) {
+            error(file, jp + "/prefab", "no prefab \"" + name + "\" (" + path.string() + ")");
+            return nullptr;
+        }
+        json& doc = parsed[name];
+        JsonError why;
+        if (!parse_json(text, doc, &why)) error(path.string(), why.path, why.message);
+        else if (!doc.is_object()) { error(path.string(), "/", "a prefab file holds one object"); doc = json(); }
+        return doc.is_null() ? nullptr : &doc;
+    }
+
+    void expand(json& obj, const std::string& file, const std::string& jp, int depth, int nest) {
         if (!obj.is_object()) return;
-        if (obj.contains("prefab")) {
-            const json& p = obj["prefab"];
-            if (!p.is_string()) { error(file, jp + "/prefab", "expected a prefab name, found " + json_type_name(p)); obj = json(); return; }
-            std::string name = p.get<std::string>();
-            if (name.empty() || name.find("..") != std::string::npos || name[0] == '/') {
-                error(file, jp + "/prefab", "bad prefab name \"" + name + "\"");
-                obj = json();
-                return;
-            }
-            if (depth >= kMaxPrefabDepth) { error(file, jp + "/prefab", "prefabs nest too deep (a prefab that contains itself?)"); obj = json(); return; }
-            auto path = prefab_dir / (name + ".json");
-            std::string text;
-            if (!read_file(path, text)) { error(file, jp + "/prefab", "no prefab \"" + name + "\" (" + path.string() + ")"); obj = json(); return; }
-            json base;
-            try {
-                base = json::parse(text);
-            } catch (const json::parse_error& e) {
-                error(path.string(), "/", std::string("malformed JSON: ") + e.what());
-                obj = json();
-                return;
-            }
-            if (!base.is_object()) { error(path.string(), "/", "a prefab file holds one object"); obj = json(); return; }
-            expand(base, path.string(), "", depth + 1);
-            if (base.is_null()) { obj = json(); return; }
-            json over = obj;
-            merge_object(base, over);
-            if (over.contains("set")) {
-                const json& set = over["set"];
-                if (!set.is_object()) error(file, jp + "/set", "expected { \"Child/Path\": object }, found " + json_type_name(set));
-                else
-                    for (auto& [child, entry] : set.items()) {
-                        json* target = find_child_entry(base, child);
-                        if (!target) { error(file, jp + "/set/" + child, "prefab \"" + name + "\" has no child \"" + child + "\""); continue; }
-                        if (!entry.is_object()) { error(file, jp + "/set/" + child, "expected an object, found " + json_type_name(entry)); continue; }
-                        merge_object(*target, entry);
-                    }
-            }
-            // Children the instance adds may be prefabs themselves.
-            if (base.contains("children")) expand_list(base["children"], file, jp + "/children", depth + 1);
-            base[kFileKey] = path.string();
-            base[kPrefabRootKey] = true;
-            obj = std::move(base);
+        if (capped) { obj = json(); return; }
+        if (nest > kMaxChildDepth) {
+            error(file, jp, "objects nest deeper than " + std::to_string(kMaxChildDepth) + " levels of children");
+            obj = json();
             return;
         }
-        if (obj.contains("children")) expand_list(obj["children"], file, jp + "/children", depth);
+        if (!obj.contains("prefab")) {
+            if (++objects > kMaxObjects) {
+                capped = true;
+                error(file, jp, "the scene expands to more than " + std::to_string(kMaxObjects) + " objects; the rest is left out");
+                obj = json();
+                return;
+            }
+            if (obj.contains("children")) expand_list(obj["children"], file, jp + "/children", depth, nest + 1);
+            return;
+        }
+        const json& p = obj["prefab"];
+        if (!p.is_string()) { error(file, jp + "/prefab", "expected a prefab name, found " + json_type_name(p)); obj = json(); return; }
+        std::string name = p.get<std::string>();
+        if (name.empty() || name.find("..") != std::string::npos || name[0] == '/') {
+            error(file, jp + "/prefab", "bad prefab name \"" + name + "\"");
+            obj = json();
+            return;
+        }
+        if (std::find(chain.begin(), chain.end(), name) != chain.end()) {
+            std::string loop;
+            for (auto it = std::find(chain.begin(), chain.end(), name); it != chain.end(); ++it) loop += *it + ".json → ";
+            error(file, jp + "/prefab", "prefab \"" + name + "\" holds itself: " + loop + name + ".json");
+            obj = json();
+            return;
+        }
+        if (depth >= kMaxPrefabDepth) { error(file, jp + "/prefab", "prefabs nest deeper than " + std::to_string(kMaxPrefabDepth) + " levels"); obj = json(); return; }
+        const json* source = prefab_file(name, file, jp);
+        if (!source) { obj = json(); return; }
+        auto path = (prefab_dir / (name + ".json")).string();
+        json base = *source;
+        chain.push_back(name);
+        expand(base, path, "", depth + 1, nest);
+        chain.pop_back();
+        if (base.is_null()) { obj = json(); return; }
+        json over = std::move(obj);
+        // What the instance adds is read in its own file: expanded there, before the merge.
+        if (over.contains("children")) expand_list(over["children"], file, jp + "/children", depth, nest + 1);
+        if (over.contains("set") && over["set"].is_object())
+            for (auto& [child, entry] : over["set"].items())
+                if (entry.is_object() && entry.contains("children"))
+                    expand_list(entry["children"], file, jp + "/set/" + child + "/children", depth, nest + 2);
+        merge_object(base, over);
+        if (over.contains("set")) {
+            const json& set = over["set"];
+            if (!set.is_object()) error(file, jp + "/set", "expected { \"Child/Path\": object }, found " + json_type_name(set));
+            else
+                for (auto& [child, entry] : set.items()) {
+                    json* target = find_child_entry(base, child);
+                    if (!target) { error(file, jp + "/set/" + child, "prefab \"" + name + "\" has no child \"" + child + "\""); continue; }
+                    if (!entry.is_object()) { error(file, jp + "/set/" + child, "expected an object, found " + json_type_name(entry)); continue; }
+                    merge_object(*target, entry);
+                }
+        }
+        base[kFileKey] = path;
+        base[kPrefabRootKey] = true;
+        obj = std::move(base);
     }
 };
 
@@ -207,7 +253,8 @@ Object* build(Engine& e, const json& entry, Transform* parent, Scene* scene, Loa
     Object* o = e.create_object(name, parent, parent ? nullptr : scene);
     if (entry.contains(kPrefabRootKey)) {
         ctx.base = o;
-        if (entry.contains(kFileKey)) ctx.file = entry[kFileKey].get<std::string>() + " (in " + saved_file + " at " + jp + ")";
+        if (entry.contains(kFileKey) && entry[kFileKey].is_string())
+            ctx.file = entry[kFileKey].get<std::string>() + " (in " + saved_file + " at " + jp + ")";
     }
     for (auto& [k, v] : entry.items()) {
         std::string kp = jp + "/" + k;
@@ -271,10 +318,9 @@ SceneFile parse_scene_text(const std::string& text, const std::string& file_name
     f.path = file_name;
     f.name = std::filesystem::path(file_name).stem().string();
     json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        f.errors.push_back(file_name + ": /: malformed JSON: " + e.what());
+    JsonError why;
+    if (!parse_json(text, doc, &why)) {
+        f.errors.push_back(file_name + ": " + why.path + ": " + why.message);
         f.unreadable = true;
         return f;
     }
@@ -286,8 +332,14 @@ SceneFile parse_scene_text(const std::string& text, const std::string& file_name
     for (auto& [k, v] : doc.items())
         if (k != "objects") f.errors.push_back(file_name + ": /" + k + ": unknown scene entry \"" + k + "\"");
     f.objects = std::move(doc["objects"]);
-    Expander ex{prefab_dir, f.errors};
-    ex.expand_list(f.objects, file_name, "/objects", 0);
+    try {
+        Expander ex(prefab_dir, f.errors);
+        ex.expand_list(f.objects, file_name, "/objects", 0, 0);
+    } catch (const std::exception& e) {  // a fault of ours: still the file's clear error, not an abort
+        f.errors.push_back(file_name + ": /: cannot be read: " + e.what());
+        f.objects = json::array();
+        f.unreadable = true;
+    }
     return f;
 }
 
@@ -311,8 +363,15 @@ std::vector<std::string> instantiate_scene(Engine& e, const SceneFile& file, Sce
     bool was_loading = e.loading;
     e.loading = true;
     size_t first_root = scene->roots.size();
-    for (size_t i = 0; i < file.objects.size(); ++i)
-        build(e, file.objects[i], nullptr, scene, ctx, "/objects/" + std::to_string(i));
+    for (size_t i = 0; i < file.objects.size(); ++i) {
+        std::string jp = "/objects/" + std::to_string(i);
+        try {
+            build(e, file.objects[i], nullptr, scene, ctx, jp);
+        } catch (const std::exception& ex) {
+            ctx.file = file.path.string();
+            ctx.error(jp, std::string("cannot be built: ") + ex.what());
+        }
+    }
     ctx.run_deferred();
     e.loading = was_loading;
     std::vector<Object*> roots(scene->roots.begin() + long(first_root), scene->roots.end());

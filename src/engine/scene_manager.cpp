@@ -12,6 +12,22 @@ float AsyncLoad::progress() const {
     return parsed_ ? 0.9f : 0.0f;
 }
 
+namespace {
+
+// A scene is named, never reached by a path: nothing outside scenes/ is read as one.
+SceneFile read_scene(const std::string& name, const std::filesystem::path& path, const std::filesystem::path& prefabs) {
+    bool plain = !name.empty() && name[0] != '.' && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+    if (plain) return parse_scene_file(path, prefabs);
+    SceneFile f;
+    f.name = name;
+    f.path = path;
+    f.errors.push_back("\"" + name + "\" is not a scene name (a name from scenes/, not a path)");
+    f.unreadable = true;
+    return f;
+}
+
+}  // namespace
+
 SceneManager::SceneManager(Engine& e) : engine_(e), active_(std::make_unique<Scene>("")) {}
 
 SceneManager::~SceneManager() {
@@ -35,8 +51,8 @@ std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name)
     auto path = scene_path(name);
     auto prefabs = prefab_dir();
     AsyncLoad* raw = load.get();
-    load->parsing_ = std::async(std::launch::async, [path, prefabs, raw] {
-        SceneFile f = parse_scene_file(path, prefabs);
+    load->parsing_ = std::async(std::launch::async, [name, path, prefabs, raw] {
+        SceneFile f = read_scene(name, path, prefabs);
         raw->parsed_ = true;
         return f;
     });
@@ -46,7 +62,7 @@ std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name)
 
 std::vector<std::string> SceneManager::load_now(const std::string& name) {
     pending_name_.clear();
-    activate(parse_scene_file(scene_path(name), prefab_dir()));
+    activate(read_scene(name, scene_path(name), prefab_dir()));
     return last_errors_;
 }
 
@@ -54,7 +70,7 @@ void SceneManager::end_of_frame() {
     if (!pending_name_.empty()) {
         std::string name = std::move(pending_name_);
         pending_name_.clear();
-        activate(parse_scene_file(scene_path(name), prefab_dir()));
+        activate(read_scene(name, scene_path(name), prefab_dir()));
         return;
     }
     // Only the oldest background load may activate, as loads queue behind each other.
