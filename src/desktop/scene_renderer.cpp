@@ -45,6 +45,16 @@ bool under_any(const Transform* t, const std::vector<const Transform*>& roots) {
     return false;
 }
 
+// A see-through mesh lying level, a centimetre thick at most: a shadow or a mark on a floor. Under
+// everything else that is see-through, these need no order among themselves, so they go out
+// together in a few instanced draws instead of one draw each.
+template <class B>
+bool is_flat(const Mat4& m, const B& b) {
+    const float height = std::fabs(m.at(1, 0)) * (b.max.x - b.min.x) + std::fabs(m.at(1, 1)) * (b.max.y - b.min.y) +
+                         std::fabs(m.at(1, 2)) * (b.max.z - b.min.z);
+    return height <= 0.01f;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(GlTextures& textures) : textures_(textures) {
@@ -138,6 +148,7 @@ const Mat4& SceneRenderer::world_matrix(const Transform* t) {
 void SceneRenderer::gather(Engine& engine, const View& v) {
     opaque_.clear();
     blended_.clear();
+    decals_.clear();
     cut_away_.clear();
     for (const Cutaway* c : engine.render().cutaways())
         if (c->isActiveAndEnabled() && c->hides_from(v.eye)) cut_away_.push_back(c->transform());
@@ -170,7 +181,7 @@ void SceneRenderer::gather(Engine& engine, const View& v) {
         if (!r->mesh) it.mesh = &lod_.mesh(r->primitive, radius / std::max(z, v.near_plane) / v.ty * float(v.height) * 0.5f);
         it.texture = textures_.get(m ? m->mainTexture : nullptr);
         if (alpha < 0.999f) {
-            blended_.push_back(it);
+            (is_flat(model, lb) ? decals_ : blended_).push_back(it);
         } else {
             if (covers_cells(it)) add_occluder(*r, corners);
             // Opaque ones sort by a point half their size behind the centre: large things under
@@ -213,6 +224,14 @@ void SceneRenderer::leave_out_hidden() {
     auto hidden = [this](const Item& it) { return it.bounded && grid_.hidden(it.screen); };
     opaque_.erase(std::remove_if(opaque_.begin(), opaque_.end(), hidden), opaque_.end());
     blended_.erase(std::remove_if(blended_.begin(), blended_.end(), hidden), blended_.end());
+    // A decal lies on a face the grid holds: it is hidden only by what stands well in front.
+    auto decal_hidden = [this](const Item& it) {
+        if (!it.bounded) return false;
+        ScreenBounds b = it.screen;
+        b.near_z = std::max(b.near_z - 0.25f, 0.01f);
+        return grid_.hidden(b);
+    };
+    decals_.erase(std::remove_if(decals_.begin(), decals_.end(), decal_hidden), decals_.end());
 }
 
 void SceneRenderer::build_runs(float near_plane) {
@@ -230,8 +249,11 @@ void SceneRenderer::build_runs(float near_plane) {
         if (fresh) run_order_.push_back({it.mesh, it.texture, {}});
         run_order_[pos->second].items.push_back(&it);
     }
-    // Blended far to near.
+    // Blended far to near; decals by what they draw with.
     std::sort(blended_.begin(), blended_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    std::sort(decals_.begin(), decals_.end(), [](const Item& a, const Item& b) {
+        return std::tie(a.mesh, a.texture) < std::tie(b.mesh, b.texture);
+    });
 }
 
 void SceneRenderer::upload_instances() {
@@ -250,6 +272,7 @@ void SceneRenderer::upload_instances() {
     };
     for (const Run& run : run_order_)
         for (const Item* it : run.items) add_instance(*it);
+    for (const Item& it : decals_) add_instance(it);
     for (const Item& it : blended_) add_instance(it);
 }
 
@@ -414,10 +437,14 @@ void SceneRenderer::submit(Engine& engine) {
         draw_sky(engine, v);
         mesh_program_.use();
     }
-    if (!blended_.empty()) {
+    if (!blended_.empty() || !decals_.empty()) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
+        for (size_t i = 0, n = 0; i < decals_.size(); i += n) {
+            for (n = 1; i + n < decals_.size() && decals_[i + n].mesh == decals_[i].mesh && decals_[i + n].texture == decals_[i].texture;) ++n;
+            draw_run(*decals_[i].mesh, decals_[i].texture, n);
+        }
         for (const Item& it : blended_) draw_run(*it.mesh, it.texture, 1);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);

@@ -87,6 +87,7 @@ private:
     std::unordered_map<const Transform*, Mat4> world_;  // this frame's, filled as asked
 
     std::vector<Item> opaque_, blended_;
+    std::vector<Item> decals_;  // see-through and flat: shadows and marks lying on a surface
     std::vector<const Transform*> cut_away_;  // roots left undrawn from this eye
     std::vector<Run> run_order_;
     std::map<std::tuple<const Mesh*, GLuint, int>, size_t> run_index_;  // mesh, texture, distance band

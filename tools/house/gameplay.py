@@ -59,8 +59,9 @@ def cutscene_camera(levels):
 
 def environment():
     return [
-        obj("Sun", rot=(62, 35, 0), comps=[{"type": "Light", "color": [1.0, 0.96, 0.88, 1], "intensity": 0.7}]),
-        obj("Environment", comps=[{"type": "RenderSettings", "ambientLight": [0.66, 0.65, 0.68, 1],
+        # A warm sun from the south-west, low enough to model faces, and a soft cool fill.
+        obj("Sun", rot=(55, 35, 0), comps=[{"type": "Light", "color": [1.0, 0.9, 0.74, 1], "intensity": 0.72}]),
+        obj("Environment", comps=[{"type": "RenderSettings", "ambientLight": [0.62, 0.63, 0.7, 1],
                                    "skyColor": [0.45, 0.66, 0.92, 1], "horizonColor": [0.84, 0.9, 0.95, 1],
                                    "groundColor": [0.42, 0.5, 0.36, 1], "fog": True, "fogColor": [0.84, 0.9, 0.95, 1],
                                    "fogStart": 30, "fogEnd": 110}]),

@@ -117,6 +117,7 @@ HOUSE = {
     "flower_yellow": ("#f5d442", None, None),
     "flower_white": ("#f7f4ee", None, None),
     "fence": ("#f0ebe0", "wood", (4, 1)),
+    "shadow": ([0.08, 0.06, 0.05, 0.62], "blob", None),
     # markers of the things to do
     "highlight": ([1.0, 0.84, 0.3, 0.4], None, None),
     "highlight_core": ([1.0, 0.95, 0.65, 0.55], None, None),

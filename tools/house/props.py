@@ -1,15 +1,40 @@
 """Furniture and props, one prefab each. A prop's root sits on the floor at the middle of its
 footprint with its front towards local +Z; its colliders are a few boxes on the root."""
-from scene import box_collider, obj, part, write_prefab
+from scene import box_collider, obj, part, shadow, write_prefab
 
 PROPS = {}
 
 
-def prop(name, parts, solids=(), comps=None):
-    """`solids`: (center, size) collider boxes in the prop's own space."""
+def footprint(parts, at=(0, 0, 0)):
+    """The x/z extent and the height of parts in the prop's space (rotations of the parts aside)."""
+    lo, hi, top = [1e9, 1e9], [-1e9, -1e9], -1e9
+    for p in parts:
+        t = p.get("transform", {})
+        pos = [a + b for a, b in zip(at, t.get("position", (0, 0, 0)))]
+        if p.get("children"):
+            (cx0, cz0), (cx1, cz1), ctop = footprint(p["children"], pos)
+            lo, hi, top = [min(lo[0], cx0), min(lo[1], cz0)], [max(hi[0], cx1), max(hi[1], cz1)], max(top, ctop)
+        if not any(c.get("type") == "MeshRenderer" for c in p.get("components", [])):
+            continue
+        sx, sy, sz = t.get("scale", (1, 1, 1))
+        if any(c.get("primitive") in ("cylinder", "capsule") for c in p["components"]):
+            sy *= 2
+        lo = [min(lo[0], pos[0] - sx / 2), min(lo[1], pos[2] - sz / 2)]
+        hi = [max(hi[0], pos[0] + sx / 2), max(hi[1], pos[2] + sz / 2)]
+        top = max(top, pos[1] + sy / 2)
+    return lo, hi, top
+
+
+def prop(name, parts, solids=(), comps=None, shade=True):
+    """`solids`: (center, size) collider boxes in the prop's own space. What stands up casts a
+    soft shadow a little wider than its footprint."""
     c = [box_collider(size, center) for center, size in solids]
     if comps:
         c += comps
+    lo, hi, top = footprint(parts)
+    if shade and top > 0.1:
+        w, d = hi[0] - lo[0], hi[1] - lo[1]
+        parts = [shadow(w + 0.5, d + 0.5, ((lo[0] + hi[0]) / 2, 0.014, (lo[1] + hi[1]) / 2))] + parts
     PROPS[name] = obj(name, comps=c or None, children=parts)
 
 
@@ -347,7 +372,7 @@ def garden():
         part("Stem", (0, 0.25, 0), (0.03, 0.5, 0.03), "leaves_dark", "cylinder"),
         part("Leaves", (0, 0.3, 0), (0.25, 0.2, 0.25), "leaves", "sphere"),
         part("Bloom", (0, 0.52, 0), (0.16, 0.1, 0.16), "flower_red", "sphere"),
-    ])
+    ], shade=False)
     prop("tree", [
         part("Trunk", (0, 1.2, 0), (0.35, 2.4, 0.35), "bark", "cylinder"),
         part("Crown_1", (0, 3.0, 0), (2.6, 2.2, 2.6), "leaves", "sphere"),
@@ -368,7 +393,7 @@ def garden():
         part("Line_1", (0, 1.85, -0.35), (3.6, 0.012, 0.012), "paper"),
         part("Line_2", (0, 1.85, 0.0), (3.6, 0.012, 0.012), "paper"),
         part("Line_3", (0, 1.85, 0.35), (3.6, 0.012, 0.012), "paper"),
-    ], [((-1.8, 0.95, 0), (0.1, 1.9, 0.1)), ((1.8, 0.95, 0), (0.1, 1.9, 0.1))])
+    ], [((-1.8, 0.95, 0), (0.1, 1.9, 0.1)), ((1.8, 0.95, 0), (0.1, 1.9, 0.1))], shade=False)
     prop("bench", [
         part("Seat", (0, 0.45, 0), (1.5, 0.05, 0.42), "wood_mid"),
         part("Back", (0, 0.75, -0.2), (1.5, 0.35, 0.04), "wood_mid"),

@@ -12,6 +12,7 @@ constexpr Pattern kPatterns[] = {
     {TexturePattern::Wood, "wood"},       {TexturePattern::Tiles, "tiles"}, {TexturePattern::Fabric, "fabric"},
     {TexturePattern::WallPaint, "wall_paint"}, {TexturePattern::Grass, "grass"}, {TexturePattern::Checker, "checker"},
     {TexturePattern::RoofTiles, "roof_tiles"}, {TexturePattern::Bricks, "bricks"}, {TexturePattern::Siding, "siding"},
+    {TexturePattern::Blob, "blob"},
 };
 
 std::uint32_t hash(int x, int y, std::uint32_t seed) {
@@ -156,6 +157,15 @@ Color siding(float u, float v, std::uint32_t seed) {
     return shade(c, 0.88f + 0.12f * (1 - fy));
 }
 
+Color blob(float u, float v) {
+    // White, opaque in the middle and fading to nothing at the rim along a rounded square, so
+    // one picture serves round and boxy things: a soft shadow on the floor under them.
+    float x = std::fabs(u * 2 - 1), y = std::fabs(v * 2 - 1);
+    float d = std::pow(std::pow(x, 3.f) + std::pow(y, 3.f), 1.f / 3.f);
+    float a = 1 - smooth(std::clamp((d - 0.5f) / 0.5f, 0.f, 1.f));
+    return {1, 1, 1, a};
+}
+
 }  // namespace
 
 bool texture_pattern_from_name(const std::string& name, TexturePattern& out) {
@@ -164,7 +174,7 @@ bool texture_pattern_from_name(const std::string& name, TexturePattern& out) {
     return false;
 }
 
-const char* texture_pattern_names() { return "wood, tiles, fabric, wall_paint, grass, checker, roof_tiles, bricks, siding"; }
+const char* texture_pattern_names() { return "wood, tiles, fabric, wall_paint, grass, checker, roof_tiles, bricks, siding, blob"; }
 
 std::unique_ptr<Texture> generate_texture(TexturePattern p, int size, std::uint32_t seed) {
     size = std::max(size, 4);
@@ -183,6 +193,7 @@ std::unique_ptr<Texture> generate_texture(TexturePattern p, int size, std::uint3
                 case TexturePattern::RoofTiles: c = roof_tiles(u, v, seed); break;
                 case TexturePattern::Bricks: c = bricks(u, v, seed); break;
                 case TexturePattern::Siding: c = siding(u, v, seed); break;
+                case TexturePattern::Blob: c = blob(u, v); break;
             }
             t->SetPixel(x, y, c);
         }

@@ -9,9 +9,10 @@
 
 namespace hd {
 
-enum class TexturePattern { Wood, Tiles, Fabric, WallPaint, Grass, Checker, RoofTiles, Bricks, Siding };
+enum class TexturePattern { Wood, Tiles, Fabric, WallPaint, Grass, Checker, RoofTiles, Bricks, Siding, Blob };
 
-// "wood", "tiles", "fabric", "wall_paint", "grass", "checker", "roof_tiles", "bricks", "siding".
+// "wood", "tiles", "fabric", "wall_paint", "grass", "checker", "roof_tiles", "bricks", "siding",
+// "blob" (white, its alpha a soft rounded square).
 bool texture_pattern_from_name(const std::string& name, TexturePattern& out);
 const char* texture_pattern_names();  // for messages
 

@@ -34,7 +34,7 @@ TEST_F(TextureTest, LoadFailuresSayWhatAndWhere) {
 }
 
 TEST_F(TextureTest, PatternNamesGenerateTexturesThatTile) {
-    for (const char* name : {"wood", "tiles", "fabric", "wall_paint", "grass", "checker", "roof_tiles", "bricks", "siding"}) {
+    for (const char* name : {"wood", "tiles", "fabric", "wall_paint", "grass", "checker", "roof_tiles", "bricks", "siding", "blob"}) {
         Texture* t = engine->assets().get<Texture>(name);
         ASSERT_NE(t, nullptr) << name;
         ASSERT_EQ(t->width, 128) << name;
