@@ -212,6 +212,7 @@ const std::unordered_map<std::string, CommandCompiler>& driver_commands() {
         t["axis"] = compile_axis;
         t["key"] = compile_key;
         t["mouse"] = compile_mouse;
+        t["touch"] = compile_touch;
         return t;
     }();
     return table;

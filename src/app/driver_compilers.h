@@ -18,5 +18,6 @@ Action compile_tap(const ScriptLine& l);   // driver_input.cpp
 Action compile_axis(const ScriptLine& l);
 Action compile_key(const ScriptLine& l);
 Action compile_mouse(const ScriptLine& l);
+Action compile_touch(const ScriptLine& l);
 
 }  // namespace hd

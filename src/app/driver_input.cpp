@@ -1,4 +1,4 @@
-// `tap REF`, `axis NAME VALUE`, `key down|up KEYCODE` and `mouse DX DY`: input as a player's devices give it,
+// `tap REF` (a click), `touch REF` (a finger), `axis NAME VALUE`, `key down|up KEYCODE` and `mouse DX DY`: input as a player's devices give it,
 // through hit testing and the on-screen controls, never straight into the axes.
 #include <cmath>
 #include <cstdlib>
@@ -15,11 +15,14 @@
 
 namespace hd {
 
-Action compile_tap(const ScriptLine& l) {
-    arity(l, 1, 1, "tap REF");
+namespace {
+
+// A press and release at the element's centre by pointer `id`: 0 the mouse, 1 a finger.
+Action compile_press(const ScriptLine& l, const char* form, int id) {
+    arity(l, 1, 1, form);
     if (!looks_like_ref(l.tokens[1])) throw ScriptError("\"" + l.tokens[1].text + "\" is not a REF");
     RefPath ref = parse_ref(l.tokens[1]);
-    return [ref](Driver& d) {
+    return [ref, id](Driver& d) {
         d.ensure_started();
         Place p = resolve_ref(ref);
         Object* o = p.value.kind == Value::Kind::Object      ? p.value.object.get()
@@ -30,9 +33,14 @@ Action compile_tap(const ScriptLine& l) {
         Engine& e = d.engine();
         if (!e.ui().on_canvas(o)) throw ScriptError("cannot tap " + p.what + ": it is not on a canvas");
         // What lies on top gets the tap, as it would for a finger: an overlay swallows it.
-        e.input().device().tap(e.ui().centre_of(o));
+        e.input().device().tap(e.ui().centre_of(o), id);
     };
 }
+
+}  // namespace
+
+Action compile_tap(const ScriptLine& l) { return compile_press(l, "tap REF", 0); }
+Action compile_touch(const ScriptLine& l) { return compile_press(l, "touch REF", 1); }
 
 Action compile_axis(const ScriptLine& l) {
     arity(l, 2, 2, "axis NAME VALUE");

@@ -10,6 +10,7 @@
 #include "engine/scene.h"
 #include "engine/scene_manager.h"
 #include "engine/transform.h"
+#include "engine/ui/ui_system.h"
 
 namespace hd {
 
@@ -17,7 +18,7 @@ namespace {
 
 using K = Value::Kind;
 
-const std::set<std::string> kObjectBuiltins = {"active", "activeInHierarchy", "position", "rotation", "scale"};
+const std::set<std::string> kObjectBuiltins = {"active", "activeInHierarchy", "position", "rotation", "scale", "screenCentre"};
 const std::set<std::string> kParts = {"x", "y", "z", "r", "g", "b", "a"};
 
 bool numeric(const Value& v) { return v.kind == K::Int || v.kind == K::Float; }
@@ -99,6 +100,8 @@ Place object_member(Object* o, const std::string& name, const std::string& what)
         return p;
     }
     if (name == "activeInHierarchy") { p.value = Value::of(o->activeInHierarchy()); return p; }
+    // Where a UI element's centre lies on the screen, in pixels from the bottom left.
+    if (name == "screenCentre") { p.value = Value::of(Engine::get().ui().centre_of(o)); return p; }
     auto vec = [&](Vec3 now, std::function<void(Vec3)> write) {
         p.value = Value::of(now);
         p.set = [write](const Value& v) {

@@ -1,10 +1,12 @@
 #include "gameplay/interaction_types.h"
 
 #include "engine/describe.h"
+#include "gameplay/carry.h"
 #include "gameplay/event_handler.h"
 #include "gameplay/player_trigger.h"
 #include "gameplay/stay_zone.h"
 #include "gameplay/task_counter.h"
+#include "gameplay/screen_words.h"
 
 namespace hd {
 
@@ -13,6 +15,9 @@ void register_interaction_types() {
     register_type<Player_Trigger>("Player_Trigger");
     register_type<Stay_Zone>("Stay_Zone");
     register_type<Task_Counter>("Task_Counter");
+    register_type<Carry>("Carry");
+    register_type<ActionCaption>("ActionCaption");
+    register_type<ObjectiveMark>("ObjectiveMark");
 }
 
 }  // namespace hd

@@ -2,6 +2,7 @@
 
 #include "engine/describe.h"
 #include "menu/daily_reward_system.h"
+#include "menu/level_hint.h"
 #include "menu/menu_records.h"
 #include "menu/menu_script.h"
 
@@ -12,6 +13,7 @@ void register_menu_types() {
     register_type<Family_Texture>("Family_Texture");
     register_type<MenuScript>("MenuScript");
     register_type<DailyRewardSystem>("DailyRewardSystem");
+    register_type<LevelHint>("LevelHint");
 }
 
 }  // namespace hd

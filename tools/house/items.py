@@ -14,12 +14,15 @@ def highlight(name, pos, size=0.45):
     ])
 
 
-def pick(name, pos, visual, size, calls, active=False, heading=0, center=None):
-    """An item tagged "Pick": the pick button runs `calls` (after the item hides itself and the cue plays)."""
-    me = None  # filled by the level, which knows the item's path
-    c = size if center is None else center
+def pick(name, pos, visual, size, calls, active=False, heading=0, center=None, put=None):
+    """An item tagged "Pick": the pick button runs `calls` (after the item hides itself and the cue plays).
+    `put` marks a place where the mother puts what she carries (its button says PUT, and her hand
+    empties); by default the places are the items named "..._Spot"."""
+    if put is None:
+        put = name.endswith("_Spot")
     comps = [box_collider(size, center if center is not None else (0, size[1] / 2, 0)),
-             handler([call("<self>", "SetActive", False), call(GM, "Pick_Sound")] + calls)]
+             handler([call("<self>", "SetActive", False), call(GM, "Pick_Sound")] + calls),
+             {"type": "Carry", "put": put}]
     return obj(name, pos=pos, rot=(0, heading, 0) if heading else None, tag="Pick", active=active, comps=comps,
                children=visual)
 

@@ -2,8 +2,8 @@
 UI_PREFAB = "gameplay_ui"
 C = "/Canvas"
 OBJECTIVE_TEXT = C + "/Objective:Text"
-PICK_HINT = C + "/Hints/Pick"
-DOOR_HINT = C + "/Hints/Door"
+PICK_HINT = C + "/PickBtn/Hint"
+DOOR_HINT = C + "/DoorBtn/Hint"
 SOUND_BANK = "GamePlay_Sounds"
 DEMO_JOYSTICK_ANIM = C + "/Hints/Move/DemoStick:Animation"
 
@@ -18,7 +18,7 @@ UI_SETTING = {
     "Control_Game": [C + "/" + n for n in ("Stick", "Look", "Jump", "Crouch", "Sprint", "PauseBtn", "Crosshair",
                                            "Zoom", "TopBar")],
     "objective": C + "/Objective",
-    "Demo_Game": [C + "/Hints/" + n for n in ("Move", "Look", "Pick", "Door")],
+    "Demo_Game": [C + "/Hints/Move", C + "/Hints/Look", PICK_HINT, DOOR_HINT],
     "Start_instructions": C + "/Instructions",
     "Start_info_txt": C + "/Instructions/Info:Text",
     "Fade_Screen": C + "/Fade",

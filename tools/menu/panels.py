@@ -2,7 +2,7 @@
 import family_textures as ft
 import pictures as pic
 from ui import (BLUE, CREAM, GOLD, GREEN, GREY, INK, ORANGE, PINK, PURPLE, RED, TEAL, back_button, button, call,
-                coin_display, fill, hint, image, label, node, text, title)
+                coin_display, device_words, fill, hint, image, label, node, text, title)
 
 CANVAS = "/Menu_Canvas"
 
@@ -32,7 +32,8 @@ def main_panel(w):
                shortcut="Back"),
         button("More", "MORE GAMES", (-380, 40), (320, 100), TEAL, call("More_Function"), font=38, anchor=(1, 0), pivot=(1, 0)),
         button("Privacy", "PRIVACY", (-40, 40), (300, 100), GREY, call("Policy_Function"), font=38, anchor=(1, 0), pivot=(1, 0)),
-        hint("Play_Hint", "Tap PLAY to start!", (300, -10), (480, 120), "left", pivot=(0, 0.5)),
+        hint("Play_Hint", "Tap PLAY to start!", (300, -10), (480, 120), "left", pivot=(0, 0.5),
+             words=device_words("Click PLAY to start!", "Choose PLAY to start!")),
         hint("Coins_Hint", "Your coins: earn more to unlock new families!", (380, -35), (560, 120), "left",
              anchor=(0, 1), pivot=(0, 1)),
     ])
@@ -94,7 +95,8 @@ def family_panel(w):
                        node("Counter", (145, 6), (110, 64), comps=[image([1, 1, 1, 0.9], pic.flat(110, 64), raycast=False)],
                             children=[node("Value", (0, 0), (106, 64), comps=[text("0/2", 36, PURPLE)])])]),
         button("Next", "NEXT", (-40, 40), (300, 130), ORANGE, call("Play_Function", True), font=56, anchor=(1, 0), pivot=(1, 0)),
-        hint("Next_Hint", "Now tap NEXT!", (-40, 175), (400, 110), "down", anchor=(1, 0), pivot=(1, 0)),
+        hint("Next_Hint", "Now tap NEXT!", (-40, 175), (400, 110), "down", anchor=(1, 0), pivot=(1, 0),
+             words=device_words("Now click NEXT!", "Now choose NEXT!")),
     ])
 
 
@@ -122,13 +124,15 @@ def mode_panels(w):
         mode_card("Family_Life", "FAMILY LIFE", "Help Mum through her busy days", (-340, -40), GREEN,
                   [call("Mode1_Function", True)]),
         mode_card("Party", "PARTY TIME", "Plan the best birthday ever", (340, -40), GREY, None, locked=True),
-        hint("Hint", "Tap FAMILY LIFE", (-340, -330), (460, 130), "up", pivot=(0.5, 1)),
+        hint("Hint", "Tap FAMILY LIFE", (-340, -330), (460, 130), "up", pivot=(0.5, 1),
+             words=device_words("Click FAMILY LIFE", "Choose FAMILY LIFE")),
     ])
     second = fill("Mode2_Panel", active=False, children=[
         title("WHERE TO?"),
         back_button(call("BackFromMode2")),
         mode_card("House", "FAMILY HOUSE", "20 levels of busy days", (-340, -40), BLUE, [call("Mode_Function", True)]),
         mode_card("Farm", "GRANDMA'S FARM", "Feed the hens, bake a pie", (340, -40), GREY, None, locked=True),
-        hint("Hint", "Tap FAMILY HOUSE", (-340, -330), (460, 130), "up", pivot=(0.5, 1)),
+        hint("Hint", "Tap FAMILY HOUSE", (-340, -330), (460, 130), "up", pivot=(0.5, 1),
+             words=device_words("Click FAMILY HOUSE", "Choose FAMILY HOUSE")),
     ])
     return [first, second]

@@ -117,16 +117,22 @@ def coin_display(name, pos, anchor, pivot):
                           node("Value", (46, 0), (200, 100), comps=[text("0", 56, "#FFE27A", "MiddleCenter")])])
 
 
-def hint(name, s, pos, size, tip, anchor=None, pivot=None):
-    """A walkthrough bubble; it lets taps through to what it points at."""
+def device_words(keyboard, gamepad):
+    """A label's wordings for mouse and keyboard and for a gamepad; its own text is touch's."""
+    return {"type": "DeviceText", "keyboard": keyboard, "gamepad": gamepad}
+
+
+def hint(name, s, pos, size, tip, anchor=None, pivot=None, words=None, comps=None):
+    """A walkthrough bubble; it lets taps through to what it points at. `words` (device_words)
+    speak to the device in hand."""
     w, h = size
     t = 34
     box = {"down": (0, t / 2), "up": (0, -t / 2), "left": (-t / 2, 0), "right": (t / 2, 0)}[tip]
     offs = {"down": (0, t / 2), "up": (0, -t / 2), "left": (t / 2, 0), "right": (-t / 2, 0)}[tip]
     inner = (w - 40 - (t if tip in ("left", "right") else 0), h - 20 - (t if tip in ("up", "down") else 0))
     return node(name, pos, size, anchor, pivot, active=False,
-                comps=[image("#FFE45C", pic.bubble(w, h, tip), raycast=False)],
-                children=[node("Text", offs, inner, comps=[text(s, 40, INK)])])
+                comps=[image("#FFE45C", pic.bubble(w, h, tip), raycast=False)] + (comps or []),
+                children=[node("Text", offs, inner, comps=[text(s, 40, INK)] + ([words] if words else []))])
 
 
 def dialog(name, size, title_text, children, pos=(0, 0)):

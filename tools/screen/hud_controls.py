@@ -2,8 +2,8 @@
 the pause and skip buttons, the countdown with the level number, and the objective card.
 Laid out for a phone held sideways: the left thumb walks, the right thumb looks and acts."""
 import hud_pictures as pic
-from hud_ui import (BLUE, CREAM, GOLD, GREEN, INK, ORANGE, PURPLE, SHADE, TEAL, TRIGGER, call, image, label, node,
-                    text)
+from hud_ui import (BLUE, CREAM, GOLD, GREEN, INK, ORANGE, PURPLE, SHADE, TEAL, TRIGGER, bubble, call, device_words, image,
+                    label, node, pulse, text)
 
 STICK_AT = (250, 250)  # the joystick's centre from the bottom-left corner
 STICK_D = 320
@@ -51,24 +51,43 @@ def thumb_buttons():
     ]
 
 
-def action_button(name, caption, icon, pos, color, op):
-    """The pick or door button: a white badge with the action's picture, and its word."""
+def action_hint(s, words, above):
+    """The tutorial's bubble on a pick or door button, pointing at it: it shows only with its
+    button, and a press of the button (or the interact key) is the end of it."""
+    h = ACTION_SIZE[1]
+    return bubble("Hint", s, (0, h / 2 + 12 if above else -h / 2 - 12), (500, 130), "down" if above else "up", font=36,
+                  comps=[pulse()], words=words)
+
+
+def action_button(name, caption, icon, pos, color, op, hint):
+    """The pick or door button: a white badge with the action's picture, and its word. The pick
+    button's word follows what the ray rests on (PICK UP, or PUT for a place to put it)."""
     w, h = ACTION_SIZE
     d = int(h * 0.66)
     lift = h * 0.045
+    here = "/Canvas/" + name
+    caption_comps = [text(caption, 44, "#FFFFFF", wrap=False)]
+    if op == "Pick_Button":
+        caption_comps.append({"type": "ActionCaption"})
     return node(name, pos, ACTION_SIZE, anchor=(0.5, 0.5), active=False,
                 comps=[image(color, pic.button(w, h)),
-                           {"type": "Button", "onClick": [call(op, target=TRIGGER)], "shortcut": "Interact"}],
+                       {"type": "Button", "shortcut": "Interact",
+                        "onClick": [call(op, target=TRIGGER), call("SetActive", False, target=here + "/Hint")]}],
                 children=[
                     node("Badge", (-w / 2 + d / 2 + 16, lift), (d, d), comps=[image("#FFFFFF", pic.disc(d), raycast=False)],
                          children=[node("Icon", (0, 0), (d * 0.72, d * 0.72), comps=[image(color, icon, raycast=False)])]),
-                    node("Label", (d / 2 + 8, lift), (w - d - 40, h), comps=[text(caption, 44, "#FFFFFF", wrap=False)])])
+                    node("Label", (d / 2 + 8, lift), (w - d - 40, h), comps=caption_comps),
+                    hint])
 
 
 def action_buttons():
     d = int(ACTION_SIZE[1] * 0.66 * 0.72)
-    return [action_button("PickBtn", "PICK UP", pic.hand_icon(d), PICK_AT, GREEN, "Pick_Button"),
-            action_button("DoorBtn", "OPEN", pic.door_icon(d), DOOR_AT, TEAL, "Door_Button")]
+    pick_hint = action_hint("Tap PICK UP to take it!", device_words("Press {Interact} or click to take it!",
+                                                                     "Press {Interact} to take it!"), above=False)
+    door_hint = action_hint("Tap OPEN to go through!", device_words("Press {Interact} or click to open the door!",
+                                                                     "Press {Interact} to open the door!"), above=True)
+    return [action_button("PickBtn", "PICK UP", pic.hand_icon(d), PICK_AT, GREEN, "Pick_Button", pick_hint),
+            action_button("DoorBtn", "OPEN", pic.door_icon(d), DOOR_AT, TEAL, "Door_Button", door_hint)]
 
 
 def pause_button():
@@ -105,8 +124,10 @@ OBJECTIVE_CARD = (660, 132)
 def objective_card(name, caption="OBJECTIVE", note=None):
     """The objective's card; with a note it is a stand-in that carries its own text."""
     w, h = OBJECTIVE_CARD
+    # The real card's mark follows the tasks (done only when one is); a stand-in's says what to do.
+    mark = [text("!", 48, "#FFFFFF")] + ([] if note else [{"type": "ObjectiveMark", "objective": "/Canvas/Objective:Text"}])
     kids = [node("Icon", (-w / 2 + 62, 0), (88, 88), comps=[image(ORANGE, pic.disc(88), raycast=False)],
-                 children=[node("Mark", (0, 2), (88, 88), comps=[text("✔", 48, "#FFFFFF")])]),
+                 children=[node("Mark", (0, 2), (88, 88), comps=mark)]),
             label("Caption", caption, 22, (52, 44), (w - 150, 30), ORANGE, "MiddleLeft")]
     if note:
         kids.append(label("Note", note, 30, (52, -6), (w - 150, 86), INK, "MiddleLeft"))

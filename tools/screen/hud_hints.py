@@ -1,9 +1,10 @@
 """The in-level tutorial's hints: walking with the stick (with the stick's demonstration, which
-the tutorial switches on and off), looking around, and the pick and door buttons. None of them
-takes a tap: the player's finger goes through to the control beneath."""
+the tutorial switches on and off) and looking around; the pick and door hints ride on their
+buttons (hud_controls). None of them takes a tap: the player's finger goes through to the control
+beneath. Each speaks to the device in hand."""
 import hud_pictures as pic
-from hud_controls import ACTION_SIZE, DOOR_AT, KNOB_D, PICK_AT, STICK_AT, STICK_D, objective_card
-from hud_ui import GOLD, bubble, flipbook, image, node, picture, pulse
+from hud_controls import KNOB_D, STICK_AT, STICK_D, objective_card
+from hud_ui import GOLD, bubble, device_words, flipbook, image, node, picture, pulse
 
 DEMO_PUSH = [0, 22, 44, 66, 88, 104]  # the demonstration knob's stops up the stick, reference pixels
 
@@ -31,7 +32,9 @@ def move_hint():
         objective_card("ObjectiveCard", note="First, learn to walk!"),
         demo,
         bubble("Bubble", "Drag the stick to walk!", (STICK_AT[0] + 70, STICK_AT[1] + STICK_D / 2 + 40), (540, 130),
-               "down", font=40, anchor=(0, 0), active=True, comps=[pulse()]),
+               "down", font=40, anchor=(0, 0), active=True, comps=[pulse()],
+               words=device_words("Press {Forward} {Left} {Backward} {Right} to walk!", "Push the left stick to walk!",
+                                  ["/Canvas/Hints/Move/DemoStick"])),
     ])
     o["rect"] = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
     return o
@@ -51,23 +54,16 @@ def look_hint():
     return node("Look", (0, 0), (620, 520), anchor=(0.75, 0.5), active=False,
                 comps=[flipbook("Swipe_Demo", frames, 1.2)],
                 children=[bubble("Bubble", "Swipe up or down here to look around", (0, 130), (560, 150), "down",
-                                 font=38, active=True), swipe])
-
-
-def action_hint(name, s, at, above):
-    """A bubble beside a pick or door button, pointing at it."""
-    h = ACTION_SIZE[1]
-    y = at[1] + (h / 2 + 12 if above else -h / 2 - 12)
-    return bubble(name, s, (at[0], y), (500, 130), "down" if above else "up", font=36,
-                  anchor=(0.5, 0.5), comps=[pulse()])
+                                 font=38, active=True,
+                                 words=device_words("Move the mouse up or down to look around",
+                                                    "Tilt the right stick up or down to look around",
+                                                    ["/Canvas/Hints/Look/Swipe"])), swipe])
 
 
 def hints():
     o = node("Hints", children=[
         move_hint(),
         look_hint(),
-        action_hint("Pick", "Tap PICK UP to take it!", PICK_AT, above=False),
-        action_hint("Door", "Tap OPEN to go through!", DOOR_AT, above=True),
     ])
     o["rect"] = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
     return o

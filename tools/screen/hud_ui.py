@@ -108,9 +108,20 @@ def button(name, caption, pos, size, color, *calls, font=None, text_color="#FFFF
                 children=kids + (children or []))
 
 
-def bubble(name, s, pos, size, tip, font=38, anchor=None, color=BUTTER, active=False, comps=None, children=None):
+def device_words(keyboard, gamepad, touch_only=None):
+    """The wordings of a label for mouse and keyboard and for a gamepad (the label's own text is
+    touch's); "{Interact}" and the like become the key bound to that action."""
+    c = {"type": "DeviceText", "keyboard": keyboard, "gamepad": gamepad}
+    if touch_only:
+        c["touchOnly"] = touch_only
+    return c
+
+
+def bubble(name, s, pos, size, tip, font=38, anchor=None, color=BUTTER, active=False, comps=None, children=None,
+           words=None):
     """A hint bubble; it lets taps through to what it points at. Its pivot is the tip's point, so a
-    scale pulse grows it away from what it points at."""
+    scale pulse grows it away from what it points at. `words` (device_words) speak to the device
+    in hand."""
     w, h = size
     t = 34
     offs = {"down": (0, t / 2), "up": (0, -t / 2), "left": (t / 2, 0), "right": (-t / 2, 0)}[tip]
@@ -118,7 +129,8 @@ def bubble(name, s, pos, size, tip, font=38, anchor=None, color=BUTTER, active=F
     inner = (w - 44 - (t if tip in ("left", "right") else 0), h - 16 - (t if tip in ("up", "down") else 0))
     return node(name, pos, size, anchor, pivot, active=active,
                 comps=[image(color, pic.bubble(w, h, tip), raycast=False)] + (comps or []),
-                children=[node("Text", offs, inner, comps=[text(s, font, INK)])] + (children or []))
+                children=[node("Text", offs, inner, comps=[text(s, font, INK)] + ([words] if words else []))]
+                + (children or []))
 
 
 def pulse(name="Pulse", length=1.2, grow=1.06):

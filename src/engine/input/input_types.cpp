@@ -2,6 +2,7 @@
 
 #include "../describe.h"
 #include "control_button.h"
+#include "device_text.h"
 #include "input.h"
 #include "joystick.h"
 #include "look_area.h"
@@ -16,6 +17,7 @@ void register_input_types() {
     register_type<LookArea>("LookArea");
     register_type<ControlButton>("ControlButton");
     register_type<Input>("Input");
+    register_type<DeviceText>("DeviceText");
 }
 
 }  // namespace hd

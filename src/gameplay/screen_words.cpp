@@ -1,0 +1,48 @@
+#include "gameplay/screen_words.h"
+
+#include "engine/describe.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/ui/graphic.h"
+#include "gameplay/carry.h"
+#include "gameplay/game_manager.h"
+#include "gameplay/player_trigger.h"
+
+namespace hd {
+
+void ActionCaption::Update() {
+    Object* target = Player_Trigger::Dummy_object.get();
+    // The button stays up while the ray crosses a door: it keeps the word of the item it offered.
+    if (!target || target->tag != "Pick") return;
+    if (auto* t = object()->GetComponent<Text>()) t->text = Carry::verb_for(target);
+}
+
+void ActionCaption::describe(Describe<ActionCaption>& d) { d.base<Component>(); }
+
+void ObjectiveMark::Update() {
+    Text* label = objective.get();
+    Text* mark = object()->GetComponent<Text>();
+    if (!label || !mark) return;
+    const double now = Engine::get().time.unscaledTime;
+    if (!seen_) {
+        seen_ = true;
+        last_ = label->text;
+    } else if (label->text != last_) {
+        last_ = label->text;
+        finished_ = false;
+        // The first objective replaces the screen's greeting: nothing was done before it.
+        if (changes_++ > 0) done_until_ = now + doneSeconds;
+    }
+    if (GameManager::Complete) finished_ = true;
+    const std::string& glyph = finished_ || now < done_until_ ? doneGlyph : taskGlyph;
+    if (mark->text != glyph) mark->text = glyph;
+}
+
+void ObjectiveMark::describe(Describe<ObjectiveMark>& d) {
+    d.base<Component>();
+    d.field("objective", &ObjectiveMark::objective);
+    d.field("doneGlyph", &ObjectiveMark::doneGlyph).field("taskGlyph", &ObjectiveMark::taskGlyph);
+    d.field("doneSeconds", &ObjectiveMark::doneSeconds);
+}
+
+}  // namespace hd
