@@ -4,9 +4,9 @@
 #include "gameplay/carry.h"
 #include "gameplay/event_handler.h"
 #include "gameplay/player_trigger.h"
+#include "gameplay/screen_words.h"
 #include "gameplay/stay_zone.h"
 #include "gameplay/task_counter.h"
-#include "gameplay/screen_words.h"
 
 namespace hd {
 
