@@ -4,6 +4,7 @@
 #include "driver_compilers.h"
 #include "driver_expect.h"
 #include "engine/engine.h"
+#include "engine/engine_call.h"
 #include "engine/object.h"
 #include "engine/registry.h"
 
@@ -17,15 +18,16 @@ using K = Value::Kind;
 struct CallTarget {
     const Operation* op = nullptr;
     void* self = nullptr;
+    std::string type;  // the receiver, as the log names it
 };
 
 CallTarget on_object(Object* o, const std::string& name, const std::string& what) {
     if (const TypeInfo* go = Registry::global().of<Object>())
-        if (const Operation* op = go->operation(name); op && !op->is_static) return {op, o};
+        if (const Operation* op = go->operation(name); op && !op->is_static) return {op, o, "GameObject"};
     for (auto& c : o->components())
         if (c->alive() && c->type())
             if (const Operation* op = c->type()->operation(name); op && !op->is_static)
-                return {op, Registry::self_of(c.get(), op->owner)};
+                return {op, Registry::self_of(c.get(), op->owner), c->type_name()};
     throw ScriptError(what + " has no operation \"" + name + "\" on its object or any of its components");
 }
 
@@ -105,6 +107,7 @@ Action compile_call(const ScriptLine& l) {
         CallTarget target;
         if (type) {
             target.op = type->operation(op_name);
+            target.type = type->name;
             if (!target.op->is_static) {
                 d.ensure_started();
                 Component* c = d.engine().find_component(type);
@@ -117,7 +120,7 @@ Action compile_call(const ScriptLine& l) {
             if (p.value.kind == K::Component) {
                 Component* c = p.value.component.get();
                 const Operation* op = c->type() ? c->type()->operation(op_name) : nullptr;
-                target = op && !op->is_static ? CallTarget{op, Registry::self_of(c, op->owner)}
+                target = op && !op->is_static ? CallTarget{op, Registry::self_of(c, op->owner), c->type_name()}
                                               : on_object(c->object(), op_name, p.what);
             } else if (p.value.kind == K::Object) {
                 target = on_object(p.value.object.get(), op_name, p.what);
@@ -127,7 +130,8 @@ Action compile_call(const ScriptLine& l) {
             }
         }
         Value v = arg ? value_now(*arg, d) : Value();
-        target.op->call(target.self, call_argument(target.op, v, arg.has_value(), what));
+        Value argument = call_argument(target.op, v, arg.has_value(), what);
+        call_operation(target.type, *target.op, target.self, argument);
     };
 }
 

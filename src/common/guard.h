@@ -1,9 +1,9 @@
 #pragma once
 // How the game's operations meet missing scene data. A step that finds an index outside a scene
-// list or an empty reference throws; the outermost operation of the call chain catches it and
-// writes it to the log, so the failing step and everything after it in that chain is skipped,
-// while what was done before stays done. A guarded step catches its own failure, and the
-// operation that called it goes on.
+// list or an empty reference throws; the engine's edge, where it called the operation, catches
+// it and writes "Type.Operation: what" to the log, so the failing step and everything after it
+// in that chain is skipped, while what was done before stays done. A guarded step catches its
+// own failure, and the operation that called it goes on.
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -48,44 +48,14 @@ T& need(T* p, std::string_view what) {
     return *p;
 }
 
-namespace guard_detail {
-inline int& depth() {
-    static int d = 0;  // main thread only
-    return d;
-}
-struct Depth {
-    Depth() { ++depth(); }
-    ~Depth() { --depth(); }
-};
-inline void report(std::string_view op, const std::exception& e) { Log::error(std::string(op) + ": " + e.what()); }
-}  // namespace guard_detail
-
-// Runs an operation. Called from outside the game's operations (a button, a delayed call, an
-// animation event, another component) it catches and logs a failure; called from within one
-// it lets the failure go on to the outermost, which stops there.
-template <class F>
-void entry(std::string_view op, F&& body) {
-    if (guard_detail::depth() > 0) {
-        guard_detail::Depth d;
-        body();
-        return;
-    }
-    guard_detail::Depth d;
-    try {
-        body();
-    } catch (const std::exception& e) {
-        guard_detail::report(op, e);
-    }
-}
-
-// Runs a step whose failure is written to the log and goes no further.
+// Runs a step whose failure is its own: it is written to the log, the step goes no further and
+// its caller goes on.
 template <class F>
 void guarded(std::string_view op, F&& body) {
-    guard_detail::Depth d;
     try {
         body();
     } catch (const std::exception& e) {
-        guard_detail::report(op, e);
+        Log::error(std::string(op) + ": " + e.what());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "callback_list.h"
 
+#include "engine_call.h"
 #include "log.h"
 #include "object.h"
 #include "registry.h"
@@ -27,8 +28,7 @@ bool invoke_entry(const CallbackEntry& e, const Value& dynamic_arg) {
         }
         self = Registry::self_of(c, op->owner);
     }
-    op->call(self, e.dynamic ? dynamic_arg : e.arg);
-    return true;
+    return call_operation(e.type ? e.type->name : std::string("GameObject"), *op, self, e.dynamic ? dynamic_arg : e.arg);
 }
 
 void CallbackList::Invoke(const Value& dynamic_arg) const {
@@ -36,7 +36,7 @@ void CallbackList::Invoke(const Value& dynamic_arg) const {
     auto entries_now = entries;
     auto listeners_now = listeners;
     for (auto& e : entries_now) invoke_entry(e, dynamic_arg);
-    for (auto& l : listeners_now) l(dynamic_arg);
+    for (auto& l : listeners_now) guard_call("CallbackList", "listener", [&] { l(dynamic_arg); });
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "describe.h"
 #include "engine.h"
+#include "engine_call.h"
 #include "log.h"
 #include "object.h"
 #include "registry.h"
@@ -29,13 +30,36 @@ void Component::set_enabled(bool e) {
     enabled_ = e;
     if (!object_ || !object_->activeInHierarchy()) return;
     if (Engine* en = Engine::current(); en && en->loading) return;
-    if (e && !enabled_notified_) {
-        if (!awoken_) { awoken_ = true; Awake(); }
+    if (e) wake();
+    else sleep(false);
+}
+
+void Component::wake() {
+    if (!object_ || !object_->activeInHierarchy()) return;
+    if (!awoken_) {
+        awoken_ = true;
+        guard_call(type_name(), "Awake", [&] { Awake(); });
+    }
+    // Awake may have switched the component or its object off.
+    if (enabled_ && !enabled_notified_ && object_->activeInHierarchy()) {
         enabled_notified_ = true;
-        OnEnable();
-    } else if (!e && enabled_notified_) {
+        guard_call(type_name(), "OnEnable", [&] { OnEnable(); });
+    }
+}
+
+void Component::sleep(bool stop_routines) {
+    if (stop_routines) StopAllCoroutines();
+    if (enabled_notified_) {
         enabled_notified_ = false;
-        OnDisable();
+        guard_call(type_name(), "OnDisable", [&] { OnDisable(); });
+    }
+}
+
+void Component::retire() {
+    sleep(true);
+    if (awoken_) {
+        awoken_ = false;
+        guard_call(type_name(), "OnDestroy", [&] { OnDestroy(); });
     }
 }
 

@@ -52,14 +52,23 @@ public:
 
     static void describe(Describe<Component>& d);
 
-    // Engine bookkeeping.
-    bool awoken_ = false;
-    bool started_ = false;
-    bool enabled_notified_ = false;  // OnEnable sent without a matching OnDisable
-
 private:
     friend class Object;
     friend class Engine;
+
+    // The lifecycle, one path for every caller (adding, switching on and off, destroying):
+    //   wake:   Awake once, the first time the component is live; then OnEnable.
+    //   sleep:  its routines stop when the object goes inactive or dies (not when only the
+    //           component is disabled); then OnDisable, if OnEnable was sent.
+    //   retire: sleep, then OnDestroy if it was ever awake.
+    // Each call goes through the engine's edge, so a throw is logged and the steps go on.
+    void wake();
+    void sleep(bool stop_routines);
+    void retire();
+
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabled_notified_ = false;  // OnEnable sent without a matching OnDisable
     Object* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
     bool enabled_ = true;

@@ -7,6 +7,7 @@
 #include "anim/animation_system.h"
 #include "assets.h"
 #include "audio/audio_system.h"
+#include "engine_call.h"
 #include "input/input_system.h"
 #include "log.h"
 #include "main_thread.h"
@@ -89,7 +90,7 @@ void Engine::run_physics_steps() {
     while (time.fixedTime + dt <= time.time + 1e-9) {
         time.fixedTime += dt;
         for (Component* c : active_snapshot())
-            if (c->started_) c->FixedUpdate();
+            if (c->started_) guard_call(c->type_name(), "FixedUpdate", [c] { c->FixedUpdate(); });
         physics_->step(dt);
     }
 }
@@ -107,13 +108,13 @@ void Engine::start_components() {
         if (!c->alive() || c->started_) continue;
         if (!c->isActiveAndEnabled()) { unstarted_.push_back(c); continue; }
         c->started_ = true;
-        c->Start();
+        guard_call(c->type_name(), "Start", [c] { c->Start(); });
     }
 }
 
 void Engine::update_components() {
     for (Component* c : active_snapshot())
-        if (c->started_) c->Update();
+        if (c->started_) guard_call(c->type_name(), "Update", [c] { c->Update(); });
 }
 
 // Copied before the pass runs, so calls made during it change only the next pass.
@@ -135,9 +136,7 @@ void Engine::end_frame() {
             auto& list = o->components_;
             auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
             if (it == list.end()) continue;
-            if (c->enabled_notified_) { c->enabled_notified_ = false; c->OnDisable(); }
-            if (c->awoken_) c->OnDestroy();
-            c->StopAllCoroutines();
+            c->retire();
             untrack(c);
             list.erase(std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }));
         }
@@ -218,13 +217,10 @@ void Engine::destroy_now(const std::vector<Object*>& roots) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Object* o = *it;
         o->destroy_pending_ = true;
-        for (auto& c : o->components_) {
-            c->StopAllCoroutines();
-            if (c->enabled_notified_) { c->enabled_notified_ = false; c->OnDisable(); }
-        }
+        // Every component sleeps before any is told of its end: OnDestroy may look at its siblings.
+        for (auto& c : o->components_) c->sleep(true);
         o->active_in_hierarchy_ = false;
-        for (auto& c : o->components_)
-            if (c->awoken_) c->OnDestroy();
+        for (auto& c : o->components_) c->retire();
     }
     for (Object* root : roots) {
         if (Transform* p = root->transform()->parent()) {

@@ -31,14 +31,7 @@ Component* Object::AddComponent(std::unique_ptr<Component> c) {
     components_.push_back(std::move(c));
     if (auto* t = dynamic_cast<Transform*>(p); t && !transform_) transform_ = t;
     if (Engine* e = Engine::current()) e->track(p);
-    if (active_in_hierarchy_) {
-        p->awoken_ = true;
-        p->Awake();
-        if (p->enabled() && active_in_hierarchy_ && !p->enabled_notified_) {
-            p->enabled_notified_ = true;
-            p->OnEnable();
-        }
-    }
+    if (active_in_hierarchy_) p->wake();
     return p;
 }
 
@@ -61,13 +54,8 @@ void Object::refresh_active(bool send_calls) {
         for (auto& c : components_) comps.push_back(c.get());
         for (Component* c : comps) {
             if (active_in_hierarchy_ != now) break;  // a call switched us back
-            if (now) {
-                if (!c->awoken_) { c->awoken_ = true; c->Awake(); }
-                if (c->enabled() && active_in_hierarchy_ && !c->enabled_notified_) { c->enabled_notified_ = true; c->OnEnable(); }
-            } else {
-                c->StopAllCoroutines();
-                if (c->enabled_notified_) { c->enabled_notified_ = false; c->OnDisable(); }
-            }
+            if (now) c->wake();
+            else c->sleep(true);
         }
     }
     std::vector<Transform*> kids = transform_->children();

@@ -4,6 +4,7 @@
 
 #include "component.h"
 #include "engine.h"
+#include "engine_call.h"
 #include "log.h"
 
 namespace hd {
@@ -38,13 +39,15 @@ Routine::~Routine() {
     }
 }
 
+// A routine is the engine's edge too: its failure ends it and names its owner's type.
 void Routine::promise_type::unhandled_exception() {
+    const std::string type = state && state->owner ? state->owner->type_name() : std::string("Component");
     try {
         throw;
     } catch (const std::exception& e) {
-        Log::error(std::string("routine stopped: ") + e.what());
+        report_failed_call(type, "routine", e.what());
     } catch (...) {
-        Log::error("routine stopped by an unknown exception");
+        report_failed_call(type, "routine", "an unknown exception");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "component.h"
+#include "engine_call.h"
 #include "log.h"
 #include "registry.h"
 
@@ -69,7 +70,7 @@ void Scheduler::run(Item& it) {
         Log::error("Trying to Invoke method: " + c->type_name() + "." + it.op + " couldn't be called.");
         return;
     }
-    op->call(Registry::self_of(c, op->owner), Value());
+    call_operation(c->type_name(), *op, Registry::self_of(c, op->owner));
 }
 
 void Scheduler::cancel_calls(const Component* owner) {

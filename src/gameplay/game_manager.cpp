@@ -24,35 +24,31 @@ bool GameManager::Complete = false;
 bool GameManager::Show_CutScene = false;
 
 void GameManager::Start() {
-    entry("GameManager.Start", [&] {
-        instance = this;
-        AudioListener::set_volume(1.0f);  // pausing left it at 0
-        time_start = false;
-        tutorial5 = tutorial1 = tutorial2 = tutorial3 = tutorial4 = false;
-        if (Ads_Manager* a = ads()) {
-            a->HideLargeZeltBannerBR();
-            a->ShowSmallZeltBannerTL();
-        }
-        level_event("Start_Level", MenuScript::levelToLoad);
-        Level_Num = MenuScript::levelToLoad;
-        volume_Setting();
-        bg_Sound_Play();
-        if (auto missing = missing_level_data(); !missing.empty()) {
-            refuse_level(missing);
-            return;
-        }
-        Start_Info_Show();
-        Position_Assign();
-    });
+    instance = this;
+    AudioListener::set_volume(1.0f);  // pausing left it at 0
+    time_start = false;
+    tutorial5 = tutorial1 = tutorial2 = tutorial3 = tutorial4 = false;
+    if (Ads_Manager* a = ads()) {
+        a->HideLargeZeltBannerBR();
+        a->ShowSmallZeltBannerTL();
+    }
+    level_event("Start_Level", MenuScript::levelToLoad);
+    Level_Num = MenuScript::levelToLoad;
+    volume_Setting();
+    bg_Sound_Play();
+    if (auto missing = missing_level_data(); !missing.empty()) {
+        refuse_level(missing);
+        return;
+    }
+    Start_Info_Show();
+    Position_Assign();
 }
 
 void GameManager::volume_Setting() {
-    entry("GameManager.volume_Setting", [&] {
-        need(audiosource, "audiosource").volume = Prefab_Data::Get_Sound();
-        need(audiosource_music, "audiosource_music").volume = Prefab_Data::Get_Music();
-        for (size_t i = 0; i < audiosource_etc.size(); ++i)
-            need_at(audiosource_etc, int(i), "audiosource_etc").volume = Prefab_Data::Get_Sound();
-    });
+    need(audiosource, "audiosource").volume = Prefab_Data::Get_Sound();
+    need(audiosource_music, "audiosource_music").volume = Prefab_Data::Get_Music();
+    for (size_t i = 0; i < audiosource_etc.size(); ++i)
+        need_at(audiosource_etc, int(i), "audiosource_etc").volume = Prefab_Data::Get_Sound();
 }
 
 void GameManager::bg_Sound_Play() {
@@ -63,6 +59,7 @@ void GameManager::bg_Sound_Play() {
     soundmanger->bg_music_play(audiosource_music.get(), 0);
 }
 
+// Its failure is its own: the scene start goes on to the placement.
 void GameManager::Start_Info_Show() {
     guarded("GameManager.Start_Info_Show", [&] {
         Controll_off();
@@ -83,7 +80,7 @@ void GameManager::hide_instructions() {
         leave_unplayable();
         return;
     }
-    entry("GameManager.hide_instructions", [&] {
+    guarded("GameManager.hide_instructions", [&] {
         Level_Info_set();
         StopCoroutine(Auto_info_hide);  // a close by hand is not followed by the automatic one
         Door_Blocker_on();
@@ -93,15 +90,12 @@ void GameManager::hide_instructions() {
 }
 
 void GameManager::Level_Info_set() {
-    entry("GameManager.Level_Info_set",
-          [&] { need(ui_setting.Level_txt, "ui_setting.Level_txt").SetText(std::to_string(Level_Num + 1)); });
+    need(ui_setting.Level_txt, "ui_setting.Level_txt").SetText(std::to_string(Level_Num + 1));
 }
 
 void GameManager::Door_Blocker_on() {
-    entry("GameManager.Door_Blocker_on", [&] {
-        for (int door : at(door_setting, Level_Num, "door_setting").Door_Num)
-            need_at(level_data.Door_Blocker, door, "level_data.Door_Blocker").SetActive(false);
-    });
+    for (int door : at(door_setting, Level_Num, "door_setting").Door_Num)
+        need_at(level_data.Door_Blocker, door, "level_data.Door_Blocker").SetActive(false);
 }
 
 namespace {
@@ -112,40 +106,30 @@ void place(Object& player, Object& spot) {
 }  // namespace
 
 void GameManager::Position_Assign() {
-    entry("GameManager.Position_Assign", [&] {
-        Object& player = need(player_data.Players, "player_data.Players");
-        place(player, need_at(level_data.Levels_Position, Level_Num, "level_data.Levels_Position"));
-    });
+    Object& player = need(player_data.Players, "player_data.Players");
+    place(player, need_at(level_data.Levels_Position, Level_Num, "level_data.Levels_Position"));
 }
 
 void GameManager::Position_change(Object* pos) {
-    entry("GameManager.Position_change", [&] {
-        place(need(player_data.Players, "player_data.Players"), need(pos, "the position object"));
-        FirstPersonController::shouldChangePitch = true;
-    });
+    place(need(player_data.Players, "player_data.Players"), need(pos, "the position object"));
+    FirstPersonController::shouldChangePitch = true;
 }
 
 void GameManager::Controll_off() {
-    entry("GameManager.Controll_off", [&] {
-        time_start = false;
-        for (size_t i = 0; i < ui_setting.Control_Game.size(); ++i)
-            need_at(ui_setting.Control_Game, int(i), "ui_setting.Control_Game").SetActive(false);
-    });
+    time_start = false;
+    for (size_t i = 0; i < ui_setting.Control_Game.size(); ++i)
+        need_at(ui_setting.Control_Game, int(i), "ui_setting.Control_Game").SetActive(false);
 }
 
 void GameManager::Controll_on() {
-    entry("GameManager.Controll_on", [&] {
-        time_start = true;
-        for (size_t i = 0; i < ui_setting.Control_Game.size(); ++i)
-            need_at(ui_setting.Control_Game, int(i), "ui_setting.Control_Game").SetActive(true);
-    });
+    time_start = true;
+    for (size_t i = 0; i < ui_setting.Control_Game.size(); ++i)
+        need_at(ui_setting.Control_Game, int(i), "ui_setting.Control_Game").SetActive(true);
 }
 
 void GameManager::Gameplay_Sounds_off() {
-    entry("GameManager.Gameplay_Sounds_off", [&] {
-        for (size_t i = 0; i < audiosource_etc.size(); ++i)
-            need_at(audiosource_etc, int(i), "audiosource_etc").set_enabled(false);
-    });
+    for (size_t i = 0; i < audiosource_etc.size(); ++i)
+        need_at(audiosource_etc, int(i), "audiosource_etc").set_enabled(false);
 }
 
 // A missing bank or clip is logged and stays silent: a sound never stops the step that asked for it.

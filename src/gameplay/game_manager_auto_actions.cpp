@@ -22,7 +22,7 @@ Player_Trigger& camera_trigger(const Player_Data& player) {
 // button found nothing to act on, unless the list has just played it: one opening, one sound.
 void GameManager::AutoDoorOpen() {
     Player_Trigger* trigger = nullptr;
-    entry("GameManager.AutoDoorOpen", [&] { trigger = &camera_trigger(player_data); });
+    guarded("GameManager.AutoDoorOpen", [&] { trigger = &camera_trigger(player_data); });
     if (!trigger) return;
     const int before = door_cues_;
     trigger->Door_Button();
@@ -31,7 +31,7 @@ void GameManager::AutoDoorOpen() {
 
 void GameManager::AutoPick() {
     Player_Trigger* trigger = nullptr;
-    entry("GameManager.AutoPick", [&] { trigger = &camera_trigger(player_data); });
+    guarded("GameManager.AutoPick", [&] { trigger = &camera_trigger(player_data); });
     if (!trigger) return;
     const int before = pick_cues_;
     trigger->Pick_Button();

@@ -25,21 +25,19 @@ enum Hint { kMoveHint = 0, kLookHint = 1, kPickHint = 2, kDoorHint = 3 };
 }  // namespace
 
 void GameManager::CutScene_Show() {
-    entry("GameManager.CutScene_Show", [&] {
-        Controll_off();
-        Show_CutScene = true;
-        show(ui_setting.Skip_Btn, "ui_setting.Skip_Btn");
-        hide(ui_setting.pick_btn, "ui_setting.pick_btn");
-        need_at(level_data.Level_CutScene, Level_Num, "level_data.Level_CutScene").SetActive(true);
-        CutScene_Setting& cs = at(cutscene_setting, Level_Num, "cutscene_setting");
-        need_at(cs.Inner_CutScene, cutscene_Num, "cutscene_setting.Inner_CutScene").SetActive(true);
-        Object& camera = need(CutScene_Camera, "CutScene_Camera");
-        camera.SetActive(true);
-        const std::string& clip = at(cs.CutScene_Animation, cutscene_Num, "cutscene_setting.CutScene_Animation");
-        Log::info(clip);  // which clip plays, for reading the log
-        need(camera.GetComponent<Animation>(), "the Animation on CutScene_Camera").Play(clip);
-        cutscene_Num += 1;
-    });
+    Controll_off();
+    Show_CutScene = true;
+    show(ui_setting.Skip_Btn, "ui_setting.Skip_Btn");
+    hide(ui_setting.pick_btn, "ui_setting.pick_btn");
+    need_at(level_data.Level_CutScene, Level_Num, "level_data.Level_CutScene").SetActive(true);
+    CutScene_Setting& cs = at(cutscene_setting, Level_Num, "cutscene_setting");
+    need_at(cs.Inner_CutScene, cutscene_Num, "cutscene_setting.Inner_CutScene").SetActive(true);
+    Object& camera = need(CutScene_Camera, "CutScene_Camera");
+    camera.SetActive(true);
+    const std::string& clip = at(cs.CutScene_Animation, cutscene_Num, "cutscene_setting.CutScene_Animation");
+    Log::info(clip);  // which clip plays, for reading the log
+    need(camera.GetComponent<Animation>(), "the Animation on CutScene_Camera").Play(clip);
+    cutscene_Num += 1;
 }
 
 namespace {
@@ -66,139 +64,117 @@ Outcome rest_of_clip(const Ref<Object>& camera) {
 // dropping its completion would leave a level that can no longer be finished, and a Complete
 // already raised would complete the level at the end of some later cutscene instead.
 void GameManager::hide_CutSCene() {
-    entry("GameManager.hide_CutSCene", [&] {
-        const Outcome rest = rest_of_clip(CutScene_Camera);
-        if (rest.raises) Complete = true;
-        if (Complete) {
-            End_CutScene();
-            return;
-        }
-        if (rest.completes) {
-            Complete_Function();
-            return;
-        }
-        Show_CutScene = false;
-        hide(ui_setting.Skip_Btn, "ui_setting.Skip_Btn");
-        need_at(level_data.Level_CutScene, Level_Num, "level_data.Level_CutScene").SetActive(false);
-        current_inner(*this).SetActive(false);
-        show(player_data.Players, "player_data.Players");
-        need_at(level_data.Levels, Level_Num, "level_data.Levels").SetActive(true);
-        Controll_on();
-        hide(CutScene_Camera, "CutScene_Camera");
-    });
+    const Outcome rest = rest_of_clip(CutScene_Camera);
+    if (rest.raises) Complete = true;
+    if (Complete) {
+        End_CutScene();
+        return;
+    }
+    if (rest.completes) {
+        Complete_Function();
+        return;
+    }
+    Show_CutScene = false;
+    hide(ui_setting.Skip_Btn, "ui_setting.Skip_Btn");
+    need_at(level_data.Level_CutScene, Level_Num, "level_data.Level_CutScene").SetActive(false);
+    current_inner(*this).SetActive(false);
+    show(player_data.Players, "player_data.Players");
+    need_at(level_data.Levels, Level_Num, "level_data.Levels").SetActive(true);
+    Controll_on();
+    hide(CutScene_Camera, "CutScene_Camera");
 }
 
 void GameManager::End_CutScene() {
-    entry("GameManager.End_CutScene", [&] {
-        if (Complete) {  // the clip ended the level
-            hide(ui_setting.Skip_Btn, "ui_setting.Skip_Btn");
-            need_at(level_data.Level_CutScene, Level_Num, "level_data.Level_CutScene").SetActive(false);
-            current_inner(*this).SetActive(false);
-            hide(CutScene_Camera, "CutScene_Camera");
-            show(ui_setting.excellentJobObj, "ui_setting.excellentJobObj");
-            Complete_Function();
-            return;
-        }
-        Show_CutScene = false;
-        Controll_on();
+    if (Complete) {  // the clip ended the level
         hide(ui_setting.Skip_Btn, "ui_setting.Skip_Btn");
         need_at(level_data.Level_CutScene, Level_Num, "level_data.Level_CutScene").SetActive(false);
         current_inner(*this).SetActive(false);
-        show(player_data.Players, "player_data.Players");
-        need_at(level_data.Levels, Level_Num, "level_data.Levels").SetActive(true);
         hide(CutScene_Camera, "CutScene_Camera");
-        Demo(0);
-    });
+        show(ui_setting.excellentJobObj, "ui_setting.excellentJobObj");
+        Complete_Function();
+        return;
+    }
+    Show_CutScene = false;
+    Controll_on();
+    hide(ui_setting.Skip_Btn, "ui_setting.Skip_Btn");
+    need_at(level_data.Level_CutScene, Level_Num, "level_data.Level_CutScene").SetActive(false);
+    current_inner(*this).SetActive(false);
+    show(player_data.Players, "player_data.Players");
+    need_at(level_data.Levels, Level_Num, "level_data.Levels").SetActive(true);
+    hide(CutScene_Camera, "CutScene_Camera");
+    Demo(0);
 }
 
 void GameManager::Fade_Screen() {
-    entry("GameManager.Fade_Screen", [&] {
-        Object& fade = need(ui_setting.Fade_Screen, "ui_setting.Fade_Screen");
-        fade.SetActive(false);  // off and on again: its fade plays from the start
-        fade.SetActive(true);
-    });
+    Object& fade = need(ui_setting.Fade_Screen, "ui_setting.Fade_Screen");
+    fade.SetActive(false);  // off and on again: its fade plays from the start
+    fade.SetActive(true);
 }
 
 void GameManager::Demo(int) {
-    entry("GameManager.Demo", [&] {
-        if (Prefab_Data::GAmePlay_Demo1_Get() != kNotBegun) {
-            wait_next();
-            return;
-        }
-        if (tutorial1) return;
-        tutorial1 = true;
-        Controll_off();
-        hide(ui_setting.objective, "ui_setting.objective");
-        need_at(ui_setting.Demo_Game, kMoveHint, "ui_setting.Demo_Game").SetActive(true);
-        need_at(ui_setting.Control_Game, 0, "ui_setting.Control_Game").SetActive(true);  // the one control to use now
-        Prefab_Data::GamePlay_Demo1_Set(kMoveShown);
-        need(DemojoystickAnim, "DemojoystickAnim").set_enabled(true);
-    });
+    if (Prefab_Data::GAmePlay_Demo1_Get() != kNotBegun) {
+        wait_next();
+        return;
+    }
+    if (tutorial1) return;
+    tutorial1 = true;
+    Controll_off();
+    hide(ui_setting.objective, "ui_setting.objective");
+    need_at(ui_setting.Demo_Game, kMoveHint, "ui_setting.Demo_Game").SetActive(true);
+    need_at(ui_setting.Control_Game, 0, "ui_setting.Control_Game").SetActive(true);  // the one control to use now
+    Prefab_Data::GamePlay_Demo1_Set(kMoveShown);
+    need(DemojoystickAnim, "DemojoystickAnim").set_enabled(true);
 }
 
 // Walking calls this on every physics step; one run of the movement step is enough, and a
 // second one arriving after the look step had finished would put the saved progress back.
 void GameManager::wait_next() {
-    entry("GameManager.wait_next", [&] {
-        if (Prefab_Data::GAmePlay_Demo1_Get() == kMoveShown && !tutorial2 && !IsInvoking("one_function"))
-            Invoke("one_function", kMoveStepSeconds);
-    });
+    if (Prefab_Data::GAmePlay_Demo1_Get() == kMoveShown && !tutorial2 && !IsInvoking("one_function"))
+        Invoke("one_function", kMoveStepSeconds);
 }
 
 void GameManager::one_function() {
-    entry("GameManager.one_function", [&] {
-        tutorial2 = true;
-        need_at(ui_setting.Demo_Game, kMoveHint, "ui_setting.Demo_Game").SetActive(false);
-        need(DemojoystickAnim, "DemojoystickAnim").set_enabled(false);
-        show(ui_setting.objective, "ui_setting.objective");
-        need_at(ui_setting.Control_Game, 0, "ui_setting.Control_Game").SetActive(true);
-        need_at(ui_setting.Control_Game, 4, "ui_setting.Control_Game").SetActive(true);
-        time_start = true;
-        for (int i : {5, 1, 8}) need_at(ui_setting.Control_Game, i, "ui_setting.Control_Game").SetActive(true);
-        Prefab_Data::GamePlay_Demo1_Set(kMoveDone);
-    });
+    tutorial2 = true;
+    need_at(ui_setting.Demo_Game, kMoveHint, "ui_setting.Demo_Game").SetActive(false);
+    need(DemojoystickAnim, "DemojoystickAnim").set_enabled(false);
+    show(ui_setting.objective, "ui_setting.objective");
+    need_at(ui_setting.Control_Game, 0, "ui_setting.Control_Game").SetActive(true);
+    need_at(ui_setting.Control_Game, 4, "ui_setting.Control_Game").SetActive(true);
+    time_start = true;
+    for (int i : {5, 1, 8}) need_at(ui_setting.Control_Game, i, "ui_setting.Control_Game").SetActive(true);
+    Prefab_Data::GamePlay_Demo1_Set(kMoveDone);
 }
 
 void GameManager::Tutorial2() {
-    entry("GameManager.Tutorial2", [&] {
-        if (Prefab_Data::GAmePlay_Demo1_Get() != kMoveDone) return;
-        tutorial3 = true;
-        need_at(ui_setting.Demo_Game, kLookHint, "ui_setting.Demo_Game").SetActive(true);
-        need_at(ui_setting.Control_Game, 0, "ui_setting.Control_Game").SetActive(false);
-    });
+    if (Prefab_Data::GAmePlay_Demo1_Get() != kMoveDone) return;
+    tutorial3 = true;
+    need_at(ui_setting.Demo_Game, kLookHint, "ui_setting.Demo_Game").SetActive(true);
+    need_at(ui_setting.Control_Game, 0, "ui_setting.Control_Game").SetActive(false);
 }
 
 void GameManager::Delay() {
-    entry("GameManager.Delay", [&] {
-        if (Prefab_Data::GAmePlay_Demo1_Get() == kMoveDone && !tutorial3) Invoke("two_function", kLookStepSeconds);
-    });
+    if (Prefab_Data::GAmePlay_Demo1_Get() == kMoveDone && !tutorial3) Invoke("two_function", kLookStepSeconds);
 }
 
 void GameManager::two_function() {
-    entry("GameManager.two_function", [&] {
-        tutorial3 = true;
-        Controll_on();
-        show(ui_setting.objective, "ui_setting.objective");
-        need_at(ui_setting.Demo_Game, kMoveHint, "ui_setting.Demo_Game").SetActive(false);
-        need_at(ui_setting.Demo_Game, kLookHint, "ui_setting.Demo_Game").SetActive(false);
-        Prefab_Data::GamePlay_Demo1_Set(kFinished);
-    });
+    tutorial3 = true;
+    Controll_on();
+    show(ui_setting.objective, "ui_setting.objective");
+    need_at(ui_setting.Demo_Game, kMoveHint, "ui_setting.Demo_Game").SetActive(false);
+    need_at(ui_setting.Demo_Game, kLookHint, "ui_setting.Demo_Game").SetActive(false);
+    Prefab_Data::GamePlay_Demo1_Set(kFinished);
 }
 
 void GameManager::pick_show_Demo() {
-    entry("GameManager.pick_show_Demo", [&] {
-        if (Level_Num != 0 || tutorial4) return;
-        tutorial4 = true;
-        need_at(ui_setting.Demo_Game, kPickHint, "ui_setting.Demo_Game").SetActive(true);
-    });
+    if (Level_Num != 0 || tutorial4) return;
+    tutorial4 = true;
+    need_at(ui_setting.Demo_Game, kPickHint, "ui_setting.Demo_Game").SetActive(true);
 }
 
 void GameManager::Door_show_Demo() {
-    entry("GameManager.Door_show_Demo", [&] {
-        if (Level_Num != 0 || tutorial5) return;
-        tutorial5 = true;
-        need_at(ui_setting.Demo_Game, kDoorHint, "ui_setting.Demo_Game").SetActive(true);
-    });
+    if (Level_Num != 0 || tutorial5) return;
+    tutorial5 = true;
+    need_at(ui_setting.Demo_Game, kDoorHint, "ui_setting.Demo_Game").SetActive(true);
 }
 
 }  // namespace hd

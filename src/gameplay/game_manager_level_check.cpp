@@ -67,13 +67,11 @@ void GameManager::refuse_level(const std::vector<std::string>& missing) {
 }
 
 void GameManager::leave_unplayable() {
-    guarded("GameManager.leave_unplayable", [&] {
-        StopCoroutine(Auto_info_hide);
-        if (async) return;  // already on the way
-        Engine::get().time.timeScale = 1;
-        start_loading("Menu");
-        ShowLargebanners();
-    });
+    StopCoroutine(Auto_info_hide);
+    if (async) return;  // already on the way
+    Engine::get().time.timeScale = 1;
+    start_loading("Menu");
+    ShowLargebanners();
 }
 
 }  // namespace hd

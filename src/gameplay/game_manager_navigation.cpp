@@ -27,80 +27,66 @@ void GameManager::start_loading(const std::string& scene) {
 }
 
 void GameManager::Loading_on() {
-    guarded("GameManager.Loading_on", [&] {
-        need(async.get(), "async (no scene is loading)").allowSceneActivation = true;
-    });
+    need(async.get(), "async (no scene is loading)").allowSceneActivation = true;
 }
 
 void GameManager::Pause_Function() {
-    guarded("GameManager.Pause_Function", [&] {
-        if (Ads_Manager* a = ads()) {
-            a->ShowInterstitial2();
-            ShowLargebanners();
-        }
-        Button_Click();
-        Total_Score_Setting();
-        Score_Setting();
-        show(ui_setting.Pause_Panel, "ui_setting.Pause_Panel");
-        Controll_off();
-        AudioListener::set_volume(0.0f);
-        set_time_scale(0);
-        level_event("Pause_Level", MenuScript::levelToLoad);
-    });
+    if (Ads_Manager* a = ads()) {
+        a->ShowInterstitial2();
+        ShowLargebanners();
+    }
+    Button_Click();
+    Total_Score_Setting();
+    Score_Setting();
+    show(ui_setting.Pause_Panel, "ui_setting.Pause_Panel");
+    Controll_off();
+    AudioListener::set_volume(0.0f);
+    set_time_scale(0);
+    level_event("Pause_Level", MenuScript::levelToLoad);
 }
 
 void GameManager::Resume_Function() {
-    guarded("GameManager.Resume_Function", [&] {
-        AudioListener::set_volume(1.0f);
-        Button_Click();  // heard: the volume is back
-        hide(ui_setting.Pause_Panel, "ui_setting.Pause_Panel");
-        Controll_on();
-        set_time_scale(1);
-        HideLargebanners();
-    });
+    AudioListener::set_volume(1.0f);
+    Button_Click();  // heard: the volume is back
+    hide(ui_setting.Pause_Panel, "ui_setting.Pause_Panel");
+    Controll_on();
+    set_time_scale(1);
+    HideLargebanners();
 }
 
 void GameManager::Home_Function() {
-    guarded("GameManager.Home_Function", [&] {
-        Button_Click();
-        set_time_scale(1);
-        start_loading("Menu");
-        ShowLargebanners();
-        if (Ads_Manager* a = ads()) a->ShowInterstitial2OnDelay(1);
-    });
+    Button_Click();
+    set_time_scale(1);
+    start_loading("Menu");
+    ShowLargebanners();
+    if (Ads_Manager* a = ads()) a->ShowInterstitial2OnDelay(1);
 }
 
 void GameManager::Restart_Function() {
-    entry("GameManager.Restart_Function", [&] {
-        Button_Click();
-        Log::info(std::string("failied ") + (failied ? "True" : "False"));
-        set_time_scale(1);
-        start_loading("GamePlay");  // levelToLoad unchanged: the same level again
-    });
+    Button_Click();
+    Log::info(std::string("failied ") + (failied ? "True" : "False"));
+    set_time_scale(1);
+    start_loading("GamePlay");  // levelToLoad unchanged: the same level again
 }
 
 // Replays the level the completion just paid for. The completion moved levelToLoad on only
 // when it opened the next level, so stepping back one would start the level below after a
 // completion that moved nothing; the level played is remembered instead.
 void GameManager::RestartComplete_Function() {
-    entry("GameManager.RestartComplete_Function", [&] {
-        Button_Click();
-        set_time_scale(1);
-        if (completed_level_ >= 0) MenuScript::levelToLoad = completed_level_;
-        start_loading("GamePlay");
-    });
+    Button_Click();
+    set_time_scale(1);
+    if (completed_level_ >= 0) MenuScript::levelToLoad = completed_level_;
+    start_loading("GamePlay");
 }
 
 void GameManager::Next_Function() {
-    guarded("GameManager.Next_Function", [&] {
-        Button_Click();
-        async = Engine::get().scenes().LoadSceneAsync(MenuScript::levelToLoad <= kLastChainedLevel ? "GamePlay" : "Splash");
-        async->allowSceneActivation = false;  // held back at once, so a failing step cannot let it through
-        if (!isDoubleCoinsCollected)
-            if (Ads_Manager* a = ads()) a->ShowInterstitial2OnDelay(1);
-        show(ui_setting.Loading_Panel, "ui_setting.Loading_Panel");
-        Invoke("Loading_on", kLoadingSeconds);
-    });
+    Button_Click();
+    async = Engine::get().scenes().LoadSceneAsync(MenuScript::levelToLoad <= kLastChainedLevel ? "GamePlay" : "Splash");
+    async->allowSceneActivation = false;  // held back at once, so a failing step cannot let it through
+    if (!isDoubleCoinsCollected)
+        if (Ads_Manager* a = ads()) a->ShowInterstitial2OnDelay(1);
+    show(ui_setting.Loading_Panel, "ui_setting.Loading_Panel");
+    Invoke("Loading_on", kLoadingSeconds);
 }
 
 void GameManager::ShowLargebanners() {

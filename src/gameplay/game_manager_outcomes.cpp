@@ -30,31 +30,27 @@ void ask_reward(VideoCondition kind) {
 }  // namespace
 
 void GameManager::Update() {
-    entry("GameManager.Update", [&] {
-        if (time_start) Time_Show();
-        const bool paused = Engine::get().time.timeScale == 0;
-        if (!paused) pause_logged_ = false;
-        if (paused) {
-            if (!pause_logged_) Log::info("false............");  // once as the pause begins, not every frame
-            pause_logged_ = true;
-            hide(need(instance, "GameManager.instance").ui_setting.Door_open, "ui_setting.Door_open");
-        }
-    });
+    if (time_start) Time_Show();
+    const bool paused = Engine::get().time.timeScale == 0;
+    if (!paused) pause_logged_ = false;
+    if (paused) {
+        if (!pause_logged_) Log::info("false............");  // once as the pause begins, not every frame
+        pause_logged_ = true;
+        hide(need(instance, "GameManager.instance").ui_setting.Door_open, "ui_setting.Door_open");
+    }
 }
 
 void GameManager::Time_Show() {
-    entry("GameManager.Time_Show", [&] {
-        float& left = at(level_data.Level_Time, Level_Num, "level_data.Level_Time");
-        if (left > 0) {
-            left -= float(Engine::get().time.deltaTime);
-            DisplayTime(left < 0 ? 0 : left);
-            return;
-        }
-        time_start = false;
-        left = 0;
-        if (Fail) Fail_Function();
-        else Respwan_Function();
-    });
+    float& left = at(level_data.Level_Time, Level_Num, "level_data.Level_Time");
+    if (left > 0) {
+        left -= float(Engine::get().time.deltaTime);
+        DisplayTime(left < 0 ? 0 : left);
+        return;
+    }
+    time_start = false;
+    left = 0;
+    if (Fail) Fail_Function();
+    else Respwan_Function();
 }
 
 std::string GameManager::countdown_text(float seconds) {
@@ -66,111 +62,96 @@ std::string GameManager::countdown_text(float seconds) {
 }
 
 void GameManager::DisplayTime(float timeToDisplay) {
-    entry("GameManager.DisplayTime",
-          [&] { need(ui_setting.Time_txt, "ui_setting.Time_txt").SetText(countdown_text(timeToDisplay)); });
+    need(ui_setting.Time_txt, "ui_setting.Time_txt").SetText(countdown_text(timeToDisplay));
 }
 
 void GameManager::Respwan_Function() {
-    entry("GameManager.Respwan_Function", [&] {
-        Fail = true;
-        show(ui_setting.Respwan_Panel, "ui_setting.Respwan_Panel");
-        Controll_off();
-    });
+    Fail = true;
+    show(ui_setting.Respwan_Panel, "ui_setting.Respwan_Panel");
+    Controll_off();
 }
 
 void GameManager::Ads_Respwan() {
-    entry("GameManager.Ads_Respwan", [&] { ask_reward(VideoCondition::Respwan); });
+    ask_reward(VideoCondition::Respwan);
 }
 
 void GameManager::Yes_Respwan() {
-    entry("GameManager.Yes_Respwan", [&] {
-        time_start = true;
-        at(level_data.Level_Time, Level_Num, "level_data.Level_Time") += kRespawnSeconds;
-        hide(ui_setting.Respwan_Panel, "ui_setting.Respwan_Panel");
-        Controll_on();
-        HideLargebanners();
-    });
+    time_start = true;
+    at(level_data.Level_Time, Level_Num, "level_data.Level_Time") += kRespawnSeconds;
+    hide(ui_setting.Respwan_Panel, "ui_setting.Respwan_Panel");
+    Controll_on();
+    HideLargebanners();
 }
 
 void GameManager::not_respwan_function() {
-    entry("GameManager.not_respwan_function", [&] { Fail_Function(); });
+    Fail_Function();
 }
 
 void GameManager::Fail_Function() {
-    entry("GameManager.Fail_Function", [&] {
-        failied = true;
-        hide(ui_setting.Respwan_Panel, "ui_setting.Respwan_Panel");
-        show(ui_setting.Fail_Panel, "ui_setting.Fail_Panel");
-        Controll_off();  // keys drive the controls too: nobody walks on behind the panel
-        if (Ads_Manager* a = ads()) a->ShowInterstitial();
-        ShowLargebanners();
-        level_event("Fail_Level", MenuScript::levelToLoad);
-    });
+    failied = true;
+    hide(ui_setting.Respwan_Panel, "ui_setting.Respwan_Panel");
+    show(ui_setting.Fail_Panel, "ui_setting.Fail_Panel");
+    Controll_off();  // keys drive the controls too: nobody walks on behind the panel
+    if (Ads_Manager* a = ads()) a->ShowInterstitial();
+    ShowLargebanners();
+    level_event("Fail_Level", MenuScript::levelToLoad);
 }
 
 void GameManager::Complete_Function() {
-    entry("GameManager.Complete_Function", [&] {
-        hide(ui_setting.Skip_Btn, "ui_setting.Skip_Btn");
-        need_at(level_data.Level_CutScene, Level_Num, "level_data.Level_CutScene").SetActive(false);
-        CutScene_Setting& cs = at(cutscene_setting, Level_Num, "cutscene_setting");
-        need_at(cs.Inner_CutScene, cutscene_Num - 1, "cutscene_setting.Inner_CutScene").SetActive(false);
-        hide(CutScene_Camera, "CutScene_Camera");
-        show(ui_setting.excellentJobObj, "ui_setting.excellentJobObj");
-        Invoke("CompleteDelay", kPraiseSeconds);
-    });
+    hide(ui_setting.Skip_Btn, "ui_setting.Skip_Btn");
+    need_at(level_data.Level_CutScene, Level_Num, "level_data.Level_CutScene").SetActive(false);
+    CutScene_Setting& cs = at(cutscene_setting, Level_Num, "cutscene_setting");
+    need_at(cs.Inner_CutScene, cutscene_Num - 1, "cutscene_setting.Inner_CutScene").SetActive(false);
+    hide(CutScene_Camera, "CutScene_Camera");
+    show(ui_setting.excellentJobObj, "ui_setting.excellentJobObj");
+    Invoke("CompleteDelay", kPraiseSeconds);
 }
 
 void GameManager::CompleteDelay() {
-    guarded("GameManager.CompleteDelay", [&] {
-        hide(ui_setting.excellentJobObj, "ui_setting.excellentJobObj");
-        level_event("Complete_Level", MenuScript::levelToLoad);
-        Gameplay_Sounds_off();
-        if (Ads_Manager* a = ads()) {
-            ShowLargebanners();
-            a->ShowInterstitial();
-        }
-        Prefab_Data::Coin_Add(kLevelReward);
-        Level_Complete_Sound();
-        completed_level_ = MenuScript::levelToLoad;
-        if (Complete && MenuScript::levelToLoad <= kLastChainedLevel) {
-            MenuScript::levelToLoad += 1;
-            Level_Num = MenuScript::levelToLoad;
-            if (Prefab_Data::Level_Get() < MenuScript::levelToLoad) Prefab_Data::Level_Set(Prefab_Data::Level_Get() + 1);
-        }
-        Complete = false;
-        Total_Score_Setting();
-        Score_Setting();
-        hide(ui_setting.Skip_Btn, "ui_setting.Skip_Btn");
-        show(ui_setting.Before_Complete_Panel, "ui_setting.Before_Complete_Panel");
-        Controll_off();
-        Engine::get().time.timeScale = 1;
-    });
+    hide(ui_setting.excellentJobObj, "ui_setting.excellentJobObj");
+    level_event("Complete_Level", MenuScript::levelToLoad);
+    Gameplay_Sounds_off();
+    if (Ads_Manager* a = ads()) {
+        ShowLargebanners();
+        a->ShowInterstitial();
+    }
+    Prefab_Data::Coin_Add(kLevelReward);
+    Level_Complete_Sound();
+    completed_level_ = MenuScript::levelToLoad;
+    if (Complete && MenuScript::levelToLoad <= kLastChainedLevel) {
+        MenuScript::levelToLoad += 1;
+        Level_Num = MenuScript::levelToLoad;
+        if (Prefab_Data::Level_Get() < MenuScript::levelToLoad) Prefab_Data::Level_Set(Prefab_Data::Level_Get() + 1);
+    }
+    Complete = false;
+    Total_Score_Setting();
+    Score_Setting();
+    hide(ui_setting.Skip_Btn, "ui_setting.Skip_Btn");
+    show(ui_setting.Before_Complete_Panel, "ui_setting.Before_Complete_Panel");
+    Controll_off();
+    Engine::get().time.timeScale = 1;
 }
 
 void GameManager::Total_Score_Setting() {
-    entry("GameManager.Total_Score_Setting", [&] {
-        for (size_t i = 0; i < ui_setting.Total_Score.size(); ++i)
-            need_at(ui_setting.Total_Score, int(i), "ui_setting.Total_Score").SetText(std::to_string(Prefab_Data::Get_Coin()));
-    });
+    for (size_t i = 0; i < ui_setting.Total_Score.size(); ++i)
+        need_at(ui_setting.Total_Score, int(i), "ui_setting.Total_Score").SetText(std::to_string(Prefab_Data::Get_Coin()));
 }
 
 void GameManager::Score_Setting() {
-    entry("GameManager.Score_Setting", [&] {
-        for (size_t i = 0; i < ui_setting.Level_Score.size(); ++i)
-            need_at(ui_setting.Level_Score, int(i), "ui_setting.Level_Score").SetText(std::to_string(kLevelReward));
-    });
+    for (size_t i = 0; i < ui_setting.Level_Score.size(); ++i)
+        need_at(ui_setting.Level_Score, int(i), "ui_setting.Level_Score").SetText(std::to_string(kLevelReward));
 }
 
 void GameManager::Double_Coins() {
-    guarded("GameManager.Double_Coins", [&] { ask_reward(VideoCondition::Double_Coins); });
+    ask_reward(VideoCondition::Double_Coins);
 }
 
 void GameManager::Double_Coins2() {
-    guarded("GameManager.Double_Coins2", [&] { ask_reward(VideoCondition::Double_Coins2); });
+    ask_reward(VideoCondition::Double_Coins2);
 }
 
 void GameManager::skipLevel() {
-    guarded("GameManager.skipLevel", [&] { ask_reward(VideoCondition::skip_Level); });
+    ask_reward(VideoCondition::skip_Level);
 }
 
 void GameManager::Get_Coins(int Coins) {
@@ -183,19 +164,15 @@ void GameManager::Get_Coins(int Coins) {
 }
 
 void GameManager::No_Thanks() {
-    entry("GameManager.No_Thanks", [&] {
-        hide(ui_setting.Before_Complete_Panel, "ui_setting.Before_Complete_Panel");
-        show(ui_setting.Complete_Panel, "ui_setting.Complete_Panel");
-    });
+    hide(ui_setting.Before_Complete_Panel, "ui_setting.Before_Complete_Panel");
+    show(ui_setting.Complete_Panel, "ui_setting.Complete_Panel");
 }
 
 void GameManager::rewardSkipLevel() {
-    guarded("GameManager.rewardSkipLevel", [&] {
-        if (Prefab_Data::Level_Get() >= kSkipLimit) return;
-        MenuScript::levelToLoad += 1;
-        Prefab_Data::Level_Set(Prefab_Data::Level_Get() + 1);
-        start_loading("GamePlay");
-    });
+    if (Prefab_Data::Level_Get() >= kSkipLimit) return;
+    MenuScript::levelToLoad += 1;
+    Prefab_Data::Level_Set(Prefab_Data::Level_Get() + 1);
+    start_loading("GamePlay");
 }
 
 }  // namespace hd

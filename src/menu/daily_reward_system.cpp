@@ -46,29 +46,27 @@ void unlock_family(int family) {
 }  // namespace
 
 void DailyRewardSystem::Start() {
-    entry("DailyRewardSystem.Start", [&] {
-        if (!instance) instance = this;
-        Days_Count = store().GetInt(kDay);
-        if (Days_Count < 0 || Days_Count > maxDays) {
-            const int shown = Days_Count < 0 ? 0 : maxDays;
-            Log::warning("DailyRewardSystem: \"" + std::string(kDay) + "\" holds " + std::to_string(Days_Count) +
-                         ", outside 0 to " + std::to_string(maxDays) + "; counting " + std::to_string(shown) + " days claimed");
-            Days_Count = shown;
-        }
-        const auto now = whole_seconds(device().now());
-        const std::string text = store().GetString(kLastClaimTime, format_claim_time(now));
-        if (auto t = parse_claim_time(text)) {
-            lastClaimTime = *t;
-        } else {
-            // Unreadable (an old culture's form this build does not know, or damage): the wait
-            // for the next free claim starts now, saved in the form that reads back.
-            Log::warning("DailyRewardSystem: \"" + std::string(kLastClaimTime) + "\" holds \"" + text +
-                         "\", which is no date and time; counting the next free claim from now");
-            lastClaimTime = now;
-            store().SetString(kLastClaimTime, format_claim_time(now));
-        }
-        check_reward();
-    });
+    if (!instance) instance = this;
+    Days_Count = store().GetInt(kDay);
+    if (Days_Count < 0 || Days_Count > maxDays) {
+        const int shown = Days_Count < 0 ? 0 : maxDays;
+        Log::warning("DailyRewardSystem: \"" + std::string(kDay) + "\" holds " + std::to_string(Days_Count) +
+                     ", outside 0 to " + std::to_string(maxDays) + "; counting " + std::to_string(shown) + " days claimed");
+        Days_Count = shown;
+    }
+    const auto now = whole_seconds(device().now());
+    const std::string text = store().GetString(kLastClaimTime, format_claim_time(now));
+    if (auto t = parse_claim_time(text)) {
+        lastClaimTime = *t;
+    } else {
+        // Unreadable (an old culture's form this build does not know, or damage): the wait
+        // for the next free claim starts now, saved in the form that reads back.
+        Log::warning("DailyRewardSystem: \"" + std::string(kLastClaimTime) + "\" holds \"" + text +
+                     "\", which is no date and time; counting the next free claim from now");
+        lastClaimTime = now;
+        store().SetString(kLastClaimTime, format_claim_time(now));
+    }
+    check_reward();
 }
 
 double DailyRewardSystem::hours_since_claim() const {
@@ -100,57 +98,53 @@ void DailyRewardSystem::Update() {
 }
 
 void DailyRewardSystem::check_reward() {
-    entry("DailyRewardSystem.check_reward", [&] {
-        const int D = Days_Count;
-        waiting_ = false;
-        for (int i = 0; i < maxDays; ++i) {
-            if (D == 0 && i == 0) {
-                Object& claim = need_at(claim_btn, 0, "claim_btn");
+    const int D = Days_Count;
+    waiting_ = false;
+    for (int i = 0; i < maxDays; ++i) {
+        if (D == 0 && i == 0) {
+            Object& claim = need_at(claim_btn, 0, "claim_btn");
+            claim.SetActive(true);
+            button_of(claim, entry_name("claim_btn", 0)).SetInteractable(true);
+        } else if (i < D) {
+            need_at(claimed_btn, i, "claimed_btn").SetActive(true);
+            need_at(claimwait_btn, i, "claimwait_btn").SetActive(false);
+        } else if (i == D) {
+            const double hours = hours_since_claim();
+            if (hours >= kHoursBetweenFreeClaims) {
+                Object& claim = need_at(claim_btn, i, "claim_btn");
                 claim.SetActive(true);
-                button_of(claim, entry_name("claim_btn", 0)).SetInteractable(true);
-            } else if (i < D) {
-                need_at(claimed_btn, i, "claimed_btn").SetActive(true);
-                need_at(claimwait_btn, i, "claimwait_btn").SetActive(false);
-            } else if (i == D) {
-                const double hours = hours_since_claim();
-                if (hours >= kHoursBetweenFreeClaims) {
-                    Object& claim = need_at(claim_btn, i, "claim_btn");
-                    claim.SetActive(true);
-                    button_of(claim, entry_name("claim_btn", i)).SetInteractable(true);
-                    Log::info("Avail");
-                } else {
-                    need_at(claimads_btn, i, "claimads_btn").SetActive(true);
-                    need_at(claimwait_btn, i, "claimwait_btn").SetActive(false);
-                    waiting_ = true;
-                }
+                button_of(claim, entry_name("claim_btn", i)).SetInteractable(true);
+                Log::info("Avail");
             } else {
-                need_at(claimwait_btn, i, "claimwait_btn").SetActive(true);
+                need_at(claimads_btn, i, "claimads_btn").SetActive(true);
+                need_at(claimwait_btn, i, "claimwait_btn").SetActive(false);
+                waiting_ = true;
             }
+        } else {
+            need_at(claimwait_btn, i, "claimwait_btn").SetActive(true);
         }
-        if (Text* t = nextFreeTxt.get()) t->SetText(next_free_text(D, maxDays, hours_since_claim()));
-    });
+    }
+    if (Text* t = nextFreeTxt.get()) t->SetText(next_free_text(D, maxDays, hours_since_claim()));
 }
 
 void DailyRewardSystem::Get_Reward(int day) {
-    entry("DailyRewardSystem.Get_Reward", [&] {
-        need_at(claimads_btn, Days_Count, "claimads_btn").SetActive(false);
-        button_of(need_at(claim_btn, day, "claim_btn"), entry_name("claim_btn", day)).SetInteractable(false);
-        switch (day) {
-            case 0: add_coins(100); break;
-            case 1: add_coins(200); break;
-            case 2: unlock_family(1); break;
-            case 3: add_coins(300); break;
-            case 4:
-                if (Prefab_Data::Level_Get() <= kLevelGift) {
-                    Prefab_Data::Level_Set(kLevelGift);
-                    if (MenuScript* m = MenuScript::Instance.get()) m->Level_Unlock();
-                }
-                break;
-            case 5: add_coins(500); break;
-            case 6: unlock_family(2); break;
-            default: break;
-        }
-    });
+    need_at(claimads_btn, Days_Count, "claimads_btn").SetActive(false);
+    button_of(need_at(claim_btn, day, "claim_btn"), entry_name("claim_btn", day)).SetInteractable(false);
+    switch (day) {
+        case 0: add_coins(100); break;
+        case 1: add_coins(200); break;
+        case 2: unlock_family(1); break;
+        case 3: add_coins(300); break;
+        case 4:
+            if (Prefab_Data::Level_Get() <= kLevelGift) {
+                Prefab_Data::Level_Set(kLevelGift);
+                if (MenuScript* m = MenuScript::Instance.get()) m->Level_Unlock();
+            }
+            break;
+        case 5: add_coins(500); break;
+        case 6: unlock_family(2); break;
+        default: break;
+    }
 }
 
 void DailyRewardSystem::claimed_now() {
@@ -161,39 +155,33 @@ void DailyRewardSystem::claimed_now() {
 }
 
 void DailyRewardSystem::claim_Reward() {
-    entry("DailyRewardSystem.claim_Reward", [&] {
-        // Past the last day there is nothing to claim, and no day's buttons to switch.
-        if (Days_Count >= maxDays) {
-            Log::info("DailyRewardSystem.claim_Reward: all " + std::to_string(maxDays) + " days are claimed");
-        } else {
-            Get_Reward(Days_Count);
-            claimed_now();
-        }
-        check_reward();
-    });
+    // Past the last day there is nothing to claim, and no day's buttons to switch.
+    if (Days_Count >= maxDays) {
+        Log::info("DailyRewardSystem.claim_Reward: all " + std::to_string(maxDays) + " days are claimed");
+    } else {
+        Get_Reward(Days_Count);
+        claimed_now();
+    }
+    check_reward();
 }
 
 void DailyRewardSystem::Ads_Day() {
-    entry("DailyRewardSystem.Ads_Day", [&] {
-        if (!device().reachable()) return;
-        Ads_Manager* a = Ads_Manager::Instance.get();
-        if (!a) {
-            Log::info("DailyRewardSystem.Ads_Day: no advert manager; no advert requested");
-            return;
-        }
-        a->videoCondition = VideoCondition::Claim_Daily_Reward;
-        a->ShowTalvoRewardVideo();
-    });
+    if (!device().reachable()) return;
+    Ads_Manager* a = Ads_Manager::Instance.get();
+    if (!a) {
+        Log::info("DailyRewardSystem.Ads_Day: no advert manager; no advert requested");
+        return;
+    }
+    a->videoCondition = VideoCondition::Claim_Daily_Reward;
+    a->ShowTalvoRewardVideo();
 }
 
 void DailyRewardSystem::After_Ads_Reward() {
-    entry("DailyRewardSystem.After_Ads_Reward", [&] {
-        if (Days_Count < maxDays) {
-            Get_Reward(Days_Count);
-            claimed_now();
-        }
-        check_reward();
-    });
+    if (Days_Count < maxDays) {
+        Get_Reward(Days_Count);
+        claimed_now();
+    }
+    check_reward();
 }
 
 void DailyRewardSystem::describe(Describe<DailyRewardSystem>& d) {

@@ -33,24 +33,22 @@ constexpr const char* kFirstSession = "FirstSession";
 }  // namespace
 
 void MenuScript::Start() {
-    entry("MenuScript.Start", [&] {
-        if (!Instance) Instance = this;
-        app_open_and_banners();
-        AudioListener::set_volume(1.0f);  // the gameplay scene's pause leaves it at 0
-        Score_set();
-        Level_Unlock();
-        Demo_Function(0);
-        Volume_Set();
-        SetToggleValue();
-        slidersetting();
-        if (Family == 0) Prefab_Data::Player_Set(1);
-        start_Family();
-        // Music that cannot play is logged and leaves the menu working.
-        if (SoundManger) SoundManger->bg_music_play(audiosource_music.get(), 0);
-        else Log::error("MenuScript.Start: SoundManger is not set; no menu music");
-        outbound_links();
-        set_active(ui.mainmenu_Panel, true, "ui.mainmenu_Panel");
-    });
+    if (!Instance) Instance = this;
+    app_open_and_banners();
+    AudioListener::set_volume(1.0f);  // the gameplay scene's pause leaves it at 0
+    Score_set();
+    Level_Unlock();
+    Demo_Function(0);
+    Volume_Set();
+    SetToggleValue();
+    slidersetting();
+    if (Family == 0) Prefab_Data::Player_Set(1);
+    start_Family();
+    // Music that cannot play is logged and leaves the menu working.
+    if (SoundManger) SoundManger->bg_music_play(audiosource_music.get(), 0);
+    else Log::error("MenuScript.Start: SoundManger is not set; no menu music");
+    outbound_links();
+    set_active(ui.mainmenu_Panel, true, "ui.mainmenu_Panel");
 }
 
 // No app-open advert on the very first menu start; later starts try it while showAppOpen

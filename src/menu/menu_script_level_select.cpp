@@ -23,19 +23,17 @@ constexpr double kLoadingSeconds = 2;  // the loading screen stays at least this
 }  // namespace
 
 void MenuScript::Level_Unlock() {
-    entry("MenuScript.Level_Unlock", [&] {
-        const int L = Prefab_Data::Level_Get();
-        if (L <= kLastAdvertLevel) off_level_ads(L);
-        Log::info("No" + std::to_string(L));
-        const int count = int(ui.level.size());
-        if (count == 0) throw MissingReference("ui.level holds no level buttons");
-        // A saved level past the last button (20, after the skip at 19) opens every level and
-        // marks the last one, rather than leaving them all locked.
-        const int current = std::min(L, count - 1);
-        for (int i = 0; i <= current; ++i) open_level(i, i == current);
-        const float x = float(L) / float(count);
-        need(ui.levelScrollRect, "ui.levelScrollRect").SetScroll(double(x) < 0.95 ? x : 1.0f);
-    });
+    const int L = Prefab_Data::Level_Get();
+    if (L <= kLastAdvertLevel) off_level_ads(L);
+    Log::info("No" + std::to_string(L));
+    const int count = int(ui.level.size());
+    if (count == 0) throw MissingReference("ui.level holds no level buttons");
+    // A saved level past the last button (20, after the skip at 19) opens every level and
+    // marks the last one, rather than leaving them all locked.
+    const int current = std::min(L, count - 1);
+    for (int i = 0; i <= current; ++i) open_level(i, i == current);
+    const float x = float(L) / float(count);
+    need(ui.levelScrollRect, "ui.levelScrollRect").SetScroll(double(x) < 0.95 ? x : 1.0f);
 }
 
 // Opens level i's button and switches its current-level markers and animation off, and on
@@ -60,17 +58,15 @@ void MenuScript::open_level(int i, bool current) {
 
 // Only the next level's lock cover takes taps, and only its advert badge shows.
 void MenuScript::off_level_ads(int level) {
-    entry("MenuScript.off_level_ads", [&] {
-        Log::info(std::to_string(level));
-        for (size_t i = 0; i < ui.levelLocks.size(); ++i) {
-            const std::string what = "ui.levelLocks[" + std::to_string(i) + "]";
-            component<Button>(need_at(ui.levelLocks, int(i), "ui.levelLocks"), what).SetInteractable(false);
-        }
-        for (size_t i = 0; i < ui.levelLocks_Ads.size(); ++i) need_at(ui.levelLocks_Ads, int(i), "ui.levelLocks_Ads").SetActive(false);
-        const std::string next = "ui.levelLocks[" + std::to_string(level + 1) + "]";
-        component<Button>(need_at(ui.levelLocks, level + 1, "ui.levelLocks"), next).SetInteractable(true);
-        need_at(ui.levelLocks_Ads, level + 1, "ui.levelLocks_Ads").SetActive(true);
-    });
+    Log::info(std::to_string(level));
+    for (size_t i = 0; i < ui.levelLocks.size(); ++i) {
+        const std::string what = "ui.levelLocks[" + std::to_string(i) + "]";
+        component<Button>(need_at(ui.levelLocks, int(i), "ui.levelLocks"), what).SetInteractable(false);
+    }
+    for (size_t i = 0; i < ui.levelLocks_Ads.size(); ++i) need_at(ui.levelLocks_Ads, int(i), "ui.levelLocks_Ads").SetActive(false);
+    const std::string next = "ui.levelLocks[" + std::to_string(level + 1) + "]";
+    component<Button>(need_at(ui.levelLocks, level + 1, "ui.levelLocks"), next).SetInteractable(true);
+    need_at(ui.levelLocks_Ads, level + 1, "ui.levelLocks_Ads").SetActive(true);
 }
 
 void MenuScript::AsignLevelNo(int levelNo) {
@@ -95,7 +91,7 @@ void MenuScript::AsignLevelNo(int levelNo) {
 }
 
 void MenuScript::StartGamePlay() {
-    entry("MenuScript.StartGamePlay", [&] { need(async.get(), "async (no level is loading)").allowSceneActivation = true; });
+    need(async.get(), "async (no level is loading)").allowSceneActivation = true;
 }
 
 void MenuScript::skipLevel() {
@@ -106,12 +102,10 @@ void MenuScript::skipLevel() {
 }
 
 void MenuScript::rewardSkipLevel() {
-    entry("MenuScript.rewardSkipLevel", [&] {
-        const int L = Prefab_Data::Level_Get();
-        if (L > kLastSkipLevel) return;
-        Prefab_Data::Level_Set(L + 1);
-        Level_Unlock();
-    });
+    const int L = Prefab_Data::Level_Get();
+    if (L > kLastSkipLevel) return;
+    Prefab_Data::Level_Set(L + 1);
+    Level_Unlock();
 }
 
 // The reward loop's first half: with a network, record the kind and ask for the advert.

@@ -33,14 +33,12 @@ void open_address(const char* op, const std::string& url, const char* setting = 
 }  // namespace
 
 void MenuScript::Customization_open(bool IsOpen) {
-    entry("MenuScript.Customization_open", [&] {
-        Button_Click();
-        if (IsOpen) send_event("PlayBtn");
-        Demo_Function(1);
-        set_active(ui.Customization, IsOpen, "ui.Customization");
-        CheckFamilyLocked();
-        set_active(ui.mainmenu_Panel, !IsOpen, "ui.mainmenu_Panel");
-    });
+    Button_Click();
+    if (IsOpen) send_event("PlayBtn");
+    Demo_Function(1);
+    set_active(ui.Customization, IsOpen, "ui.Customization");
+    CheckFamilyLocked();
+    set_active(ui.mainmenu_Panel, !IsOpen, "ui.mainmenu_Panel");
 }
 
 void MenuScript::Play_Function(bool isOpen) {
@@ -119,19 +117,17 @@ void MenuScript::Rate_usP_Function(bool isOpen) {
 
 // Stars up to the one pressed light up; four or five offer the rate button, fewer only thanks.
 void MenuScript::rateusstarsbtnclick(int number) {
-    entry("MenuScript.rateusstarsbtnclick", [&] {
-        for (int i = 0; i <= number && i < kRateStars; ++i) set_active(need_at(ui.rateusSmiles, i, "ui.rateusSmiles"), true);
-        if (number >= kRateStars - 1) {
-            set_active(ui.rateusbtn, true, "ui.rateusbtn");
-            set_active(ui.thankyoubtn, false, "ui.thankyoubtn");
-            return;
-        }
-        for (int i = kRateStars - 1; i >= std::max(number + 1, 0); --i)
-            set_active(need_at(ui.rateusSmiles, i, "ui.rateusSmiles"), false);
-        const bool rate = number == kRateStars - 2;
-        set_active(ui.rateusbtn, rate, "ui.rateusbtn");
-        set_active(ui.thankyoubtn, !rate, "ui.thankyoubtn");
-    });
+    for (int i = 0; i <= number && i < kRateStars; ++i) set_active(need_at(ui.rateusSmiles, i, "ui.rateusSmiles"), true);
+    if (number >= kRateStars - 1) {
+        set_active(ui.rateusbtn, true, "ui.rateusbtn");
+        set_active(ui.thankyoubtn, false, "ui.thankyoubtn");
+        return;
+    }
+    for (int i = kRateStars - 1; i >= std::max(number + 1, 0); --i)
+        set_active(need_at(ui.rateusSmiles, i, "ui.rateusSmiles"), false);
+    const bool rate = number == kRateStars - 2;
+    set_active(ui.rateusbtn, rate, "ui.rateusbtn");
+    set_active(ui.thankyoubtn, !rate, "ui.thankyoubtn");
 }
 
 void MenuScript::Rate_Function() {
@@ -202,13 +198,11 @@ void MenuScript::Store_Pack_open(int num) {
 }
 
 void MenuScript::Daily_reward_Setting(bool IsOpen) {
-    entry("MenuScript.Daily_reward_Setting", [&] {
-        Button_Click();
-        set_active(ui.Daily_Reward_Panel, IsOpen, "ui.Daily_Reward_Panel");
-        set_active(ui.mainmenu_Panel, !IsOpen, "ui.mainmenu_Panel");
-        if (IsOpen) HideSmallBannerBL();
-        else ShowSmallBannerBL();
-    });
+    Button_Click();
+    set_active(ui.Daily_Reward_Panel, IsOpen, "ui.Daily_Reward_Panel");
+    set_active(ui.mainmenu_Panel, !IsOpen, "ui.mainmenu_Panel");
+    if (IsOpen) HideSmallBannerBL();
+    else ShowSmallBannerBL();
 }
 
 // The dialog layout: the large rectangle and the small top-right banner.
@@ -233,36 +227,30 @@ void MenuScript::HideSmallBannerBL() {
 
 // The overlay covers the menu while the second interstitial comes up a second later.
 void MenuScript::LoadingWithIntAd() {
-    entry("MenuScript.LoadingWithIntAd", [&] {
-        set_active(ui.adsLoading, true, "ui.adsLoading");
-        if (Ads_Manager* a = ads()) {
-            a->ShowInterstitial2OnDelay(1);
-            a->HideSmallZeltBannerBL();
-            a->HideSmallZeltBannerT();
-            a->ShowSmallBannerTR();
-            a->ShowLargeZeltBannerBR();
-        }
-        Invoke("DisableLoading1", kOverlaySeconds);
-    });
+    set_active(ui.adsLoading, true, "ui.adsLoading");
+    if (Ads_Manager* a = ads()) {
+        a->ShowInterstitial2OnDelay(1);
+        a->HideSmallZeltBannerBL();
+        a->HideSmallZeltBannerT();
+        a->ShowSmallBannerTR();
+        a->ShowLargeZeltBannerBR();
+    }
+    Invoke("DisableLoading1", kOverlaySeconds);
 }
 
 void MenuScript::DisableLoading1() {
-    entry("MenuScript.DisableLoading1", [&] {
-        set_active(ui.adsLoading, false, "ui.adsLoading");
-        normal_banners();
-    });
+    set_active(ui.adsLoading, false, "ui.adsLoading");
+    normal_banners();
 }
 
 void MenuScript::LoadingWithIntAdSetting() {
-    entry("MenuScript.LoadingWithIntAdSetting", [&] {
-        set_active(ui.adsLoading, true, "ui.adsLoading");
-        if (Ads_Manager* a = ads()) a->ShowInterstitial1OnDelay(1);
-        Invoke("DisableLoading", kOverlaySeconds);
-    });
+    set_active(ui.adsLoading, true, "ui.adsLoading");
+    if (Ads_Manager* a = ads()) a->ShowInterstitial1OnDelay(1);
+    Invoke("DisableLoading", kOverlaySeconds);
 }
 
 void MenuScript::DisableLoading() {
-    entry("MenuScript.DisableLoading", [&] { set_active(ui.adsLoading, false, "ui.adsLoading"); });
+    set_active(ui.adsLoading, false, "ui.adsLoading");
 }
 
 void MenuScript::Banner_Show_Panel(bool) {}

@@ -38,19 +38,15 @@ void MenuScript::Volume_Set() {
 
 // A toggle is on while its volume is heard at all; showing it changes nothing saved.
 void MenuScript::SetToggleValue() {
-    entry("MenuScript.SetToggleValue", [&] {
-        const float sound = Prefab_Data::Get_Sound();
-        const float music = Prefab_Data::Get_Music();
-        need(ui.musicToggle, "ui.musicToggle").SetIsOnWithoutNotify(music > 0.0f);
-        need(ui.soundToggle, "ui.soundToggle").SetIsOnWithoutNotify(sound > 0.0f);
-    });
+    const float sound = Prefab_Data::Get_Sound();
+    const float music = Prefab_Data::Get_Music();
+    need(ui.musicToggle, "ui.musicToggle").SetIsOnWithoutNotify(music > 0.0f);
+    need(ui.soundToggle, "ui.soundToggle").SetIsOnWithoutNotify(sound > 0.0f);
 }
 
 void MenuScript::slidersetting() {
-    entry("MenuScript.slidersetting", [&] {
-        component<Slider>(ui.Music_Slider, "ui.Music_Slider").SetValueWithoutNotify(Prefab_Data::Get_Music());
-        component<Slider>(ui.Sound_Slider, "ui.Sound_Slider").SetValueWithoutNotify(Prefab_Data::Get_Sound());
-    });
+    component<Slider>(ui.Music_Slider, "ui.Music_Slider").SetValueWithoutNotify(Prefab_Data::Get_Music());
+    component<Slider>(ui.Sound_Slider, "ui.Sound_Slider").SetValueWithoutNotify(Prefab_Data::Get_Sound());
 }
 
 // Off remembers the slider's level and silences; on brings that level back (full volume when
@@ -132,54 +128,48 @@ void MenuScript::Get_Coins(int Coins) {
 }
 
 void MenuScript::Get_Reward_Coin1() {
-    entry("MenuScript.Get_Reward_Coin1", [&] {
-        if (ads_Counter1 == 1) {
-            ads_Counter1 = 0;
-            Prefab_Data::Coin_Add(kCoins200);
-            Score_set();
-        } else {
-            ++ads_Counter1;
-        }
-        need(ui.Ads_Counter1_txt, "ui.Ads_Counter1_txt").SetText(std::to_string(ads_Counter1) + "/2");
-    });
+    if (ads_Counter1 == 1) {
+        ads_Counter1 = 0;
+        Prefab_Data::Coin_Add(kCoins200);
+        Score_set();
+    } else {
+        ++ads_Counter1;
+    }
+    need(ui.Ads_Counter1_txt, "ui.Ads_Counter1_txt").SetText(std::to_string(ads_Counter1) + "/2");
 }
 
 void MenuScript::Get_Reward_Coin2() {
-    entry("MenuScript.Get_Reward_Coin2", [&] {
-        if (ads_Counter2 == 2) {
-            ads_Counter2 = 0;
-            Prefab_Data::Coin_Add(kCoins300);
-            Score_set();
-        } else {
-            ++ads_Counter2;
-        }
-        need(ui.Ads_Counter2_txt, "ui.Ads_Counter2_txt").SetText(std::to_string(ads_Counter2) + "/3");
-    });
+    if (ads_Counter2 == 2) {
+        ads_Counter2 = 0;
+        Prefab_Data::Coin_Add(kCoins300);
+        Score_set();
+    } else {
+        ++ads_Counter2;
+    }
+    need(ui.Ads_Counter2_txt, "ui.Ads_Counter2_txt").SetText(std::to_string(ads_Counter2) + "/3");
 }
 
 // Shows the hint of the step asked for, with the coin and second-mode hints, until the first
 // level is chosen; after that the hints are never touched again.
 void MenuScript::Demo_Function(int demo1) {
-    entry("MenuScript.Demo_Function", [&] {
-        if (Prefab_Data::Demo1_Get() == 1) return;
-        set_active(ui.Level_selection_demo, false, "ui.Level_selection_demo");
-        set_active(ui.mode_demo, false, "ui.mode_demo");
-        set_active(ui.customization_demo, false, "ui.customization_demo");
-        set_active(ui.Mainmenu_demo, false, "ui.Mainmenu_demo");
-        set_active(ui.score_demo, true, "ui.score_demo");
-        set_active(ui.mode2Demo, true, "ui.mode2Demo");
-        switch (demo1) {
-            case 0: set_active(ui.Mainmenu_demo, true, "ui.Mainmenu_demo"); break;
-            case 1: set_active(ui.customization_demo, true, "ui.customization_demo"); break;
-            case 2: set_active(ui.mode_demo, true, "ui.mode_demo"); break;
-            case 3: set_active(ui.Level_selection_demo, true, "ui.Level_selection_demo"); break;
-            case 4:
-                set_active(ui.Level_selection_demo, false, "ui.Level_selection_demo");
-                Prefab_Data::Demo1_Set(1);
-                break;
-            default: break;
-        }
-    });
+    if (Prefab_Data::Demo1_Get() == 1) return;
+    set_active(ui.Level_selection_demo, false, "ui.Level_selection_demo");
+    set_active(ui.mode_demo, false, "ui.mode_demo");
+    set_active(ui.customization_demo, false, "ui.customization_demo");
+    set_active(ui.Mainmenu_demo, false, "ui.Mainmenu_demo");
+    set_active(ui.score_demo, true, "ui.score_demo");
+    set_active(ui.mode2Demo, true, "ui.mode2Demo");
+    switch (demo1) {
+        case 0: set_active(ui.Mainmenu_demo, true, "ui.Mainmenu_demo"); break;
+        case 1: set_active(ui.customization_demo, true, "ui.customization_demo"); break;
+        case 2: set_active(ui.mode_demo, true, "ui.mode_demo"); break;
+        case 3: set_active(ui.Level_selection_demo, true, "ui.Level_selection_demo"); break;
+        case 4:
+            set_active(ui.Level_selection_demo, false, "ui.Level_selection_demo");
+            Prefab_Data::Demo1_Set(1);
+            break;
+        default: break;
+    }
 }
 
 }  // namespace hd

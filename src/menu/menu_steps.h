@@ -45,7 +45,6 @@ inline void send_event(const std::string& name) {
 // before stays done, and the caller goes on.
 template <class F>
 void guarded_info(std::string_view op, F&& body) {
-    guard_detail::Depth d;
     try {
         body();
     } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 
 #include "engine/describe.h"
 #include "engine/engine.h"
+#include "engine/engine_call.h"
 #include "engine/input/input.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -99,7 +100,7 @@ void FirstPersonController::Look() {
     if (my != 0)
         if (GameManager* gm = GameManager::instance.get(); gm && gm->tutorial3) {
             gm->tutorial3 = false;
-            gm->Delay();
+            guard_call(gm->type_name(), "Delay", [gm] { gm->Delay(); });  // its failure is not the look's
         }
 
     if (shouldChangePitch) {

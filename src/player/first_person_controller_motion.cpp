@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "engine/engine_call.h"
 #include "engine/input/input.h"
 #include "engine/object.h"
 #include "engine/physics/physics_world.h"
@@ -31,7 +32,8 @@ void FirstPersonController::FixedUpdate() {
     // Walking forward or back only counts on the ground; sideways counts anywhere.
     if (h != 0 || (v != 0 && isGrounded)) {
         isWalking = true;
-        if (GameManager* gm = GameManager::instance.get()) gm->Demo(0);
+        if (GameManager* gm = GameManager::instance.get())
+            guard_call(gm->type_name(), "Demo", [gm] { gm->Demo(0); });  // its failure is not the walk's
     } else {
         isWalking = false;
     }

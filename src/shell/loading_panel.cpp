@@ -33,11 +33,9 @@ bool LoadingPanel::keeps_polling(float fill) { return double(fill) < 0.99; }
 void LoadingPanel::OnEnable() { Invoke("Percentage", 0.3); }
 
 void LoadingPanel::Percentage() {
-    entry("LoadingPanel.Percentage", [&] {
-        float f = need(LoadingSlider, "LoadingPanel.LoadingSlider").fill;
-        need(LoadingPercentage, "LoadingPanel.LoadingPercentage").SetText(percentage_text(f));
-        if (keeps_polling(f)) Invoke("Percentage", 0.1);
-    });
+    float f = need(LoadingSlider, "LoadingPanel.LoadingSlider").fill;
+    need(LoadingPercentage, "LoadingPanel.LoadingPercentage").SetText(percentage_text(f));
+    if (keeps_polling(f)) Invoke("Percentage", 0.1);
 }
 
 void LoadingPanel::describe(Describe<LoadingPanel>& d) {

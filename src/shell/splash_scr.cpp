@@ -31,21 +31,19 @@ void SplashScr::Sound_Set_Start() {
 }
 
 void SplashScr::Start() {
-    entry("SplashScr.Start", [&] {
-        Sound_Set_Start();
-        Invoke("AdsManagerEnable", kAdsManagerAfter);
-        Invoke("KestalEnable", kKestalAfter);
-        int demo = Prefab_Data::Get_Demo();
-        need(loading_Panel, "SplashScr.loading_Panel").SetActive(true);
-        if (demo != 0) {
-            Invoke("StartMainMenu", kMenuAfter);
-            return;
-        }
-        device().set_keep_awake(true);
-        Invoke("PlayAnim", kPlayAnimAfter);
-        Invoke("LoadingPanelOff", kLoadingOffAfter);
-        Invoke("Skip_Delay", kSkipShownAfter);
-    });
+    Sound_Set_Start();
+    Invoke("AdsManagerEnable", kAdsManagerAfter);
+    Invoke("KestalEnable", kKestalAfter);
+    int demo = Prefab_Data::Get_Demo();
+    need(loading_Panel, "SplashScr.loading_Panel").SetActive(true);
+    if (demo != 0) {
+        Invoke("StartMainMenu", kMenuAfter);
+        return;
+    }
+    device().set_keep_awake(true);
+    Invoke("PlayAnim", kPlayAnimAfter);
+    Invoke("LoadingPanelOff", kLoadingOffAfter);
+    Invoke("Skip_Delay", kSkipShownAfter);
 }
 
 void SplashScr::AdsManagerEnable() {
@@ -57,36 +55,34 @@ void SplashScr::KestalEnable() {
 }
 
 void SplashScr::PlayAnim() {
-    entry("SplashScr.PlayAnim", [&] { need(startSceneAnim, "SplashScr.startSceneAnim").Play(); });
+    need(startSceneAnim, "SplashScr.startSceneAnim").Play();
 }
 
 void SplashScr::LoadingPanelOff() {
-    entry("SplashScr.LoadingPanelOff", [&] { need(loading_Panel, "SplashScr.loading_Panel").SetActive(false); });
+    need(loading_Panel, "SplashScr.loading_Panel").SetActive(false);
 }
 
 void SplashScr::Skip_Delay() {
-    entry("SplashScr.Skip_Delay", [&] { need(Skipe_Btn, "SplashScr.Skipe_Btn").SetActive(true); });
+    need(Skipe_Btn, "SplashScr.Skipe_Btn").SetActive(true);
 }
 
 void SplashScr::StartMainMenu() { Engine::get().scenes().LoadScene("Menu"); }
 
 void SplashScr::Delay() {
-    entry("SplashScr.Delay", [&] { need(fadedScreen, "SplashScr.fadedScreen").SetActive(false); });
+    need(fadedScreen, "SplashScr.fadedScreen").SetActive(false);
 }
 
 void SplashScr::intro_txt_Set(std::string info) {
-    entry("SplashScr.intro_txt_Set", [&] {
-        need(audiosource_typing, "SplashScr.audiosource_typing").Play();
-        need(INTRO_OBJ, "SplashScr.INTRO_OBJ").SetActive(true);
-        Object& holder = need(intro_txt, "SplashScr.intro_txt");
-        Text& label = need(holder.GetComponent<Text>(), "the Text of SplashScr.intro_txt");
-        label.SetText(std::move(info));
-        txt = &label;
-        story = label.text;
-        label.SetText("");
-        // An earlier page still typing goes on; the scene spaces its pages so they do not overlap.
-        StartCoroutine(Typing(story));
-    });
+    need(audiosource_typing, "SplashScr.audiosource_typing").Play();
+    need(INTRO_OBJ, "SplashScr.INTRO_OBJ").SetActive(true);
+    Object& holder = need(intro_txt, "SplashScr.intro_txt");
+    Text& label = need(holder.GetComponent<Text>(), "the Text of SplashScr.intro_txt");
+    label.SetText(std::move(info));
+    txt = &label;
+    story = label.text;
+    label.SetText("");
+    // An earlier page still typing goes on; the scene spaces its pages so they do not overlap.
+    StartCoroutine(Typing(story));
 }
 
 Routine SplashScr::Typing(std::string page) {
@@ -99,10 +95,8 @@ Routine SplashScr::Typing(std::string page) {
 }
 
 void SplashScr::FadedScreen() {
-    entry("SplashScr.FadedScreen", [&] {
-        need(fadedScreen, "SplashScr.fadedScreen").SetActive(true);
-        Invoke("Delay", kFadeSeconds);
-    });
+    need(fadedScreen, "SplashScr.fadedScreen").SetActive(true);
+    Invoke("Delay", kFadeSeconds);
 }
 
 void SplashScr::OnClickSkip() {

@@ -1,6 +1,10 @@
 #include "support/test_types.h"
 
+#include <stdexcept>
+
 #include "engine/describe.h"
+#include "engine/engine.h"
+#include "engine/object.h"
 #include "support/trigger_probe.h"
 
 namespace hd::test {
@@ -23,7 +27,29 @@ void Idle::describe(Describe<Idle>& d) {
     d.state("ticks", &Idle::ticks);
 }
 
+void Switcher::maybe_fail(const char* call) {
+    if (fail_in == call) throw std::runtime_error(std::string("failed in ") + call);
+}
+
+void Switcher::Update() {
+    maybe_fail("Update");
+    Object* o = target.get();
+    if (!o) return;
+    if (action == "on") o->SetActive(true);
+    else if (action == "off") o->SetActive(false);
+    else if (action == "destroy") Engine::get().Destroy(o);
+}
+
+void Switcher::Boom() { throw std::runtime_error("boom"); }
+
+void Switcher::describe(Describe<Switcher>& d) {
+    d.base<Component>();
+    d.field("fail_in", &Switcher::fail_in).field("action", &Switcher::action).field("target", &Switcher::target);
+    d.op("Boom", &Switcher::Boom);
+}
+
 void register_test_types() {
+    register_type<Switcher>("Switcher");
     register_type<Recorder>("Recorder");
     register_type<Idle>("Idle");
     register_type<TriggerProbe>("TriggerProbe");

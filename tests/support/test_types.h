@@ -46,6 +46,29 @@ public:
     static void describe(Describe<Idle>& d);
 };
 
+// Throws from the engine call named in `fail_in`; its Update switches `target` "on", "off" or
+// "destroy"s it, so tests can change the scene in the middle of a pass.
+class Switcher : public Component {
+public:
+    std::string fail_in;
+    std::string action;
+    Ref<Object> target;
+
+    void Awake() override { maybe_fail("Awake"); }
+    void OnEnable() override { maybe_fail("OnEnable"); }
+    void OnDisable() override { maybe_fail("OnDisable"); }
+    void Start() override { maybe_fail("Start"); }
+    void Update() override;
+    void FixedUpdate() override { maybe_fail("FixedUpdate"); }
+    void OnDestroy() override { maybe_fail("OnDestroy"); }
+    void Boom();  // an operation that always fails
+
+    static void describe(Describe<Switcher>& d);
+
+private:
+    void maybe_fail(const char* call);
+};
+
 void register_test_types();
 
 }  // namespace hd::test

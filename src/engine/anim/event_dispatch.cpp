@@ -2,6 +2,7 @@
 
 #include "animation_clip.h"
 #include "engine/engine.h"
+#include "engine/engine_call.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/registry.h"
@@ -84,8 +85,7 @@ bool fire_animation_event(Object* o, const AnimationEvent& e, const std::string&
         Log::error(where + ": animation event " + owner + "." + e.op + " " + why);
         return false;
     }
-    op->call(self, arg);
-    return true;
+    return call_operation(owner, *op, self, arg);
 }
 
 }  // namespace hd

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bullet_world.h"
+#include "engine/engine_call.h"
 #include "engine/object.h"
 #include "engine/ref.h"
 
@@ -31,8 +32,9 @@ void send(Collider* self, Collider* other, bool enter) {
         for (auto& c : o->components()) comps.emplace_back(c.get());
         for (auto& c : comps) {
             if (!c || !keep) continue;
-            if (enter) c->OnTriggerEnter(other);
-            else c->OnTriggerExit(other);
+            Component* k = c.get();
+            if (enter) guard_call(k->type_name(), "OnTriggerEnter", [&] { k->OnTriggerEnter(other); });
+            else guard_call(k->type_name(), "OnTriggerExit", [&] { k->OnTriggerExit(other); });
         }
     }
 }

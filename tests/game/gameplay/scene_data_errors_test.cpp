@@ -1,3 +1,4 @@
+#include "engine/engine_call.h"
 #include "engine/log.h"
 #include "game/gameplay/game_scene.h"
 #include "gameplay/cutscene_manager.h"
@@ -10,7 +11,7 @@ TEST_F(GameScene, ADoorNumberOutsideTheBlockersStopsAfterTheOnesBefore) {
     GameManager& gm = start(0);
     gm.door_setting[0].Door_Num = {1, 7, 0};
     LogCapture log;
-    gm.hide_instructions();
+    call_operation(gm, "hide_instructions");  // as its button calls it
     EXPECT_TRUE(log.contains("GameManager.hide_instructions: index 7 is outside level_data.Door_Blocker (2 entries)"));
     EXPECT_FALSE(active("/House/Blockers/B1")) << "done before the bad entry";
     EXPECT_TRUE(active("/House/Blockers/B0")) << "after it: not reached";
@@ -22,7 +23,7 @@ TEST_F(GameScene, AnEmptyReferenceIsNamed) {
     GameManager& gm = start(0);
     gm.ui_setting.Fail_Panel = nullptr;
     LogCapture log;
-    gm.not_respwan_function();
+    call_operation(gm, "not_respwan_function");
     EXPECT_TRUE(log.contains("GameManager.not_respwan_function: ui_setting.Fail_Panel is not set"));
 }
 
