@@ -115,6 +115,8 @@ int main(int argc, char** argv) {
         config.assets_dir = *assets;
         config.data_dir = data;
         config.headless = !windowed;
+        // Scripts play a fresh installation every time, so they keep nothing between runs.
+        if (!scripted && make_private_dir(default_cache_dir(), &why)) config.cache_dir = default_cache_dir();
         Engine engine(config);
         // A game in the background lets go of the keys and the pointer.
         int focus_listener = device().add_focus_listener([&engine](bool f) { engine.input().device().set_focused(f); });

@@ -24,6 +24,9 @@ public:
     static AssetLibrary* current();  // the library of the running engine, if any
 
     const std::filesystem::path& root() const { return root_; }
+    // Where loaders may keep what they made for the next run; empty: keep nothing.
+    const std::filesystem::path& cache_dir() const { return cache_dir_; }
+    void set_cache_dir(std::filesystem::path dir) { cache_dir_ = std::move(dir); }
 
     template <class A>
     void add_loader(std::function<std::unique_ptr<A>(AssetLibrary&, const std::string&, std::string*)> f) {
@@ -51,6 +54,7 @@ public:
 private:
     static std::unordered_map<std::type_index, Loader>& default_loaders();
     std::filesystem::path root_;
+    std::filesystem::path cache_dir_;
     std::unordered_map<std::type_index, Loader> loaders_;
     std::unordered_map<std::type_index, std::unordered_map<std::string, std::unique_ptr<Asset>>> assets_;
 };

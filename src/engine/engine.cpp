@@ -34,6 +34,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     screen_w_ = config_.screen_width;
     screen_h_ = config_.screen_height;
     assets_ = std::make_unique<AssetLibrary>(config_.assets_dir);
+    assets_->set_cache_dir(config_.cache_dir);
     add_animation_loaders(*assets_);
     add_audio_loaders(*assets_);
     add_render_loaders(*assets_);

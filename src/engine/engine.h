@@ -31,6 +31,7 @@ class RenderWorld;
 struct EngineConfig {
     std::filesystem::path assets_dir;  // the game's data
     std::filesystem::path data_dir;    // the player's saves; empty: no preference file
+    std::filesystem::path cache_dir;   // made assets kept between runs; empty: none kept
     bool headless = true;
     int screen_width = 1920, screen_height = 1080;
 };

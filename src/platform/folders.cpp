@@ -31,6 +31,7 @@ std::filesystem::path xdg_dir(const char* var, const char* fallback_under_home) 
 
 std::filesystem::path default_data_dir() { return xdg_dir("XDG_DATA_HOME", ".local/share"); }
 std::filesystem::path default_state_dir() { return xdg_dir("XDG_STATE_HOME", ".local/state"); }
+std::filesystem::path default_cache_dir() { return xdg_dir("XDG_CACHE_HOME", ".cache"); }
 
 bool make_private_dir(const std::filesystem::path& dir, std::string* why) {
     std::error_code ec;

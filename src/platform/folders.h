@@ -9,6 +9,8 @@ namespace hd {
 std::filesystem::path default_data_dir();
 // $XDG_STATE_HOME/homeday, or ~/.local/state/homeday.
 std::filesystem::path default_state_dir();
+// $XDG_CACHE_HOME/homeday, or ~/.cache/homeday: what the game made and may make again.
+std::filesystem::path default_cache_dir();
 
 // Creates `dir` (and its parents) readable by its owner only; an existing folder of the
 // player's that others can read is tightened, with a line in the log. False, with the reason, when it cannot be made.

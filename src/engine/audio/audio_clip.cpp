@@ -1,10 +1,12 @@
 #include "audio_clip.h"
 
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
 #include "audio_system.h"
+#include "sound_cache.h"
 #include "synth.h"
 #include "wav.h"
 
@@ -51,18 +53,26 @@ std::unique_ptr<AudioClip> load_wav(const std::filesystem::path& path, const std
     return clip;
 }
 
-std::unique_ptr<AudioClip> load_recipe(const std::filesystem::path& path, const std::string& name, const std::string& shown, std::string* why) {
-    std::ifstream in(path);
-    nlohmann::json recipe = nlohmann::json::parse(in, nullptr, false);
-    if (recipe.is_discarded()) {
-        *why = shown + ": not valid JSON";
-        return nullptr;
-    }
+std::unique_ptr<AudioClip> load_recipe(const AssetLibrary& lib, const std::filesystem::path& path, const std::string& name,
+                                       const std::string& shown, std::string* why) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::vector<float> samples;
-    std::string reason;
-    if (!synthesize(recipe, samples, &reason, AudioClip::kRate)) {
-        *why = shown + ": " + reason;
-        return nullptr;
+    // Rendering the music takes a good part of a start; a kept rendering of the same recipe is read instead.
+    const bool cached = !lib.cache_dir().empty();
+    const SoundCache cache(lib.cache_dir() / "sounds");
+    if (!cached || !cache.read(name, text, samples)) {
+        nlohmann::json recipe = nlohmann::json::parse(text, nullptr, false);
+        if (recipe.is_discarded()) {
+            *why = shown + ": not valid JSON";
+            return nullptr;
+        }
+        std::string reason;
+        if (!synthesize(recipe, samples, &reason, AudioClip::kRate)) {
+            *why = shown + ": " + reason;
+            return nullptr;
+        }
+        if (cached) cache.write(name, text, samples);
     }
     auto clip = AudioClip::from_samples(name, std::move(samples));
     clip->file = path;
@@ -77,7 +87,7 @@ void add_audio_loaders(AssetLibrary& lib) {
         const auto dir = l.root() / "audio";
         if (std::filesystem::exists(dir / (name + ".wav"))) return load_wav(dir / (name + ".wav"), name, "audio/" + name + ".wav", why);
         if (std::filesystem::exists(dir / (name + ".sound.json")))
-            return load_recipe(dir / (name + ".sound.json"), name, "audio/" + name + ".sound.json", why);
+            return load_recipe(l, dir / (name + ".sound.json"), name, "audio/" + name + ".sound.json", why);
         *why = "no audio clip \"" + name + "\" (neither audio/" + name + ".wav nor audio/" + name + ".sound.json is there)";
         return nullptr;
     });

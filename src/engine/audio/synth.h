@@ -18,6 +18,8 @@
 namespace hd {
 
 constexpr int kSynthRate = 44100;
+// Raise it whenever a recipe would render differently: kept renderings of the old one go stale.
+constexpr int kSynthVersion = 1;
 
 // Renders a recipe to mono samples in [-1, 1]. False with a reason for a bad recipe.
 bool synthesize(const nlohmann::json& recipe, std::vector<float>& out, std::string* why, int rate = kSynthRate);

@@ -1,0 +1,76 @@
+#include "sound_cache.h"
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string_view>
+
+#include "audio_clip.h"
+#include "synth.h"
+
+namespace hd {
+
+namespace {
+
+constexpr char kMagic[8] = {'H', 'D', 'S', 'N', 'D', '0', '0', '1'};
+
+struct Header {
+    char magic[8];
+    std::uint64_t count;  // samples
+    std::uint64_t check;  // hash of the sample bytes
+};
+
+std::uint64_t hash_samples(const std::vector<float>& s) {
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(s.data()), s.size() * sizeof(float)));
+}
+
+}  // namespace
+
+std::filesystem::path SoundCache::file_for(const std::string& name, const std::string& recipe_text) const {
+    // The synthesiser's version and the rate are part of what the recipe means.
+    const std::string key = recipe_text + "|" + std::to_string(kSynthVersion) + "|" + std::to_string(AudioClip::kRate);
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", (unsigned long long)std::hash<std::string>{}(key));
+    return dir_ / (name + "-" + hex + ".pcm");
+}
+
+bool SoundCache::read(const std::string& name, const std::string& recipe_text, std::vector<float>& out) const {
+    std::ifstream in(file_for(name, recipe_text), std::ios::binary);
+    Header h{};
+    if (!in.read(reinterpret_cast<char*>(&h), sizeof h) || std::memcmp(h.magic, kMagic, sizeof kMagic) != 0) return false;
+    if (h.count > (std::uint64_t(1) << 31) / sizeof(float)) return false;  // no sound of ours is anywhere near that long
+    std::vector<float> samples(h.count);
+    if (!in.read(reinterpret_cast<char*>(samples.data()), std::streamsize(h.count * sizeof(float)))) return false;
+    if (in.peek() != std::char_traits<char>::eof() || hash_samples(samples) != h.check) return false;
+    out = std::move(samples);
+    return true;
+}
+
+void SoundCache::write(const std::string& name, const std::string& recipe_text, const std::vector<float>& samples) const {
+    std::error_code ec;
+    std::filesystem::create_directories(dir_, ec);
+    const auto file = file_for(name, recipe_text);
+    // Written beside and renamed over, so a reader never finds half a file.
+    auto part = file;
+    part += ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        Header h{};
+        std::memcpy(h.magic, kMagic, sizeof kMagic);
+        h.count = samples.size();
+        h.check = hash_samples(samples);
+        out.write(reinterpret_cast<const char*>(&h), sizeof h);
+        out.write(reinterpret_cast<const char*>(samples.data()), std::streamsize(samples.size() * sizeof(float)));
+        if (!out) {
+            out.close();
+            std::filesystem::remove(part, ec);
+            return;
+        }
+    }
+    std::filesystem::rename(part, file, ec);
+    if (ec) std::filesystem::remove(part, ec);
+}
+
+}  // namespace hd
