@@ -31,7 +31,7 @@ TEST(PrimitiveLod, FewestSegmentsWithinHalfAPixel) {
 
 TEST(PrimitiveLod, SmallRoundsGetFewerTrianglesOfTheSameSize) {
     PrimitiveLod lod;
-    for (Primitive p : {Primitive::Sphere, Primitive::Capsule, Primitive::Cylinder}) {
+    for (Primitive p : {Primitive::Sphere, Primitive::Capsule, Primitive::Cylinder, Primitive::Frustum}) {
         const Mesh& full = primitive_mesh(p);
         EXPECT_EQ(&lod.mesh(p, 100), &full);
         const Mesh& small = lod.mesh(p, 1);

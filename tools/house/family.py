@@ -53,13 +53,13 @@ SIT["Skirt"] = {"transform": {"scale": [1, 0.3, 1]}}  # the lap shows the thighs
 # The right hand raised beside the head, the forearm leaning in a little.
 WAVE = _rot(("Arm_R", (0, 0, 140)), ("Arm_R/Elbow", (0, 0, 25)))
 # Both hands held out in front, as to take something.
-HOLD = _rot(("Arm_L", (-70, 0, -4)), ("Arm_R", (-70, 0, 4)), ("Arm_L/Elbow", (-20, 0, 0)), ("Arm_R/Elbow", (-20, 0, 0)))
+HOLD = _rot(("Arm_L", (-45, 0, -4)), ("Arm_R", (-45, 0, 4)), ("Arm_L/Elbow", (-40, 0, 0)), ("Arm_R/Elbow", (-40, 0, 0)))
 # Forearms level in front of the waist, as to carry a basket or a box.
 CARRY = _rot(("Arm_L", (-25, 0, -8)), ("Arm_R", (-25, 0, 8)), ("Arm_L/Elbow", (-70, 0, 0)), ("Arm_R/Elbow", (-70, 0, 0)))
 # On the back: the figure is rotated (-90, heading, 0) and raised by `lie_lift`; the arms rest at the
 # sides, the head nods onto a pillow and the feet relax.
 LIE = {"Shadow": {"active": False}}  # the bed's own shadow lies under him
-LIE.update(_rot(("Arm_L", (0, 0, -8)), ("Arm_R", (0, 0, 8)), ("Head", (30, 0, 0)),
+LIE.update(_rot(("Arm_L", (0, 0, -8)), ("Arm_R", (0, 0, 8)), ("Head", (40, 0, 0)),
            ("Leg_L", (0, 0, -3)), ("Leg_R", (0, 0, 3)), ("Leg_L/Knee/Foot", (40, 0, 0)), ("Leg_R/Knee/Foot", (40, 0, 0))))
 
 
@@ -116,8 +116,8 @@ def face(r, skin, hair, blush=True):
     for s, side in ((-1, "L"), (1, "R")):
         parts += [
             ball("Ear_" + side, (s * 0.93 * r, 0.0, -0.05 * r), (0.2 * r, 0.36 * r, 0.18 * r), skin),
-            ball("Eye_" + side, (s * 0.34 * r, 0.1 * r, 0.82 * r), (0.34 * r, 0.44 * r, 0.2 * r), "eye_white"),
-            ball("Pupil_" + side, (s * 0.33 * r, 0.06 * r, 0.91 * r), (0.2 * r, 0.27 * r, 0.1 * r), "eyes"),
+            ball("Eye_" + side, (s * 0.34 * r, 0.1 * r, 0.78 * r), (0.34 * r, 0.44 * r, 0.2 * r), "eye_white"),
+            ball("Pupil_" + side, (s * 0.33 * r, 0.06 * r, 0.87 * r), (0.2 * r, 0.27 * r, 0.1 * r), "eyes"),
             capsule("Brow_" + side, (s * 0.35 * r, 0.44 * r, 0.79 * r), 0.36 * r, 0.045 * r, 0.04 * r, hair,
                     rot=(0, 0, 90 - s * 8)),
         ]
@@ -176,11 +176,11 @@ def figure(name, height, top, legs_mat, hair, hair_style, skirt=None, head_scale
     # Every figure has the Skirt pivot, so SIT fits every figure.
     skirt_parts = []
     if skirt:
-        skirt_parts = [part("Hem", (0, -0.11 * h, 0), (b.torso_w * 1.18, 0.25 * h, b.torso_d * 1.7), skirt, "cylinder")]
+        skirt_parts = [part("Hem", (0, -0.11 * h, 0), (b.torso_w * 1.55, 0.25 * h, b.torso_d * 2.3), skirt, "frustum")]
     parts.append(obj("Skirt", pos=(0, b.hip + 0.02 * h, 0), children=skirt_parts))
     comps = [box_collider((b.torso_w * 1.6, h, b.torso_d * 2.4), (0, h / 2, 0)),
              {"type": "Animation", "clips": [idle]}]
-    return obj(name, comps=comps, children=parts)
+    return obj(name, comps=comps, children=parts, tag="Family")
 
 
 def baby():

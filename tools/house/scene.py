@@ -65,17 +65,18 @@ def box_collider(size=None, center=None, trigger=False):
     return c
 
 
-# Primitive sizes: box and sphere 1, cylinder and capsule 2 high with radius 0.5.
+# Primitive sizes: box and sphere 1, cylinder, frustum and capsule 2 high with radius 0.5 (the
+# frustum's top 0.3).
 def part(name, pos, size, material, prim="box", rot=None, solid=False, tag=None):
     """A visible leaf: `size` is the shape's extent in metres (cylinders: diameter, height, diameter)."""
     sx, sy, sz = size
-    if prim in ("cylinder", "capsule"):
+    if prim in ("cylinder", "capsule", "frustum"):
         scale = (sx, sy / 2.0, sz)
     else:
         scale = (sx, sy, sz)
     comps = [renderer(material, prim)]
     if solid:
-        comps.append(box_collider((1, 2, 1) if prim in ("cylinder", "capsule") else None))
+        comps.append(box_collider((1, 2, 1) if prim in ("cylinder", "capsule", "frustum") else None))
     return obj(name, pos=pos, rot=rot, scale=scale, comps=comps, tag=tag)
 
 

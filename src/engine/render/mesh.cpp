@@ -116,17 +116,21 @@ void capsule(Mesh& m, int segments) {
     revolve(m, prof, segments);
 }
 
-void cylinder(Mesh& m, int segments) {
+// A cylinder whose top is `top` times as wide as its bottom.
+void cylinder(Mesh& m, int segments, float top = 1) {
     // Sides and the two caps apart, so the rim stays sharp.
-    revolve(m, {{0.5f, -1, {1, 0}, 0}, {0.5f, 1, {1, 0}, 1}}, segments);
+    const float r0 = 0.5f, r1 = 0.5f * top;
+    const Vec2 side = Vec2{2, r0 - r1} * (1 / std::sqrt(4 + (r0 - r1) * (r0 - r1)));
+    revolve(m, {{r0, -1, side, 0}, {r1, 1, side, 1}}, segments);
     Builder b(m);
     for (float y : {-1.f, 1.f}) {
+        const float r = y < 0 ? r0 : r1;
         Vec3 n{0, y, 0};
         std::uint32_t centre = b.add({0, y, 0}, n, {0.5f, 0.5f});
         std::uint32_t start = std::uint32_t(m.vertices.size());
         for (int s = 0; s <= segments; ++s) {
             float a = 2 * kPi * float(s) / float(segments);
-            b.add({0.5f * std::cos(a), y, 0.5f * std::sin(a)}, n, {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+            b.add({r * std::cos(a), y, r * std::sin(a)}, n, {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
         }
         for (int s = 0; s < segments; ++s) b.tri(centre, start + std::uint32_t(s), start + std::uint32_t(s) + 1, n);
     }
@@ -143,14 +147,15 @@ std::unique_ptr<Mesh> make_primitive(Primitive p, int segments) {
         case Primitive::Sphere: sphere(*m, segments); m->name = "Sphere"; break;
         case Primitive::Capsule: capsule(*m, segments); m->name = "Capsule"; break;
         case Primitive::Cylinder: cylinder(*m, segments); m->name = "Cylinder"; break;
+        case Primitive::Frustum: cylinder(*m, segments, 0.6f); m->name = "Frustum"; break;
     }
     return m;
 }
 
 const Mesh& primitive_mesh(Primitive p) {
-    static const std::array<std::unique_ptr<Mesh>, 5> meshes = {
+    static const std::array<std::unique_ptr<Mesh>, 6> meshes = {
         make_primitive(Primitive::Box), make_primitive(Primitive::Plane), make_primitive(Primitive::Sphere),
-        make_primitive(Primitive::Capsule), make_primitive(Primitive::Cylinder)};
+        make_primitive(Primitive::Capsule), make_primitive(Primitive::Cylinder), make_primitive(Primitive::Frustum)};
     return *meshes[size_t(p)];
 }
 

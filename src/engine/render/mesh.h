@@ -26,8 +26,9 @@ public:
 };
 
 // Sizes follow the usual editor primitives: a unit box and sphere, a 10 × 10 plane facing up,
-// a capsule and a cylinder 2 high with radius 0.5, all centred on the origin.
-enum class Primitive { Box, Plane, Sphere, Capsule, Cylinder };
+// a capsule and a cylinder 2 high with radius 0.5, and a frustum: that cylinder with its top
+// narrowed to 0.6 of its width (a skirt, a lampshade, a tapered leg), all centred on the origin.
+enum class Primitive { Box, Plane, Sphere, Capsule, Cylinder, Frustum };
 
 const Mesh& primitive_mesh(Primitive p);  // built once, shared
 std::unique_ptr<Mesh> make_primitive(Primitive p, int segments = 16);

@@ -11,7 +11,7 @@ namespace hd {
 template <>
 struct EnumNames<Primitive> {
     static constexpr std::pair<Primitive, const char*> list[] = {{Primitive::Box, "box"}, {Primitive::Plane, "plane"}, {Primitive::Sphere, "sphere"},
-        {Primitive::Capsule, "capsule"}, {Primitive::Cylinder, "cylinder"}};
+        {Primitive::Capsule, "capsule"}, {Primitive::Cylinder, "cylinder"}, {Primitive::Frustum, "frustum"}};
 };
 template <>
 struct Codec<Primitive> : NamedEnumCodec<Primitive> {};

@@ -42,7 +42,7 @@ TEST_F(RenderModelTest, SceneFilesNameTheirPrimitivesAndMaterials) {
           "components": [ { "type": "Light", "color": "#ffeedd", "intensity": 0.8 } ] },
         { "name": "Look", "components": [ { "type": "RenderSettings", "ambientLight": [0.1, 0.2, 0.3], "fog": false } ] } ] })");
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("/objects/1/components/0/primitive: expected one of box, plane, sphere, capsule, cylinder, found \"cube\""),
+    EXPECT_NE(errors[0].find("/objects/1/components/0/primitive: expected one of box, plane, sphere, capsule, cylinder, frustum, found \"cube\""),
               std::string::npos) << errors[0];
 
     auto* ball = engine->find("/Ball")->GetComponent<MeshRenderer>();
@@ -65,7 +65,7 @@ TEST(Primitives, FacesPointOutwardsAndFillTheirSize) {
     struct Case { Primitive p; Vec3 size; };
     const Case cases[] = {
         {Primitive::Box, {1, 1, 1}},     {Primitive::Plane, {10, 0, 10}}, {Primitive::Sphere, {1, 1, 1}},
-        {Primitive::Capsule, {1, 2, 1}}, {Primitive::Cylinder, {1, 2, 1}},
+        {Primitive::Capsule, {1, 2, 1}}, {Primitive::Cylinder, {1, 2, 1}}, {Primitive::Frustum, {1, 2, 1}},
     };
     for (auto& c : cases) {
         const Mesh& m = primitive_mesh(c.p);

@@ -16,7 +16,7 @@ def make():
     crib_at = (18.8, 0, 13.575)
     # On the duvet of the double bed, under a blanket of his own.
     father_in_bed = dict(rot=(-90, 180, 0), sets=LIE)
-    father_at = (1.6, 0.56 + lie_lift(1.8), 11.95)
+    father_at = (1.6, 0.575 + lie_lift(1.8), 11.93)
     lv.content = [
         it.zone("Start_Zone", (3.9, 0, 11.3), (1.4, 2.0, 1.4),
                 [objective("Walk to the bedroom door and open it")]),
@@ -33,14 +33,14 @@ def make():
             children=it.milk_bottle()),
         figure("baby", "Baby", (crib_at[0] - 0.2, 0.53, crib_at[2]), 180),
         figure("father", "Father_Asleep", father_at, **father_in_bed),
-        part("Blanket", (1.6, 0.74, 12.55), (0.74, 0.12, 1.3), "fabric_duvet"),
+        part("Blanket", (1.6, 0.765, 12.55), (0.76, 0.13, 1.3), "fabric_duvet"),
         it.marker("Ending_Spot", (17.75, 0.92, 9.55), 15),
     ]
     lv.cutscene("Intro", [
         obj("Milk", pos=milk_at, children=it.milk_bottle() + [it.highlight("Mark", (0, 0, 0), 0.35)]),
         figure("baby", "Baby", (crib_at[0] - 0.2, 0.53, crib_at[2]), 180),
         figure("father", "Father_Asleep", father_at, **father_in_bed),
-        part("Blanket", (1.6, 0.74, 12.55), (0.74, 0.12, 1.3), "fabric_duvet"),
+        part("Blanket", (1.6, 0.765, 12.55), (0.76, 0.13, 1.3), "fabric_duvet"),
         it.highlight("Door_Mark", (3.0, 0.01, 9.6), 0.8),
     ], flight([
         (0.0, (3.2, 5.2, 7.6), (2.8, 0.5, 11.6)),
