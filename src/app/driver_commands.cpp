@@ -11,6 +11,7 @@
 #include "engine/object.h"
 #include "engine/prefs.h"
 #include "engine/registry.h"
+#include "engine/render/render_world.h"
 #include "platform/device.h"
 
 namespace hd {
@@ -158,6 +159,21 @@ Action screen(const ScriptLine& l) {
     return [w, h](Driver&) { device().set_screen_size(int(w), int(h)); };
 }
 
+// A picture of the window as the next frame shows it; a run without a window says so and goes on.
+Action screenshot(const ScriptLine& l) {
+    arity(l, 1, 1, "screenshot FILE");
+    std::string file = l.tokens[1].text;
+    return [file](Driver& d) {
+        d.ensure_started();
+        Engine& e = d.engine();
+        if (!e.render().draw) {
+            d.out() << "no window: no screenshot " << file << "\n";
+            return;
+        }
+        e.render().screenshot_to = file;
+    };
+}
+
 Action print(const ScriptLine& l) {
     arity(l, 1, 1, "print REF");
     const Token& t = l.tokens[1];
@@ -206,6 +222,7 @@ const std::unordered_map<std::string, CommandCompiler>& driver_commands() {
         t["focus"] = focus;
         t["clock"] = clock;
         t["screen"] = screen;
+        t["screenshot"] = screenshot;
         t["print"] = print;
         t["dump"] = dump;
         t["tap"] = compile_tap;

@@ -162,6 +162,10 @@ void DesktopFrontEnd::end_frame() {
     if (!p.frame_open) p.pacer.begin_frame();
     p.frame_open = false;
     // The frame was drawn in the engine's render step; its pixels are still in the back buffer.
+    if (!p.engine.render().screenshot_to.empty()) {
+        write_screenshot(p.engine.render().screenshot_to, p.width, p.height);
+        p.engine.render().screenshot_to.clear();
+    }
     if (p.shot_requested) {
         p.shot_requested = false;
         const auto dir = p.options.screenshot_dir.empty() ? default_screenshot_dir() : p.options.screenshot_dir;

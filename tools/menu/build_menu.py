@@ -103,7 +103,9 @@ def build():
         {"name": "Audio", "children": [
             {"name": "Click_Source", "components": [{"type": "AudioSource", "playOnAwake": False}]},
             {"name": "Music_Source", "components": [{"type": "AudioSource", "playOnAwake": False, "loop": True}]}]},
-        {"name": "Menu_Canvas", "components": [{"type": "Canvas"}], "children": canvas_children},
+        # The whole reference area fits any window: a narrow one matches the width, a wide one
+        # the height, and the panels' edges follow the screen's.
+        {"name": "Menu_Canvas", "components": [{"type": "Canvas", "scaleMode": "Shrink"}], "children": canvas_children},
     ]}
     write_json("scenes/Menu.json", scene)
     write_json("data/Menu_Sounds.json", {"bg_music": ["menu_music"], "btn_Sound": ["button_click"]})

@@ -4,7 +4,7 @@ from ui import (BLUE, CREAM, GOLD, GREEN, GREY, INK, ORANGE, PINK, PURPLE, RED, 
                 coin_display, dialog, fill, image, label, node, round_button, text, title)
 
 CANVAS = "/Menu_Canvas"
-DIALOG_X = -120  # dialogs sit left of centre: the large bottom-right banner shows beside them
+DIALOG_X = 0  # dialogs sit in the middle of the screen, whatever banner shows beside them
 
 
 def close_button(*calls, size=(1040, 700)):

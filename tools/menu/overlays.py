@@ -7,7 +7,10 @@ CANVAS = "/Menu_Canvas"
 
 
 def backdrop():
-    return fill("Backdrop", comps=[image("#FFFFFF", pic.backdrop(), raycast=False)])
+    """The sky over the hills covers the screen in its own shape, so the sun stays round."""
+    o = fill("Backdrop", comps=[image("#FFFFFF", pic.backdrop(), raycast=False)])
+    o["rect"]["aspect"] = 16 / 9
+    return o
 
 
 def loading_prefab():

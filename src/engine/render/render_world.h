@@ -2,6 +2,7 @@
 // The render model: cameras, mesh renderers, lights, render settings and cutaways of the live scenes.
 // Data only; a front end that draws reads it through `draw`.
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace hd {
@@ -17,6 +18,8 @@ public:
     RenderWorld();
     ~RenderWorld();
     std::function<void()> draw;  // set by a front end that draws; headless leaves it empty
+    // A front end that draws saves the next frame it shows to this file, then clears it.
+    std::string screenshot_to;
 
     Camera* main_camera() const;              // first enabled camera on an active object
     Light* main_light() const;                // first enabled light on an active object

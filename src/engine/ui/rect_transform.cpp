@@ -11,6 +11,11 @@ Frame place(const Frame& parent, const RectTransform* rt, Vec2 own_scale) {
     Vec2 lo = p.min() + mul(p.size(), amin);
     Vec2 hi = p.min() + mul(p.size(), amax);
     Vec2 size = mul((hi - lo) + mul(delta, parent.scale), own_scale);
+    if (rt && rt->aspect > 0 && size.x > 0 && size.y > 0) {
+        const bool wider = size.x / size.y > rt->aspect;
+        if (wider == rt->cover) size.y = size.x / rt->aspect;
+        else size.x = size.y * rt->aspect;
+    }
     Vec2 at = lo + mul(hi - lo, pivot) + mul(offset, parent.scale);
     Vec2 min = at - mul(size, pivot);
     return {{min.x, min.y, size.x, size.y}, mul(parent.scale, own_scale)};
@@ -21,6 +26,7 @@ void RectTransform::describe(Describe<RectTransform>& d) {
     d.field("anchorMin", &RectTransform::anchorMin).field("anchorMax", &RectTransform::anchorMax);
     d.field("pivot", &RectTransform::pivot).field("anchoredPosition", &RectTransform::anchoredPosition);
     d.field("sizeDelta", &RectTransform::sizeDelta);
+    d.field("aspect", &RectTransform::aspect).field("cover", &RectTransform::cover);
 }
 
 }  // namespace hd

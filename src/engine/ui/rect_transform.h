@@ -12,6 +12,11 @@ public:
     Vec2 pivot{0.5f, 0.5f};         // fraction of this rectangle that sits at the anchored position
     Vec2 anchoredPosition;          // pivot offset from the anchors' reference point
     Vec2 sizeDelta{100, 100};       // size beyond the anchors' span
+    // Width over height to keep, 0 for none: the rectangle the anchors give is then grown
+    // (`cover`: a backdrop fills the screen without stretching) or shrunk to that shape about
+    // its centre, so a picture of the same shape shows undistorted on any screen.
+    float aspect = 0;
+    bool cover = true;
 
     void set_size(Vec2 s) { sizeDelta = s; }
     static void describe(Describe<RectTransform>& d);
