@@ -19,6 +19,10 @@ void MainThreadQueue::post(std::function<void()> task) {
 }
 
 void MainThreadQueue::run_posted() {
+    for (size_t i = 0; i < sources_.size(); ++i) {
+        auto before = sources_[i].before;  // a source may remove itself
+        before();
+    }
     std::vector<std::function<void()>> now;
     {
         std::lock_guard lock(mutex_);
@@ -33,6 +37,15 @@ void MainThreadQueue::run_posted() {
             Log::error("a task handed to the main thread failed");
         }
     }
+}
+
+int MainThreadQueue::add_source(std::function<void()> before) {
+    sources_.push_back({next_source_, std::move(before)});
+    return next_source_++;
+}
+
+void MainThreadQueue::remove_source(int id) {
+    std::erase_if(sources_, [id](const Source& s) { return s.id == id; });
 }
 
 std::size_t MainThreadQueue::pending() const {
