@@ -1,0 +1,124 @@
+#pragma once
+// The advert network our SDK talks to: simulated in the process, with settings for fill,
+// latency and failures. Loads complete after the latency; events and callbacks are raised on
+// the SDK's worker thread and handed to the engine's main-thread queue, as a mobile SDK's are
+// marshalled for a game. Timing counts real (unscaled) engine time, so headless runs repeat.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ads_sdk/ad_types.h"
+
+namespace hd {
+class MainThreadQueue;
+}
+
+namespace hd::adsdk {
+
+class BannerView;
+class AdOverlay;
+class SdkWorker;
+
+struct AdSettings {
+    double fill = 1;                 // share of requests the network fills, 0..1
+    double latency = 0.5;            // seconds from a load to its outcome
+    bool fail_load = false;          // every load fails with an internal error
+    bool fail_show = false;          // every show fails
+    double rewarded_seconds = 15;    // how long a rewarded advert plays before it pays
+    double interstitial_close_after = 3;  // when an interstitial offers its close button
+};
+// "fill=0.5,latency=1,fail=load|show|none,rewarded=15"; false with a reason for a bad text.
+bool parse_ad_settings(const std::string& text, AdSettings& into, std::string* why);
+
+enum class AdFormat { Interstitial, Rewarded, RewardedInterstitial, AppOpen };
+const char* format_name(AdFormat f);
+
+// The one advert covering the screen.
+struct FullScreen {
+    long id = 0;
+    AdFormat format = AdFormat::Interstitial;
+    std::string unit;
+    double shown_at = 0;          // unscaled engine time
+    bool earned = false;          // rewarded kinds: the reward was earned
+    bool asking_to_leave = false; // rewarded kinds: the give-up question is up
+    // Raise the format's events; run on the worker thread.
+    std::function<void()> raise_earned, raise_closed;
+};
+
+class AdService {
+public:
+    static AdService& get();
+    ~AdService();
+
+    AdSettings settings;
+    // Defaults again: nothing pending, nothing on screen, events still in flight dropped.
+    void reset();
+
+    // Main thread: runs `job` on the worker once `delay` seconds of real time have passed.
+    void after(double delay, std::function<void()> job);
+    // Worker thread: runs `event` on the main thread, unless `target` is gone by then.
+    template <class T>
+    void deliver(std::weak_ptr<T> target, std::function<void(T&)> event) {
+        post([target = std::move(target), event = std::move(event)] {
+            if (auto t = target.lock()) event(*t);
+        });
+    }
+    // Worker thread: the outcome of a load finishing now (none: filled). A request made
+    // offline fails whatever the device says by then.
+    std::optional<AdError> load_outcome(const std::string& unit, bool sent_online);
+    // Main thread: whether a show may go ahead (none) or why not.
+    std::optional<AdError> show_outcome() const;
+    double now() const;
+    bool on_worker() const { return std::this_thread::get_id() == worker_id_; }
+
+    // The full-screen advert. present() is false while another one is up.
+    bool present(FullScreen f);
+    const FullScreen* showing() const { return showing_ ? &*showing_ : nullptr; }
+    bool close_offered() const;   // its close button is there
+    void watch_to_end();          // the player watches it to its end and closes it
+    void close_now();             // closed at once, earned or not
+    void request_close();         // the close button: a rewarded advert not yet earned asks first
+    void answer_close(bool give_up);
+
+    // Banners the overlay draws.
+    void add_banner(const std::shared_ptr<BannerView>& b);
+    std::vector<std::shared_ptr<BannerView>> banners() const;
+    std::vector<std::string> shown_banners() const;  // position names of the visible ones
+
+    AdOverlay& overlay();
+    bool sdk_initialized = false;  // the initialisation completion has been delivered
+
+    // The app-state notifier's listeners (foreground, background), on the main thread.
+    int add_app_state_listener(std::function<void(AppState)> f);
+    void remove_app_state_listener(int id);
+
+private:
+    AdService();
+    void post(std::function<void()> work);  // worker -> main, dropped after a reset
+    void hook();                            // into the running engine's frame
+    void pump();                            // main thread, once a frame
+    void rewarded_time_up(long id);
+    void redraw();
+    struct Job { double due; long seq; std::function<void()> run; };
+
+    std::unique_ptr<SdkWorker> worker_;
+    std::thread::id worker_id_;
+    MainThreadQueue* queue_ = nullptr;
+    int feeder_ = 0;
+    int focus_listener_ = 0;
+    std::shared_ptr<int> generation_;
+    std::vector<Job> jobs_;
+    long next_seq_ = 0, next_showing_ = 1;
+    double fill_credit_ = 0;
+    std::optional<FullScreen> showing_;
+    std::vector<std::weak_ptr<BannerView>> banners_;
+    struct Listener { int id; std::function<void(AppState)> f; };
+    std::vector<Listener> app_state_listeners_;
+    int next_listener_ = 1;
+    std::unique_ptr<AdOverlay> overlay_;
+};
+
+}  // namespace hd::adsdk
