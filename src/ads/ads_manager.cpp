@@ -1,54 +1,233 @@
 #include "ads/ads_manager.h"
 
+#include <exception>
 #include <string>
 
 #include "engine/describe.h"
+#include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/object.h"
+#include "gameplay/game_manager.h"
+#include "menu/menu_script.h"
+#include "platform/ads_sdk/ad_overlay.h"
+#include "platform/device.h"
+#include "save/daily_reward_system.h"
+
+#ifndef HOMEDAY_AD_UNIT_APP_OPEN
+#define HOMEDAY_AD_UNIT_APP_OPEN ""
+#define HOMEDAY_AD_UNIT_BANNER1 ""
+#define HOMEDAY_AD_UNIT_BANNER2 ""
+#define HOMEDAY_AD_UNIT_INTERSTITIAL1 ""
+#define HOMEDAY_AD_UNIT_INTERSTITIAL2 ""
+#define HOMEDAY_AD_UNIT_REWARDED ""
+#define HOMEDAY_AD_UNIT_REWARDED_INTERSTITIAL ""
+#endif
 
 namespace hd {
 
 Ref<Ads_Manager> Ads_Manager::Instance;
 
 namespace {
-void not_built(const char* op) { Log::warning(std::string("Ads_Manager.") + op + ": the advert layer is not built yet"); }
+constexpr double kRewardDelayReal = 0.1;   // wait_Reward
+constexpr double kRewardDelayGame = 0.2;   // rewardUser
+constexpr double kInterstitialsAfter = 0.15;
+
+// A step whose failure is dropped without a word, as the SDK calls of start-up are.
+template <class F>
+void quietly(F&& f) {
+    try { f(); } catch (const std::exception&) {}
+}
+// A step whose failure is written to the log.
+template <class F>
+void logged(const char* op, F&& f) {
+    try { f(); } catch (const std::exception& e) { Log::error(std::string("Ads_Manager.") + op + ": " + e.what()); }
+}
 }  // namespace
 
-void Ads_Manager::ShowTalvoRewardVideo() { not_built("ShowTalvoRewardVideo"); }
-void Ads_Manager::ShowInterstitial() { not_built("ShowInterstitial"); }
-void Ads_Manager::ShowInterstitial2() { not_built("ShowInterstitial2"); }
-void Ads_Manager::ShowInterstitial1OnDelay(int) { not_built("ShowInterstitial1OnDelay"); }
-void Ads_Manager::ShowInterstitial2OnDelay(int) { not_built("ShowInterstitial2OnDelay"); }
-bool Ads_Manager::IsAdAvailable() const {
-    not_built("IsAdAvailable");
+Ads_Manager::Ads_Manager()
+    : appOpnId(HOMEDAY_AD_UNIT_APP_OPEN),
+      BannerID1(HOMEDAY_AD_UNIT_BANNER1),
+      BannerID2(HOMEDAY_AD_UNIT_BANNER2),
+      interstitialID(HOMEDAY_AD_UNIT_INTERSTITIAL1),
+      interstitialID2(HOMEDAY_AD_UNIT_INTERSTITIAL2),
+      rewardedID(HOMEDAY_AD_UNIT_REWARDED),
+      rewardedInterstitialId(HOMEDAY_AD_UNIT_REWARDED_INTERSTITIAL) {}
+
+void Ads_Manager::Awake() {
+    device().set_keep_awake(true);
+    if (Instance && Instance.get() != this) {
+        Engine::get().Destroy(object());  // the first manager keeps its state
+        return;
+    }
+    Instance = this;
+    registered_ = true;
+    Engine::get().DontDestroyOnLoad(object());
+}
+
+void Ads_Manager::Start() {
+    if (!registered_) return;
+    if (enableTestMode) {
+        interstitialID = interstitialID2 = adsdk::test_ids::Interstitial;
+        BannerID1 = BannerID2 = adsdk::test_ids::Banner;
+        appOpnId = adsdk::test_ids::AppOpen;
+        rewardedID = adsdk::test_ids::Rewarded;
+    }
+    SmallBannerOnceLoadedT = SmallBannerOnceLoadedTL = SmallBannerOnceLoadedTR = false;
+    SmallBannerOnceLoadedBM = LargeBannerOnceLoaded = false;
+    if (IsInternetConnection()) InitializeAds();
+    else isAdInitialized = false;
+}
+
+void Ads_Manager::OnDestroy() {
+    if (app_state_listener_) adsdk::AppStateEventNotifier::Unsubscribe(app_state_listener_);
+    app_state_listener_ = 0;
+}
+
+bool Ads_Manager::IsInternetConnection() const { return device().reachable(); }
+
+bool Ads_Manager::CheckInitialization() {
+    if (isAdInitialized) return true;
+    isAdInitialized = false;
+    InitializeAds();
     return false;
 }
-void Ads_Manager::ShowAdIfAvailable() { not_built("ShowAdIfAvailable"); }
-void Ads_Manager::ShowSmallZeltBannerT() { not_built("ShowSmallZeltBannerT"); }
-void Ads_Manager::HideSmallZeltBannerT() { not_built("HideSmallZeltBannerT"); }
-void Ads_Manager::ShowSmallZeltBannerTL() { not_built("ShowSmallZeltBannerTL"); }
-void Ads_Manager::HideSmallZeltBannerTL() { not_built("HideSmallZeltBannerTL"); }
-void Ads_Manager::ShowSmallBannerTR() { not_built("ShowSmallBannerTR"); }
-void Ads_Manager::HideSmallZeltBannerTR() { not_built("HideSmallZeltBannerTR"); }
-void Ads_Manager::ShowSmallZeltBannerBL() { not_built("ShowSmallZeltBannerBL"); }
-void Ads_Manager::HideSmallZeltBannerBL() { not_built("HideSmallZeltBannerBL"); }
-void Ads_Manager::ShowLargeZeltBannerBR() { not_built("ShowLargeZeltBannerBR"); }
-void Ads_Manager::HideLargeZeltBannerBR() { not_built("HideLargeZeltBannerBR"); }
+
+bool Ads_Manager::ready() { return IsInternetConnection() && CheckInitialization(); }
+
+void Ads_Manager::InitializeAds() {
+    quietly([&] {
+        LoadAd();
+        if (!app_state_listener_)
+            app_state_listener_ = adsdk::AppStateEventNotifier::Subscribe([this](adsdk::AppState s) { OnAppStateChanged(s); });
+    });
+    isAdInitialized = true;
+    adsdk::MobileAds::Initialize(life_, [this](const adsdk::InitializationStatus&) { OnInitializationComplete(); });
+}
+
+// The SDK's status report is not read: every request goes out whatever it says.
+void Ads_Manager::OnInitializationComplete() {
+    quietly([&] {
+        RequestSmallBannerT();
+        RequestSmallBannerBL();
+        RequestSmallBannerTR();
+        RequestSmallBannerTL();
+    });
+    quietly([&] { RequestLargeBannerRight(); });
+    quietly([&] { Invoke("LoadInterstitials", kInterstitialsAfter); });
+    logged("RequestReward", [&] {
+        reqRewardedAdVideo = true;
+        RequestReward();
+    });
+    logged("RequestRewardedInterstitial", [&] { RequestRewardedInterstitial(); });
+}
+
+void Ads_Manager::ShowTalvoRewardVideo() {
+    logged("ShowTalvoRewardVideo", [&] {
+        if (IsInternetConnection() && rewardedAd && rewardedAd->IsLoaded()) rewardedAd->Show();
+        else NoVideoNotice();
+    });
+}
+
+void Ads_Manager::NoVideoNotice() { adsdk::show_notice(adsdk::kNoVideoNotice); }
+
+Routine Ads_Manager::wait_Reward() {
+    co_await wait_realtime(kRewardDelayReal);
+    Get_Reward();
+}
+
+Routine Ads_Manager::rewardUser() {
+    co_await wait_seconds(kRewardDelayGame);
+    StartCoroutine(wait_Reward());
+}
+
+// A kind whose controller has gone (its scene was left) pays nothing rather than failing.
+void Ads_Manager::Get_Reward() {
+    Engine::get().time.timeScale = 1;
+    const VideoCondition kind = videoCondition;
+    auto absent = [&](const char* who) {
+        Log::warning("Ads_Manager.Get_Reward: reward " + std::to_string(int(kind)) + " not paid: " + who + " is not present");
+    };
+    auto menu = [&](auto pay) {
+        if (MenuScript* m = MenuScript::Instance.get()) pay(*m);
+        else absent("MenuScript.Instance");
+    };
+    auto game = [&](auto pay) {
+        if (GameManager* g = GameManager::instance.get()) pay(*g);
+        else absent("GameManager.instance");
+    };
+    logged("Get_Reward", [&] {
+        switch (kind) {
+            case VideoCondition::Coins_100: menu([](MenuScript& m) { m.Get_Coins(100); }); break;
+            case VideoCondition::Coins_200: menu([](MenuScript& m) { m.Get_Reward_Coin1(); }); break;
+            case VideoCondition::Coins_300: menu([](MenuScript& m) { m.Get_Reward_Coin2(); }); break;
+            case VideoCondition::skip_Level: game([](GameManager& g) { g.rewardSkipLevel(); }); break;
+            case VideoCondition::Double_Coins: game([](GameManager& g) { g.Get_Coins(100); }); break;
+            case VideoCondition::Double_Coins2: game([](GameManager& g) { g.No_Thanks(); g.Get_Coins(100); }); break;
+            case VideoCondition::skip_Level_Menu: menu([](MenuScript& m) { m.rewardSkipLevel(); }); break;
+            case VideoCondition::Respwan: game([](GameManager& g) { g.Yes_Respwan(); }); break;
+            case VideoCondition::Claim_Daily_Reward:
+                if (DailyRewardSystem* d = DailyRewardSystem::instance.get()) d->After_Ads_Reward();
+                else absent("DailyRewardSystem.instance");
+                break;
+            case VideoCondition::Family: menu([](MenuScript& m) { m.Reward_Family(); }); break;
+            case VideoCondition::None:
+            case VideoCondition::Unlock_5_Levels:
+            case VideoCondition::Free_Gift: break;
+        }
+    });
+    videoCondition = VideoCondition::None;
+}
 
 void Ads_Manager::describe(Describe<Ads_Manager>& d) {
+    using A = Ads_Manager;
     d.base<Component>();
     d.static_field("Instance", &Instance);
-    d.field("videoCondition", &Ads_Manager::videoCondition);
-    d.op("ShowTalvoRewardVideo", &Ads_Manager::ShowTalvoRewardVideo).op("ShowInterstitial", &Ads_Manager::ShowInterstitial);
-    d.op("ShowInterstitial2", &Ads_Manager::ShowInterstitial2).op("ShowInterstitial2OnDelay", &Ads_Manager::ShowInterstitial2OnDelay);
-    d.op("ShowInterstitial1OnDelay", &Ads_Manager::ShowInterstitial1OnDelay);
-    d.property("IsAdAvailable", [](Ads_Manager& a) { return Value::of(a.IsAdAvailable()); },
-               [](Ads_Manager&, const Value&) { return false; });
-    d.op("ShowAdIfAvailable", &Ads_Manager::ShowAdIfAvailable);
-    d.op("ShowSmallZeltBannerT", &Ads_Manager::ShowSmallZeltBannerT).op("HideSmallZeltBannerT", &Ads_Manager::HideSmallZeltBannerT);
-    d.op("ShowSmallZeltBannerTL", &Ads_Manager::ShowSmallZeltBannerTL).op("HideSmallZeltBannerTL", &Ads_Manager::HideSmallZeltBannerTL);
-    d.op("ShowSmallBannerTR", &Ads_Manager::ShowSmallBannerTR).op("HideSmallZeltBannerTR", &Ads_Manager::HideSmallZeltBannerTR);
-    d.op("ShowSmallZeltBannerBL", &Ads_Manager::ShowSmallZeltBannerBL).op("HideSmallZeltBannerBL", &Ads_Manager::HideSmallZeltBannerBL);
-    d.op("ShowLargeZeltBannerBR", &Ads_Manager::ShowLargeZeltBannerBR).op("HideLargeZeltBannerBR", &Ads_Manager::HideLargeZeltBannerBR);
+    d.field("appOpnId", &A::appOpnId).field("BannerID1", &A::BannerID1).field("BannerID2", &A::BannerID2);
+    d.field("interstitialID", &A::interstitialID).field("interstitialID2", &A::interstitialID2);
+    d.field("rewardedID", &A::rewardedID).field("rewardedInterstitialId", &A::rewardedInterstitialId);
+    auto position = [&d](const char* name, adsdk::AdPosition A::*p) {
+        d.property(name, [p](A& a) { return Value::of(int(a.*p)); }, [](A&, const Value&) { return false; });
+    };
+    position("bannerSmallPositionT", &A::bannerSmallPositionT);
+    position("bannerSmallPositionTL", &A::bannerSmallPositionTL);
+    position("bannerSmallPositionTR", &A::bannerSmallPositionTR);
+    position("bannerSmallPositionBL", &A::bannerSmallPositionBL);
+    position("bannerLargePositionRight", &A::bannerLargePositionRight);
+    d.field("enableTestMode", &A::enableTestMode);
+    d.field("isAdInitialized", &A::isAdInitialized).field("videoCondition", &A::videoCondition);
+    d.field("reqRewardedAdVideo", &A::reqRewardedAdVideo).field("rewardedRetrySeconds", &A::rewardedRetrySeconds);
+    d.field("isShowingAd", &A::isShowingAd).field("isOnce", &A::isOnce);
+    d.field("SmallBannerOnceLoadedT", &A::SmallBannerOnceLoadedT).field("SmallBannerOnceLoadedTL", &A::SmallBannerOnceLoadedTL);
+    d.field("SmallBannerOnceLoadedTR", &A::SmallBannerOnceLoadedTR).field("SmallBannerOnceLoadedBM", &A::SmallBannerOnceLoadedBM);
+    d.field("LargeBannerOnceLoaded", &A::LargeBannerOnceLoaded);
+    // The SDK objects read as whether they exist; `rewardedAd.loaded`-style detail is under Ads.*.
+    auto exists = [&d](const char* name, auto A::*p) {
+        d.property(name, [p](A& a) { return Value::of((a.*p) != nullptr); }, [](A&, const Value&) { return false; });
+    };
+    exists("rewardedAd", &A::rewardedAd);
+    exists("rewardedInterstitialAd", &A::rewardedInterstitialAd);
+    exists("interstitial", &A::interstitial);
+    exists("interstitial2", &A::interstitial2);
+    exists("adAppOpen", &A::adAppOpen);
+    exists("smallbannerViewT", &A::smallbannerViewT);
+    exists("smallbannerViewTL", &A::smallbannerViewTL);
+    exists("smallBannerViewTR", &A::smallBannerViewTR);
+    exists("smallbannerViewBM", &A::smallbannerViewBM);
+    exists("largebannerViewRight", &A::largebannerViewRight);
+    d.property("IsAdAvailable", [](A& a) { return Value::of(a.IsAdAvailable()); }, [](A&, const Value&) { return false; });
+    d.op("ShowTalvoRewardVideo", &A::ShowTalvoRewardVideo).op("Get_Reward", &A::Get_Reward);
+    d.op("RequestReward", &A::RequestReward).op("UserChoseToWatchAd", &A::UserChoseToWatchAd);
+    d.op("RequestRewardedInterstitial", &A::RequestRewardedInterstitial).op("ShowRewardedInterstitialAd", &A::ShowRewardedInterstitialAd);
+    d.op("ShowInterstitial", &A::ShowInterstitial).op("ShowInterstitial2", &A::ShowInterstitial2);
+    d.op("ShowInterstitial1OnDelay", &A::ShowInterstitial1OnDelay).op("ShowInterstitial2OnDelay", &A::ShowInterstitial2OnDelay);
+    d.op("Show_Talvo_Zelt", &A::Show_Talvo_Zelt).op("LoadInterstitials", &A::LoadInterstitials).op("LoadAd", &A::LoadAd);
+    d.op("ShowAdIfAvailable", &A::ShowAdIfAvailable).op("ShowAppOpenAd", &A::ShowAppOpenAd);
+    d.op("ShowSmallZeltBannerT", &A::ShowSmallZeltBannerT).op("HideSmallZeltBannerT", &A::HideSmallZeltBannerT);
+    d.op("ShowSmallZeltBannerTL", &A::ShowSmallZeltBannerTL).op("HideSmallZeltBannerTL", &A::HideSmallZeltBannerTL);
+    d.op("ShowSmallBannerTR", &A::ShowSmallBannerTR).op("HideSmallZeltBannerTR", &A::HideSmallZeltBannerTR);
+    d.op("HideSmallBannerTR", &A::HideSmallBannerTR);
+    d.op("ShowSmallZeltBannerBL", &A::ShowSmallZeltBannerBL).op("HideSmallZeltBannerBL", &A::HideSmallZeltBannerBL);
+    d.op("ShowLargeZeltBannerBR", &A::ShowLargeZeltBannerBR).op("HideLargeZeltBannerBR", &A::HideLargeZeltBannerBR);
 }
 
 }  // namespace hd

@@ -1,10 +1,16 @@
 #pragma once
-// The persistent advert manager, as the scenes call it: the live instance, the pending reward
-// kind and the show and hide operations. The advert layer behind these calls is not built yet:
-// until it is, no manager object exists, `Instance` stays empty and callers skip their calls.
+// The persistent advert manager: one instance for the whole run, made on the splash scene's
+// object and reached through `Instance`. It owns every advert object of our SDK layer: the
+// rewarded and rewarded-interstitial adverts and the reward dispatch (rewarded.cpp), the two
+// interstitials and the app-open advert (interstitials.cpp), the five banner placements
+// (banners.cpp). Start-up, the readiness test and the payout live in ads_manager.cpp.
+#include <memory>
+#include <string>
+
 #include "ads/video_condition.h"
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "platform/ads_sdk/ad_formats.h"
 
 namespace hd {
 
@@ -12,27 +18,123 @@ class Ads_Manager : public Component {
 public:
     static Ref<Ads_Manager> Instance;
 
-    VideoCondition videoCondition = VideoCondition::None;
+    // Ad units: values of the build; test mode swaps in the SDK's test identifiers at start-up.
+    std::string appOpnId, BannerID1, BannerID2, interstitialID, interstitialID2, rewardedID, rewardedInterstitialId;
+    adsdk::AdPosition bannerSmallPositionT = adsdk::AdPosition::Top;
+    adsdk::AdPosition bannerSmallPositionTL = adsdk::AdPosition::TopLeft;
+    adsdk::AdPosition bannerSmallPositionTR = adsdk::AdPosition::TopRight;
+    adsdk::AdPosition bannerSmallPositionBL = adsdk::AdPosition::BottomLeft;
+    adsdk::AdPosition bannerLargePositionRight = adsdk::AdPosition::BottomRight;
+    bool enableTestMode = false;  // set in the scene
 
+    bool isAdInitialized = false;  // SDK initialisation started; stays true
+    VideoCondition videoCondition = VideoCondition::None;
+    bool reqRewardedAdVideo = true;
+    float rewardedRetrySeconds = kFirstRetry;  // wait before re-requesting a rewarded advert that failed to load
+
+    // Advert objects, owned here.
+    std::shared_ptr<adsdk::RewardedAd> rewardedAd;
+    std::shared_ptr<adsdk::RewardedInterstitialAd> rewardedInterstitialAd;
+    std::shared_ptr<adsdk::InterstitialAd> interstitial, interstitial2;
+    std::shared_ptr<adsdk::AppOpenAd> adAppOpen;
+    bool isShowingAd = false;
+    bool isOnce = false;
+
+    std::shared_ptr<adsdk::BannerView> smallbannerViewT, smallbannerViewTL, smallBannerViewTR, smallbannerViewBM, largebannerViewRight;
+    bool SmallBannerOnceLoadedT = false, SmallBannerOnceLoadedTL = false, SmallBannerOnceLoadedTR = false;
+    bool SmallBannerOnceLoadedBM = false, LargeBannerOnceLoaded = false;
+
+    Ads_Manager();
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Core.
+    bool IsInternetConnection() const;
     void ShowTalvoRewardVideo();
+    void Get_Reward();
+    // Tells the player a reward button has nothing to play (offline, or no advert loaded).
+    static void NoVideoNotice();
+
+    // Rewarded and rewarded-interstitial adverts.
+    void RequestReward();
+    void UserChoseToWatchAd();
+    void RequestRewardedInterstitial();
+    void ShowRewardedInterstitialAd();
+
+    // Interstitials and the app-open advert.
     void ShowInterstitial();
     void ShowInterstitial2();
     void ShowInterstitial1OnDelay(int delay);
     void ShowInterstitial2OnDelay(int delay);
-    bool IsAdAvailable() const;  // an app-open advert is loaded
+    void Show_Talvo_Zelt();
+    void LoadInterstitials();
+    void LoadAd();
+    bool IsAdAvailable() const { return adAppOpen != nullptr; }
     void ShowAdIfAvailable();
+    void ShowAppOpenAd() { ShowAdIfAvailable(); }
+    void OnAppStateChanged(adsdk::AppState state);
+
+    // Banners.
     void ShowSmallZeltBannerT();
     void HideSmallZeltBannerT();
     void ShowSmallZeltBannerTL();
     void HideSmallZeltBannerTL();
     void ShowSmallBannerTR();
     void HideSmallZeltBannerTR();
+    void HideSmallBannerTR() { HideSmallZeltBannerTR(); }
     void ShowSmallZeltBannerBL();
     void HideSmallZeltBannerBL();
     void ShowLargeZeltBannerBR();
     void HideLargeZeltBannerBR();
 
+    static constexpr float kFirstRetry = 2, kLastRetry = 64;
     static void describe(Describe<Ads_Manager>& d);
+
+private:
+    bool CheckInitialization();
+    bool ready();  // the readiness test of every show
+    void InitializeAds();
+    void OnInitializationComplete();
+    Routine wait_Reward();
+    Routine rewardUser();
+    Routine retry_rewarded(float seconds);
+    Routine ShowInt1(int delay);
+    Routine ShowInt2(int delay);
+    adsdk::AdRequest CreateAdRequest() const { return adsdk::AdRequest::Builder().Build(); }
+
+    void HandleRewardedAdLoaded();
+    void HandleRewardedAdFailedToLoad(const adsdk::AdError& error);
+    void HandleRewardedAdOpening();
+    void HandleRewardedAdFailedToShow(const std::string& message);
+    void HandleUserEarnedReward();
+    void HandleRewardedAdClosed();
+    void adLoadCallback(std::shared_ptr<adsdk::RewardedInterstitialAd> ad, std::optional<adsdk::AdError> error);
+    void userEarnedRewardCallback();
+    void HandleAdFailedToPresent(const adsdk::AdError& error);
+    void HandleAdDidDismiss();
+
+    void RequestInterstitial();
+    void RequestInterstitial2();
+    void HandleInterstitialClosed();
+    void HandleInterstitialClosed2();
+    void HandleAdDidDismissFullScreenContent();
+    void HandleAdFailedToPresentFullScreenContent(const adsdk::AdError& error);
+    void HandleAdDidPresentFullScreenContent();
+    void HandleAdDidRecordImpression();
+    void HandlePaidEventAppopen(const adsdk::AdValue& value);
+    void restore_menu_once();
+
+    void RequestSmallBannerT();
+    void RequestSmallBannerTL();
+    void RequestSmallBannerTR();
+    void RequestSmallBannerBL();
+    void RequestLargeBannerRight();
+
+    bool registered_ = false;
+    int app_state_listener_ = 0;
+    bool retry_pending_ = false;
+    adsdk::TicketPtr life_ = std::make_shared<adsdk::Ticket>();  // SDK callbacks wait on it
 };
 
 }  // namespace hd

@@ -17,6 +17,7 @@
 #include "gameplay/game_manager.h"
 #include "gameplay/player_trigger.h"
 #include "menu/menu_script.h"
+#include "platform/ads_sdk/ad_service.h"
 #include "platform/analytics_sdk/analytics_sdk.h"
 #include "platform/device.h"
 #include "player/first_person_controller.h"
@@ -39,6 +40,7 @@ inline void reset_game_statics() {
     DailyRewardSystem::Days_Count = 0;
     Analytics::instance = nullptr;
     Ads_Manager::Instance = nullptr;
+    adsdk::AdService::get().reset();
     device().reset();
 }
 
