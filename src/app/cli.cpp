@@ -71,6 +71,18 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
                 if (parse_int(value, mb) && mb > 0) o.memory_mb = mb;
                 else r.error = "--memory-mb: \"" + value + "\" is not a positive whole number";
             }
+        } else if (name == "--ads") {
+            adsdk::AdSettings a;
+            std::string why;
+            if (take("advert settings such as fill=1,latency=0.5")) {
+                if (adsdk::parse_ad_settings(value, a, &why)) o.ads = a;
+                else r.error = "--ads: " + why;
+            }
+        } else if (name == "--consent") {
+            if (take("required or not-required")) {
+                if (value == "required" || value == "not-required") o.consent_required = value == "required";
+                else r.error = "--consent: \"" + value + "\" is not required or not-required";
+            }
         } else if (name == "--windowed") {
             std::pair<int, int> size;
             if (take("a size WIDTHxHEIGHT")) {
@@ -123,6 +135,12 @@ Homeday, a first-person household-life game.
   --offline, --online  force the network reachability the game sees
   --memory-mb N        the system memory the game sees, in MB
   --scene NAME         the start scene (default Splash)
+  --ads SETTINGS       the simulated advert network: fill=0..1, latency=SECONDS,
+                       fail=load|show|none, rewarded=SECONDS (default
+                       fill=1,latency=0.5,fail=none,rewarded=15)
+  --consent required|not-required
+                       whether the player's region asks for consent (default required;
+                       with --script: not-required)
 
 Desktop front end:
   --fullscreen         start in fullscreen

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads_sdk/ad_service.h"
+
 namespace hd {
 
 struct Options {
@@ -16,6 +18,8 @@ struct Options {
     std::optional<bool> online;           // --online / --offline force the reachability
     std::optional<int> memory_mb;         // --memory-mb
     std::string scene = "Splash";         // --scene: the start scene
+    std::optional<adsdk::AdSettings> ads; // --ads: the simulated advert network
+    std::optional<bool> consent_required; // --consent: whether the region asks for consent
     // Desktop front end.
     bool fullscreen = false;
     std::optional<std::pair<int, int>> windowed;  // --windowed WxH

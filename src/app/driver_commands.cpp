@@ -230,6 +230,8 @@ const std::unordered_map<std::string, CommandCompiler>& driver_commands() {
         t["key"] = compile_key;
         t["mouse"] = compile_mouse;
         t["touch"] = compile_touch;
+        t["ads"] = compile_ads;
+        t["ad"] = compile_ad;
         return t;
     }();
     return table;

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
 #include "engine/input/key_code.h"
+#include "platform/ads_sdk/ad_service.h"
 #include "platform/device.h"
 
 namespace hd {
@@ -62,6 +63,23 @@ const GlobalTable& driver_globals() {
                                 nullptr};
         g["Screen"]["width"] = {[] { return Value::of(device().screen_width()); }, nullptr};
         g["Screen"]["height"] = {[] { return Value::of(device().screen_height()); }, nullptr};
+        // The advert layer: what is on screen and how the simulated network is set.
+        auto ads = [] { return &adsdk::AdService::get(); };
+        g["Ads"]["showing"] = {[ads] {
+            auto* f = ads()->showing();
+            return Value::of(f ? adsdk::format_name(f->format) : "none");
+        }, nullptr};
+        g["Ads"]["earned"] = {[ads] { auto* f = ads()->showing(); return Value::of(f && f->earned); }, nullptr};
+        g["Ads"]["askingToLeave"] = {[ads] { auto* f = ads()->showing(); return Value::of(f && f->asking_to_leave); }, nullptr};
+        g["Ads"]["closeOffered"] = {[ads] { return Value::of(ads()->close_offered()); }, nullptr};
+        g["Ads"]["banners"] = {[ads] {
+            std::string out;
+            for (auto& b : ads()->shown_banners()) out += (out.empty() ? "" : ",") + b;
+            return Value::of(out.empty() ? std::string("none") : out);
+        }, nullptr};
+        g["Ads"]["fill"] = {[ads] { return Value::of(ads()->settings.fill); }, nullptr};
+        g["Ads"]["latency"] = {[ads] { return Value::of(ads()->settings.latency); }, nullptr};
+        g["Ads"]["initialized"] = {[ads] { return Value::of(ads()->sdk_initialized); }, nullptr};
         return g;
     }();
     return table;

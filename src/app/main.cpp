@@ -15,6 +15,7 @@
 #include "engine/input/device_input.h"
 #include "engine/input/input_system.h"
 #include "engine/log.h"
+#include "platform/ads_sdk/ad_service.h"
 #include "platform/analytics_sdk/analytics_sdk.h"
 #include "platform/device.h"
 #include "platform/folders.h"
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
     device().set_headless(!windowed);
     if (o.online) device().force_reachability(*o.online ? Reachability::ViaLocalAreaNetwork : Reachability::NotReachable);
     if (o.memory_mb) device().force_memory_mb(*o.memory_mb);
+    if (o.ads) adsdk::AdService::get().settings = *o.ads;
 
     int rc = 0;
     {

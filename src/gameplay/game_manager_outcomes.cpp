@@ -20,10 +20,14 @@ constexpr double kPraiseSeconds = 2.0;
 constexpr int kLastChainedLevel = 14;  // completion moves levelToLoad on only up to here
 constexpr int kSkipLimit = 15;         // the skip reward works while the saved level is below
 
-// Records the reward kind and asks for a rewarded advert, when online and adverts exist.
+// Records the reward kind and asks for a rewarded advert, when online and adverts exist;
+// otherwise the player is told there is no video.
 void ask_reward(VideoCondition kind) {
     Ads_Manager* a = ads();
-    if (!device().reachable() || !a) return;
+    if (!device().reachable() || !a) {
+        Ads_Manager::NoVideoNotice();
+        return;
+    }
     a->videoCondition = kind;
     a->ShowTalvoRewardVideo();
 }

@@ -166,10 +166,14 @@ void DailyRewardSystem::claim_Reward() {
 }
 
 void DailyRewardSystem::Ads_Day() {
-    if (!device().reachable()) return;
+    if (!device().reachable()) {
+        Ads_Manager::NoVideoNotice();
+        return;
+    }
     Ads_Manager* a = Ads_Manager::Instance.get();
     if (!a) {
         Log::info("DailyRewardSystem.Ads_Day: no advert manager; no advert requested");
+        Ads_Manager::NoVideoNotice();
         return;
     }
     a->videoCondition = VideoCondition::Claim_Daily_Reward;

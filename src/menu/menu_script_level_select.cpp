@@ -109,11 +109,16 @@ void MenuScript::rewardSkipLevel() {
 }
 
 // The reward loop's first half: with a network, record the kind and ask for the advert.
+// A button that can play nothing tells the player so.
 void MenuScript::request_reward(VideoCondition kind, const char* op) {
-    if (!device().reachable()) return;
+    if (!device().reachable()) {
+        Ads_Manager::NoVideoNotice();
+        return;
+    }
     Ads_Manager* a = ads();
     if (!a) {
         Log::info(std::string("MenuScript.") + op + ": no advert manager; no advert requested");
+        Ads_Manager::NoVideoNotice();
         return;
     }
     a->videoCondition = kind;
