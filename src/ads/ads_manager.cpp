@@ -11,7 +11,7 @@
 #include "menu/menu_script.h"
 #include "platform/ads_sdk/ad_overlay.h"
 #include "platform/device.h"
-#include "save/daily_reward_system.h"
+#include "menu/daily_reward_system.h"
 
 #ifndef HOMEDAY_AD_UNIT_APP_OPEN
 #define HOMEDAY_AD_UNIT_APP_OPEN ""

@@ -1,9 +1,9 @@
 #pragma once
 // The persistent advert manager: one instance for the whole run, made on the splash scene's
-// object and reached through `Instance`. It owns every advert object of our SDK layer: the
-// rewarded and rewarded-interstitial adverts and the reward dispatch (rewarded.cpp), the two
-// interstitials and the app-open advert (interstitials.cpp), the five banner placements
-// (banners.cpp). Start-up, the readiness test and the payout live in ads_manager.cpp.
+// object and reached through `Instance`. It owns every advert object of our SDK layer.
+// ads_manager.cpp: start-up, the readiness test and the reward payout; _rewarded.cpp: the
+// rewarded and rewarded-interstitial adverts; _interstitials.cpp: the two interstitials and the
+// app-open advert; _banners.cpp: the five banner placements.
 #include <memory>
 #include <string>
 

@@ -179,10 +179,16 @@ void Device::set_focus(bool focused) {
     for (auto& l : listeners) l.f(focused);
 }
 
+// Ids are never reused, also across resets, so a stale id cannot name a newer listener.
 int Device::add_focus_listener(std::function<void(bool)> f) {
-    int id = next_listener_++;
+    static int next = 1;
+    int id = next++;
     focus_listeners_.push_back({id, std::move(f)});
     return id;
+}
+
+bool Device::has_focus_listener(int id) const {
+    return std::any_of(focus_listeners_.begin(), focus_listeners_.end(), [id](const Listener& l) { return l.id == id; });
 }
 
 void Device::remove_focus_listener(int id) {

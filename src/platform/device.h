@@ -76,6 +76,7 @@ public:
     void set_focus(bool focused);
     int add_focus_listener(std::function<void(bool focused)> f);
     void remove_focus_listener(int id);
+    bool has_focus_listener(int id) const;
 
     // Stops and joins the workers that wait for started browsers; called on shutdown.
     void join_workers() { browser_waits_.clear(); }
@@ -92,7 +93,6 @@ private:
     bool focused_ = true;
     struct Listener { int id; std::function<void(bool)> f; };
     std::vector<Listener> focus_listeners_;
-    int next_listener_ = 1;
     std::vector<std::jthread> browser_waits_;  // one per started browser, until it exits or we do
 };
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/engine.h"
+#include "engine/main_thread.h"
 #include "platform/ads_sdk/ad_formats.h"
 #include "platform/ads_sdk/ad_overlay.h"
 #include "platform/ads_sdk/sdk_worker.h"
@@ -78,7 +79,8 @@ AdService& AdService::get() {
     return service;
 }
 
-AdService::AdService() : worker_(std::make_unique<SdkWorker>()), generation_(std::make_shared<int>(0)) {
+AdService::AdService()
+    : worker_(std::make_unique<SdkWorker>()), generation_(std::make_shared<int>(0)), overlay_(std::make_unique<AdOverlay>()) {
     worker_id_ = worker_->id();
 }
 
@@ -93,7 +95,7 @@ void AdService::reset() {
     showing_.reset();
     banners_.clear();
     app_state_listeners_.clear();
-    if (overlay_) overlay_->clear();
+    overlay_->clear();
 }
 
 double AdService::now() const {
@@ -101,17 +103,11 @@ double AdService::now() const {
     return e ? e->time.unscaledTime : 0;
 }
 
-// A new engine (tests make many) has a queue of its own: feed that one.
+// Once per process: the SDK pumps its worker at the start of the main-thread hand-over, and
+// hears the window's focus (re-subscribed after a device reset) for the app-state notifier.
 void AdService::hook() {
-    Engine* e = Engine::current();
-    if (!e) return;
-    if (queue_ == &e->main_thread && e->main_thread.has_feeder(feeder_)) return;
-    jobs_.clear();
-    showing_.reset();
-    if (overlay_) overlay_->clear();
-    queue_ = &e->main_thread;
-    feeder_ = queue_->add_feeder([this] { pump(); });
-    device().remove_focus_listener(focus_listener_);
+    if (!source_) source_ = MainThreadQueue::get().add_source([this] { pump(); });
+    if (focus_listener_ && device().has_focus_listener(focus_listener_)) return;
     focus_listener_ = device().add_focus_listener([this](bool focused) {
         AppState state = focused ? AppState::Foreground : AppState::Background;
         after(0, [this, state] {
@@ -121,7 +117,6 @@ void AdService::hook() {
             });
         });
     });
-    if (!overlay_) overlay_ = std::make_unique<AdOverlay>();
 }
 
 void AdService::after(double delay, std::function<void()> job) {
@@ -130,14 +125,14 @@ void AdService::after(double delay, std::function<void()> job) {
 }
 
 void AdService::post(std::function<void()> work) {
-    if (!queue_) return;
     std::weak_ptr<int> gen = generation_;
-    queue_->post([gen, work = std::move(work)] {
+    MainThreadQueue::get().post([gen, work = std::move(work)] {
         if (!gen.expired()) work();
     });
 }
 
 void AdService::pump() {
+    if (!Engine::current()) return;
     if (!jobs_.empty()) {
         const double t = now() + 1e-9;
         auto first_later = std::stable_partition(jobs_.begin(), jobs_.end(), [t](const Job& j) { return j.due <= t; });
@@ -151,7 +146,7 @@ void AdService::pump() {
             worker_->run(std::move(batch));
         }
     }
-    if (overlay_) overlay_->sync(*this);
+    overlay_->sync(*this);
 }
 
 std::optional<AdError> AdService::load_outcome(const std::string& unit, bool sent_online) {
@@ -186,7 +181,7 @@ bool AdService::present(FullScreen f) {
 
 // What the player sees follows at once, not at the next frame's hand-over.
 void AdService::redraw() {
-    if (overlay_) overlay_->sync(*this);
+    overlay_->sync(*this);
 }
 
 void AdService::rewarded_time_up(long id) {
@@ -257,7 +252,6 @@ std::vector<std::string> AdService::shown_banners() const {
 
 AdOverlay& AdService::overlay() {
     hook();
-    if (!overlay_) overlay_ = std::make_unique<AdOverlay>();
     return *overlay_;
 }
 

@@ -12,10 +12,6 @@
 
 #include "platform/ads_sdk/ad_types.h"
 
-namespace hd {
-class MainThreadQueue;
-}
-
 namespace hd::adsdk {
 
 class BannerView;
@@ -98,7 +94,7 @@ public:
 private:
     AdService();
     void post(std::function<void()> work);  // worker -> main, dropped after a reset
-    void hook();                            // into the running engine's frame
+    void hook();                            // into the main-thread hand-over, once
     void pump();                            // main thread, once a frame
     void rewarded_time_up(long id);
     void redraw();
@@ -106,8 +102,7 @@ private:
 
     std::unique_ptr<SdkWorker> worker_;
     std::thread::id worker_id_;
-    MainThreadQueue* queue_ = nullptr;
-    int feeder_ = 0;
+    int source_ = 0;
     int focus_listener_ = 0;
     std::shared_ptr<int> generation_;
     std::vector<Job> jobs_;
