@@ -11,6 +11,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/log.h"
 #include "script.h"
 
 namespace hd {
@@ -61,6 +62,7 @@ private:
     std::ostream& err();
     Engine& engine_;
     Settings settings_;
+    LogKeep log_;  // for `expect log` and `dump log`
     bool started_ = false;
     long long frames_ = 0;
     int expectations_ = 0;

@@ -78,6 +78,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     const bool scripted = !o.script.empty();
+    // A script's `expect log` sees every line from here on; a game keeps none in memory.
+    std::optional<LogKeep> keep_lines;
+    if (scripted) keep_lines.emplace();
     const bool windowed = !o.headless;
 #ifndef HOMEDAY_HAS_DESKTOP
     if (windowed) return fail("this build has no desktop front end; run with --headless");

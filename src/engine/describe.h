@@ -135,6 +135,8 @@ private:
 template <class T>
 TypeInfo& register_type(const std::string& name) {
     TypeInfo& t = Registry::global().add(name, typeid(T));
+    if (t.described) return t;
+    t.described = true;
     if constexpr (std::is_base_of_v<Component, T>) {
         t.is_component = true;
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)

@@ -181,7 +181,13 @@ void Engine::Destroy(Object* o) {
 }
 
 void Engine::Destroy(Component* c) {
-    if (!c || dynamic_cast<Transform*>(c)) return;  // an object's transform goes with it
+    if (!c) return;
+    if (dynamic_cast<Transform*>(c)) {
+        // An object's transform goes only with its object: a caller meaning the object is wrong.
+        assert(false && "Destroy(Transform): destroy the object instead");
+        Log::error("Destroy: the Transform of " + c->object()->path() + " goes only with its object; destroy the object");
+        return;
+    }
     pending_component_destroy_.push_back(c);
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <deque>
 #include <iostream>
 #include <mutex>
 
@@ -13,7 +14,9 @@ namespace {
 // Lines may come from worker threads (an SDK callback), so every access takes the lock.
 struct LogState {
     std::mutex mutex;
-    std::vector<Log::Line> lines;
+    std::deque<Log::Line> lines;  // kept while keepers > 0
+    size_t first = 0;             // number of lines[0] among every line written
+    int keepers = 0;
     std::ofstream file;
     bool to_stderr = true;
     LogLevel stderr_min = LogLevel::Info;
@@ -31,7 +34,8 @@ const char* level_name(LogLevel l) {
 void Log::write(LogLevel level, const std::string& line) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
-    s.lines.push_back({level, line});
+    if (s.keepers > 0) s.lines.push_back({level, line});
+    else ++s.first;
     if (s.to_stderr && s.captures == 0 && level >= s.stderr_min)
         std::cerr << level_name(level) << ": " << line << "\n";
     if (s.file.is_open()) {
@@ -58,8 +62,17 @@ void Log::open_file(const std::string& path) {
 void Log::close_file() { std::lock_guard lock(state().mutex); state().file.close(); }
 void Log::set_stderr(bool on) { std::lock_guard lock(state().mutex); state().to_stderr = on; }
 void Log::set_stderr_min(LogLevel level) { std::lock_guard lock(state().mutex); state().stderr_min = level; }
-std::vector<Log::Line> Log::lines() { std::lock_guard lock(state().mutex); return state().lines; }
-void Log::clear() { std::lock_guard lock(state().mutex); state().lines.clear(); }
+std::vector<Log::Line> Log::lines() {
+    std::lock_guard lock(state().mutex);
+    return {state().lines.begin(), state().lines.end()};
+}
+
+void Log::clear() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.first += s.lines.size();
+    s.lines.clear();
+}
 
 bool Log::contains(const std::string& text) {
     std::lock_guard lock(state().mutex);
@@ -68,18 +81,30 @@ bool Log::contains(const std::string& text) {
     return false;
 }
 
+LogKeep::LogKeep() { std::lock_guard lock(state().mutex); ++state().keepers; }
+
+LogKeep::~LogKeep() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    if (--s.keepers > 0) return;
+    s.first += s.lines.size();
+    s.lines.clear();
+}
+
 LogCapture::LogCapture() {
-    std::lock_guard lock(state().mutex);
-    start_ = state().lines.size();
-    ++state().captures;
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    start_ = s.first + s.lines.size();
+    ++s.captures;
 }
 LogCapture::~LogCapture() { std::lock_guard lock(state().mutex); --state().captures; }
 
 std::vector<Log::Line> LogCapture::lines() const {
-    std::lock_guard lock(state().mutex);
-    auto& all = state().lines;
-    if (start_ >= all.size()) return {};
-    return {all.begin() + long(start_), all.end()};
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    size_t from = start_ > s.first ? start_ - s.first : 0;  // a clear() may have dropped some
+    if (from >= s.lines.size()) return {};
+    return {s.lines.begin() + long(from), s.lines.end()};
 }
 
 bool LogCapture::contains(const std::string& text) const { return count(text) > 0; }

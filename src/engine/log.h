@@ -1,6 +1,7 @@
 #pragma once
 // Info, warning and error lines to the standard error stream, a log file and, in tests, a capture.
-// Safe to call from any thread.
+// Lines are kept in memory only while someone reads them back (a test's capture, the driver's
+// `expect log`); a long game keeps none. Safe to call from any thread.
 #include <fstream>
 #include <string>
 #include <vector>
@@ -22,9 +23,18 @@ public:
     static void set_stderr_min(LogLevel level);  // quieter headless runs
 
     struct Line { LogLevel level; std::string text; };
-    static std::vector<Line> lines();  // every line since start (or clear), a copy
+    static std::vector<Line> lines();  // every line kept (see LogKeep) since then or clear(), a copy
     static bool contains(const std::string& text);
     static void clear();
+};
+
+// Keeps the lines written while it lives, for Log::lines and Log::contains.
+class LogKeep {
+public:
+    LogKeep();
+    ~LogKeep();
+    LogKeep(const LogKeep&) = delete;
+    LogKeep& operator=(const LogKeep&) = delete;
 };
 
 // Collects lines for a test and silences the standard error stream while it lives.
@@ -36,7 +46,8 @@ public:
     size_t count(const std::string& text) const;
     std::vector<Log::Line> lines() const;
 private:
-    size_t start_;
+    LogKeep keep_;
+    size_t start_;  // number of the first line it sees
 };
 
 }  // namespace hd

@@ -21,6 +21,10 @@ private:
     std::shared_ptr<Life> life_;
 };
 
+// Reaching through an empty or dead Ref: an assertion in debug builds, an error line in release
+// builds (the caller then gets null).
+void report_dead_ref();
+
 template <class T>
 class Ref {
 public:
@@ -32,14 +36,19 @@ public:
 
     explicit operator bool() const { auto l = life_.lock(); return ptr_ && l && l->alive; }
     T* get() const { return *this ? ptr_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return checked(); }
+    T& operator*() const { return *checked(); }
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, std::nullptr_t) { return !a; }
 
     T* raw() const { return ptr_; }
     const std::weak_ptr<Life>& life() const { return life_; }
 private:
+    T* checked() const {
+        T* p = get();
+        if (!p) report_dead_ref();
+        return p;
+    }
     T* ptr_ = nullptr;
     std::weak_ptr<Life> life_;
 };

@@ -1,5 +1,8 @@
 #include "registry.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <set>
 
 #include "component.h"
@@ -25,12 +28,34 @@ Registry& Registry::global() {
     return r;
 }
 
+namespace {
+std::string cpp_name(std::type_index t) {
+    int status = 0;
+    char* d = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && d ? d : t.name();
+    std::free(d);
+    return out;
+}
+}  // namespace
+
 TypeInfo& Registry::add(const std::string& name, std::type_index t) {
-    if (auto it = by_type_.find(t); it != by_type_.end()) return *it->second;  // registered twice: keep one
+    auto by_type = by_type_.find(t);
+    auto by_name = by_name_.find(name);
+    if (by_type != by_type_.end() && by_type->second->name == name) return *by_type->second;  // the same again
     auto info = std::make_unique<TypeInfo>();
     info->name = name;
     info->cpp_type = t;
     TypeInfo* p = info.get();
+    if (by_name != by_name_.end()) {
+        clashes_.push_back("\"" + name + "\" is registered by two classes, " + cpp_name(by_name->second->cpp_type) + " and " + cpp_name(t));
+        clashing_.push_back(std::move(info));
+        return *p;
+    }
+    if (by_type != by_type_.end()) {
+        clashes_.push_back(cpp_name(t) + " is registered under two names, \"" + by_type->second->name + "\" and \"" + name + "\"");
+        clashing_.push_back(std::move(info));
+        return *p;
+    }
     types_.push_back(std::move(info));
     by_name_[name] = p;
     by_type_[t] = p;
@@ -48,7 +73,7 @@ const TypeInfo* Registry::find(std::type_index t) const {
 }
 
 std::vector<std::string> Registry::finish() {
-    std::vector<std::string> problems;
+    std::vector<std::string> problems = clashes_;
     for (auto& t : types_) {
         std::set<std::string> seen;
         for (auto& f : t->fields) {

@@ -61,6 +61,8 @@ struct TypeInfo {
     const StaticField* static_field(std::string_view n) const;
     bool is_a(const TypeInfo* other) const;
 
+    bool described = false;  // its describe table has run
+
     // Filled by Registry::finish(): hashed lookups, bases included.
     std::unordered_map<std::string, const Field*> field_index;
     std::unordered_map<std::string, const Operation*> op_index;
@@ -70,12 +72,15 @@ class Registry {
 public:
     static Registry& global();
 
+    // A class registered again under its own name gets its entry back; a second class under a
+    // taken name, or one class under a second name, is a clash that finish() reports.
     TypeInfo& add(const std::string& name, std::type_index t);
     const TypeInfo* find(std::string_view name) const;
     const TypeInfo* find(std::type_index t) const;
     template <class T> const TypeInfo* of() const { return find(std::type_index(typeid(T))); }
 
-    // Checks the tables once (duplicate names, dangling bases) and builds the hashed lookups.
+    // Checks the tables once (name clashes, duplicate entries, dangling bases) and builds the
+    // hashed lookups.
     // Returns the problems found; an empty list means the registry is sound.
     std::vector<std::string> finish();
     const std::vector<std::unique_ptr<TypeInfo>>& types() const { return types_; }
@@ -87,6 +92,8 @@ private:
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::unordered_map<std::string, TypeInfo*> by_name_;
     std::unordered_map<std::type_index, TypeInfo*> by_type_;
+    std::vector<std::unique_ptr<TypeInfo>> clashing_;  // entries kept out of the lookups
+    std::vector<std::string> clashes_;
 };
 
 }  // namespace hd

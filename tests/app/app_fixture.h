@@ -9,6 +9,7 @@
 #include "app/app_test_types.h"
 #include "app/driver.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/scene_manager.h"
 #include "platform/device.h"
@@ -46,6 +47,7 @@ protected:
     }
     Gauge* gauge() const { return engine->find_component<Gauge>(); }
 
+    LogKeep keep_log;  // as a scripted run keeps every line from its start
     TempFolder folder{"app-test"};
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Driver> driver;
