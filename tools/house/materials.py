@@ -1,5 +1,6 @@
 """The house's materials. Family clothes are the eight materials the menu re-textures; the
 mother's two come with the player."""
+from materials_later import LATER
 from scene import write
 
 FAMILY = {  # family 0's textures until the menu puts the chosen family's on them
@@ -123,6 +124,8 @@ HOUSE = {
     "highlight_core": ([1.0, 0.95, 0.65, 0.55], None, None),
     "bin_green": ("#3f7a4a", None, None),
 }
+
+HOUSE.update(LATER)
 
 
 def material(color, texture, scale, offset=None):

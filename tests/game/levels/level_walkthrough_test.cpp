@@ -5,7 +5,7 @@
 #include "engine/input/input_system.h"
 #include "engine/ui/button.h"
 #include "game/levels/house_scene.h"
-#include "game/levels/walkthrough_routes.h"
+#include "game/levels/walkthrough_routes_later.h"
 #include "save/prefab_data.h"
 
 namespace hd::test {
@@ -56,8 +56,10 @@ TEST_P(LevelWalkthrough, FinishesWellInsideTheTimeLimit) {
     bot.frame();
     EXPECT_TRUE(gm.ui_setting.Complete_Panel->activeInHierarchy());
     EXPECT_EQ(Prefab_Data::Get_Coin(), coins + 100);
-    EXPECT_EQ(Prefab_Data::Level_Get(), level + 1);
-    EXPECT_EQ(MenuScript::levelToLoad, level + 1);
+    // The chain ends after index 14: completing a level past it opens nothing more.
+    const int next = level <= 14 ? level + 1 : level;
+    EXPECT_EQ(Prefab_Data::Level_Get(), next);
+    EXPECT_EQ(MenuScript::levelToLoad, next);
 }
 
 // With mouse and keyboard: the pointer is captured while she walks, E opens the doors and the
@@ -80,8 +82,11 @@ TEST_F(HouseScene, TheSecondLevelIsFinishedWithTheInteractKeyAndTheMouseButton) 
     EXPECT_FALSE(engine->input().device().captured()) << "the panel frees the pointer";
 }
 
-INSTANTIATE_TEST_SUITE_P(DesignedLevels, LevelWalkthrough, ::testing::ValuesIn(routes()),
-                         [](const auto& info) { return "Level_" + std::to_string(info.param.level + 1); });
+std::string level_name(const ::testing::TestParamInfo<Route>& info) {
+    return "Level_" + std::to_string(info.param.level + 1);
+}
+INSTANTIATE_TEST_SUITE_P(DesignedLevels, LevelWalkthrough, ::testing::ValuesIn(routes()), level_name);
+INSTANTIATE_TEST_SUITE_P(LaterLevels, LevelWalkthrough, ::testing::ValuesIn(later_routes()), level_name);
 
 }  // namespace
 }  // namespace hd::test
