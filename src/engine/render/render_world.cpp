@@ -19,6 +19,13 @@ T* first_live(const std::vector<T*>& list) {
         if (t->isActiveAndEnabled()) return t;
     return nullptr;
 }
+// The one that woke last: a level's own weather or light, switched on, wins over the scene's.
+template <class T>
+T* last_live(const std::vector<T*>& list) {
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if ((*it)->isActiveAndEnabled()) return *it;
+    return nullptr;
+}
 template <class T>
 void erase(std::vector<T*>& list, T* t) {
     list.erase(std::remove(list.begin(), list.end(), t), list.end());
@@ -26,11 +33,11 @@ void erase(std::vector<T*>& list, T* t) {
 }  // namespace
 
 Camera* RenderWorld::main_camera() const { return first_live(cameras_); }
-Light* RenderWorld::main_light() const { return first_live(lights_); }
+Light* RenderWorld::main_light() const { return last_live(lights_); }
 
 const RenderSettings& RenderWorld::settings() const {
     static const RenderSettings defaults;
-    const RenderSettings* s = first_live(settings_);
+    const RenderSettings* s = last_live(settings_);
     return s ? *s : defaults;
 }
 

@@ -22,8 +22,10 @@ public:
     std::string screenshot_to;
 
     Camera* main_camera() const;              // first enabled camera on an active object
-    Light* main_light() const;                // first enabled light on an active object
-    const RenderSettings& settings() const;   // first active RenderSettings, else the defaults
+    // The light and the settings that woke last among the active ones, so switching on a second
+    // one (a level's rainy sky) overrides the scene's until it is switched off again.
+    Light* main_light() const;
+    const RenderSettings& settings() const;   // else the defaults
 
     // Every awake one, active or not, in the order they woke; the front end skips the inactive.
     const std::vector<MeshRenderer*>& renderers() const { return renderers_; }

@@ -60,6 +60,24 @@ TEST_F(RenderModelTest, SceneFilesNameTheirPrimitivesAndMaterials) {
     EXPECT_TRUE(engine->render().settings().fog);  // back to the defaults
 }
 
+// A second light and look switched on later override the first ones while they stay on.
+TEST_F(RenderModelTest, TheLightAndLookSwitchedOnLastWin) {
+    auto errors = load_text(R"({ "objects": [
+        { "name": "Sun", "components": [ { "type": "Light", "intensity": 0.8 } ] },
+        { "name": "Look", "components": [ { "type": "RenderSettings", "ambientLight": [0.6, 0.6, 0.6] } ] },
+        { "name": "Rain", "active": false, "components": [ { "type": "Light", "intensity": 0.3 },
+                                                          { "type": "RenderSettings", "ambientLight": [0.3, 0.3, 0.4] } ] } ] })");
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    EXPECT_FLOAT_EQ(engine->render().main_light()->intensity, 0.8f);
+    Object* rain = engine->find("/Rain");
+    rain->SetActive(true);
+    EXPECT_FLOAT_EQ(engine->render().main_light()->intensity, 0.3f);
+    EXPECT_EQ(engine->render().settings().ambientLight, (Color{0.3f, 0.3f, 0.4f, 1}));
+    rain->SetActive(false);
+    EXPECT_FLOAT_EQ(engine->render().main_light()->intensity, 0.8f);
+    EXPECT_EQ(engine->render().settings().ambientLight, (Color{0.6f, 0.6f, 0.6f, 1}));
+}
+
 // Faces wind outwards and agree with their normals, so none is culled from the outside.
 TEST(Primitives, FacesPointOutwardsAndFillTheirSize) {
     struct Case { Primitive p; Vec3 size; };
