@@ -11,7 +11,7 @@ BAG_AT = (4.0, 0.49, 4.5)         # at the front of the sofa's right seat
 PENCIL_AT = (10.7, 0.82, 5.75)    # on the hall table
 LAMP_AT = (11.3, DESK_TOP, 11.85)
 BOOK_AT = (11.42, DESK_TOP, 12.25)
-DAUGHTER = ((11.95, sit_drop(1.3) + 0.02, 12.3), 270)
+DAUGHTER = ((12.0, sit_drop(1.3) + 0.07, 12.3), 270)   # on the desk chair, clear of the desk
 
 
 def make():
@@ -52,8 +52,8 @@ def make():
         (6.6, (9.0, 3.4, 4.2), (10.7, 0.8, 5.7)),
         (8.6, (13.6, 2.2, 8.6), (13.25, 1.2, 10.6)),
     ], [(0.0, "Fade_Screen"), (0.3, "Morning_Sound_Play"), (8.7, "hide_cutscene")], 8.8))
+    # The daughter of the level's content sits on through the ending.
     lv.cutscene("Ending", [
-        figure("daughter", "Daughter", DAUGHTER[0], DAUGHTER[1], **seated),
         figure("mother", "Mother", (12.45, 0, 11.35), 300, sets=HOLD),
         figure("father", "Father", (13.3, 0, 9.7), 320, sets=WAVE),
     ], flight([

@@ -12,13 +12,15 @@ BOTTLE_AT = (19.5, 0.9, 6.2)         # on the kitchen counter by the sink
 TEDDY_AT = (15.05, 0.84, 10.05)      # on the daughter's dresser
 PACIFIER_AT = (15.95, 0.96, 12.4)    # on the changing table
 CURTAINS_AT = (17.75, 0, 13.84)      # under the window in the baby's room
-BABY_UP = ((CRIB[0] - 0.2, 0.53, CRIB[1]), 180)
+BABY_UP = ((17.9, 0.012, 11.3), 200)   # crying on the rug
+ASLEEP = dict(rot=(-90, 270, 0), sets=LIE)
+ASLEEP_AT = (CRIB[0] - 0.15, 0.53 + 0.09, CRIB[1])
 
 
 def make():
     lv = Level(14, "Nap time",
-               "The baby is crying: she is tired. Bring her bottle, her pacifier and her teddy, then close "
-               "the curtains so she can sleep.",
+               "The baby is crying: she is tired. Bring her bottle, her pacifier and her teddy, put her in her "
+               "crib and close the curtains so she can sleep.",
                150, [7, 3, 4], (12.5, 8.25), 180)
     lv.content = [
         it.zone("Start_Zone", (12.5, 0, 8.25), (1.2, 2.0, 1.2),
@@ -29,14 +31,16 @@ def make():
                 [call(GM, "Level_Cray_Sound"), objective("Take the pacifier from the changing table"),
                  on(lv.path("Content/Pacifier"))], heading=270),
         it.pick("Pacifier", PACIFIER_AT, pk.pacifier() + [it.highlight("Mark", (0, 0.005, 0), 0.3)], (0.22, 0.2, 0.2),
-                [objective("Give the baby her bottle, pacifier and teddy"), on(lv.path("Content/Crib_Spot"))], heading=90),
+                [objective("Put her in her crib with her bottle, pacifier and teddy"), on(lv.path("Content/Crib_Spot"))], heading=90),
         it.pick("Crib_Spot", (CRIB[0], 0.5, CRIB[1] - 0.1), [it.highlight("Mark", (0.15, 0.05, 0), 0.5)],
-                (1.1, 0.75, 0.75), [on(lv.path("Content/In_Crib")), call(GM, "Baby_Happy"),
+                (1.1, 0.75, 0.75), [off(lv.path("Content/Baby")), on(lv.path("Content/Sleeping_Baby")),
+                                    on(lv.path("Content/In_Crib")), call(GM, "Baby_Happy"),
                                     objective("Close the curtains so she can sleep"), on(lv.path("Content/Curtains"))]),
         obj("In_Crib", pos=(CRIB[0], 0.53, CRIB[1]), active=False, children=[
             obj("Teddy", pos=(0.35, 0, -0.05), rot=(0, 200, 0), children=pk.teddy()),
             obj("Bottle", pos=(-0.45, 0, 0.1), rot=(0, 0, 80), children=pk.baby_bottle())]),
         figure("baby", "Baby", BABY_UP[0], BABY_UP[1]),
+        dict(figure("baby", "Sleeping_Baby", ASLEEP_AT, **ASLEEP), active=False),
         it.pick("Curtains", (CURTAINS_AT[0], 0.9, CURTAINS_AT[2] - 0.04), [], (1.6, 1.3, 0.1),
                 [off(furniture("Baby_Room", "Curtains")), on(lv.path("Content/Curtains_Drawn")),
                  objective("Sweet dreams, little one")] + ending_calls(lv, "Ending_Spot")),
@@ -62,8 +66,6 @@ def make():
                            "skyColor": [0.45, 0.66, 0.92, 1], "horizonColor": [0.84, 0.9, 0.95, 1],
                            "groundColor": [0.42, 0.5, 0.36, 1], "fog": True, "fogColor": [0.84, 0.9, 0.95, 1],
                            "fogStart": 30, "fogEnd": 110}]),
-        obj("Sleeping", pos=(CRIB[0] - 0.05, 0.53 + 0.06, CRIB[1] - 0.02), rot=(-90, 90, 0), children=[
-            figure("baby", "Baby", (0, 0, 0), 0, sets=LIE)]),
         part("Baby_Blanket", (CRIB[0] + 0.1, 0.62, CRIB[1]), (0.5, 0.05, 0.5), "fabric_baby"),
         figure("mother", "Mother", (18.3, 0, 12.6), 20, sets=HOLD),
         figure("daughter", "Daughter", (17.6, 0, 11.9), 40, sets=WAVE),

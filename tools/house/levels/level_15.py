@@ -52,7 +52,7 @@ def make():
         it.pick("Pot", POT_AT, pk.dinner_pot() + [it.highlight("Mark", (0, 0.005, 0), 0.35)], (0.34, 0.3, 0.34),
                 [objective("Serve dinner on the dining table"), on(lv.path("Content/Table_Spot"))]),
         it.pick("Table_Spot", TABLE_TOP, [it.highlight("Mark", (0, 0, 0), 0.6)], (1.5, 0.3, 0.85),
-                [on(lv.path("Content/Dinner")), objective("Welcome home!")] + ending_calls(lv, "Ending_Spot")),
+                [on(lv.path("Content/Dinner")), off(lv.path("Content/Father_On_Sofa")), objective("Welcome home!")] + ending_calls(lv, "Ending_Spot")),
         obj("Dinner", pos=TABLE_TOP, active=False, children=pk.dinner_table()),
         it.marker("Ending_Spot", (18.5, 0.92, 5.8), 235),
     ]
