@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Writes the fuzz targets' seed corpus: hostile scene files in tests/fuzz/corpus/scene and
+preference stores, healthy and damaged, in tests/fuzz/corpus/store. The shipped scenes and
+prefabs are seeds as well, read where they are. Run from anywhere: tools/fuzz/seeds.py"""
+import json
+import os
+import sqlite3
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SCENES = os.path.join(ROOT, "tests", "fuzz", "corpus", "scene")
+STORES = os.path.join(ROOT, "tests", "fuzz", "corpus", "store")
+
+
+def nested(levels, inner):
+    obj = inner
+    for _ in range(levels):
+        obj = {"name": "N", "children": [obj]}
+    return obj
+
+
+def scenes():
+    ui = {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "CanvasGroup", "alpha": 0.5}],
+          "children": [{"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
+                        "components": [{"type": "Text", "text": "Hello", "fontSize": 24},
+                                       {"type": "Image", "color": [1, 0.5, 0.25, 1]}]}]}
+    return {
+        "small.json": {"objects": [
+            {"name": "Camera", "tag": "MainCamera", "layer": 0, "active": True,
+             "transform": {"position": [0, 1.6, -4], "rotation": [10, 0, 0], "scale": [1, 1, 1]}},
+            ui]},
+        "prefab_overrides.json": {"objects": [
+            {"prefab": "splash_loading", "name": "Loading", "set": {"Bar": {"active": False}}},
+            {"prefab": "player", "transform": {"position": [1, 0, 2]}}]},
+        "odd_values.json": {"objects": [
+            {"name": "A", "layer": 31, "transform": {"position": [1e308, -1e308, 5e-324]}},
+            {"name": "B", "layer": -1, "components": [{"type": "Nope"}, {"type": 5}, {}]},
+            {"name": 7, "children": "x"}, None, [], "text"]},
+        "deep_children.json": {"objects": [nested(250, {"name": "Bottom"})]},
+    }
+
+
+def raw_scenes():
+    return {
+        "number_overflow.json": '{"objects": [{"name": "A", "transform": {"position": [1e400, 0, 0]}}]}',
+        "deep_arrays.json": '{"objects": ' + "[" * 700 + "]" * 700 + "}",
+        "truncated.json": '{"objects": [{"name": "A", "children": [{"na',
+    }
+
+
+def store(path, rows, journal="DELETE", extra_sql=()):
+    db = sqlite3.connect(path)
+    db.execute("PRAGMA page_size=512")
+    db.execute("PRAGMA journal_mode=%s" % journal)
+    db.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)")
+    db.executemany("INSERT INTO prefs VALUES (?, ?, ?)", rows)
+    for s in extra_sql:
+        db.execute(s)
+    db.commit()
+    db.close()
+
+
+HEALTHY = [("Coins", 0, 500), ("music_v", 1, 0.5), ("LastClaimTime", 2, "2026-12-23T04:00:00"), ("Level_No", 0, 3)]
+
+
+def stores(tmp):
+    made = {}
+
+    def build(name, rows=HEALTHY, **kw):
+        p = os.path.join(tmp, name)
+        store(p, rows, **kw)
+        with open(p, "rb") as f:
+            made[name] = f.read()
+
+    build("healthy.db")
+    build("wal_mode.db", journal="WAL")
+    build("unreadable_rows.db", HEALTHY + [(None, 0, 7), ("NoKind", "x", 1), ("OddKind", 9, 1), ("NoValue", 0, None)])
+    build("wrong_types.db", [("Coins", 2, "abc"), ("music_v", 2, "loud"), ("Day", 0, "x"), ("Big", 0, 99999999999)])
+    build("many_rows.db", [("key%04d" % i, i % 3, i if i % 3 != 2 else "v%d" % i) for i in range(300)])
+    p = os.path.join(tmp, "foreign.db")
+    db = sqlite3.connect(p)
+    db.execute("PRAGMA page_size=512")
+    db.execute("CREATE TABLE moz_cookies (id INTEGER PRIMARY KEY, host TEXT)")
+    db.execute("INSERT INTO moz_cookies (host) VALUES ('example.org')")
+    db.commit()
+    db.close()
+    with open(p, "rb") as f:
+        made["foreign.db"] = f.read()
+    healthy = made["healthy.db"]
+    many = made["many_rows.db"]
+    made["truncated.db"] = many[: len(many) // 2]
+    made["header_only.db"] = healthy[:100]
+    made["garbage_page.db"] = many[:1024] + bytes((i * 37) & 0xFF for i in range(512)) + many[1536:]
+    made["zero_page.db"] = many[:2048] + bytes(512) + many[2560:]
+    made["empty.db"] = b""
+    made["not_a_database.db"] = b"this is not a database, just a damaged file of some length.........."
+    return made
+
+
+def main():
+    os.makedirs(SCENES, exist_ok=True)
+    os.makedirs(STORES, exist_ok=True)
+    for name, doc in scenes().items():
+        with open(os.path.join(SCENES, name), "w") as f:
+            json.dump(doc, f, indent=None if name.startswith("deep") else 1)
+    for name, text in raw_scenes().items():
+        with open(os.path.join(SCENES, name), "w") as f:
+            f.write(text)
+    with tempfile.TemporaryDirectory() as tmp:
+        for name, data in stores(tmp).items():
+            with open(os.path.join(STORES, name), "wb") as f:
+                f.write(data)
+
+
+if __name__ == "__main__":
+    main()
