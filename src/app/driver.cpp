@@ -41,13 +41,18 @@ void Driver::step_frames(long long n) {
 }
 
 int Driver::run_file(const std::filesystem::path& file) {
+    std::error_code ec;
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        err() << file.string() << ": cannot read the script\n";
+    if (!in || !std::filesystem::is_regular_file(file, ec)) {
+        err() << file.string() << ": cannot read the script" << (std::filesystem::is_directory(file, ec) ? " (a folder)" : "") << "\n";
         return 2;
     }
     std::stringstream ss;
     ss << in.rdbuf();
+    if (in.bad()) {
+        err() << file.string() << ": cannot read the script\n";
+        return 2;
+    }
     return run(ss.str(), file.string());
 }
 

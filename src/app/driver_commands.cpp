@@ -1,12 +1,15 @@
 // The driver's commands: each compiler checks its line and returns the action that plays it.
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <ostream>
 
 #include "driver.h"
 #include "driver_compilers.h"
 #include "driver_dump.h"
 #include "driver_expect.h"
+#include "driver_values.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/prefs.h"
@@ -26,19 +29,30 @@ namespace {
 using K = Value::Kind;
 using Words = std::vector<Token>;
 
-double number(const Token& t, const char* what) {
-    char* end = nullptr;
-    double d = std::strtod(t.text.c_str(), &end);
-    if (t.quoted || t.text.empty() || end != t.text.c_str() + t.text.size() || !std::isfinite(d))
-        throw ScriptError("\"" + t.text + "\" is not " + what);
+// A script plays at most this much game time a command: more is a typing mistake, and would
+// run for hours.
+constexpr double kMaxSeconds = 3600;
+constexpr long long kMaxFrames = 216000;  // kMaxSeconds of frames
+constexpr double kMaxClockHours = 24 * 366 * 10;
+
+double number(const Token& t, const char* what, double limit) {
+    double d = 0;
+    if (t.quoted || !parse_decimal(t.text, d)) throw ScriptError("\"" + t.text + "\" is not " + what);
+    if (std::fabs(d) > limit) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%g", limit);
+        throw ScriptError("\"" + t.text + "\" is out of range for " + what + " (at most " + b + ")");
+    }
     return d;
 }
 
-long long whole(const Token& t, const char* what) {
-    double d = number(t, what);
-    if (d != std::floor(d) || d < 0 || t.text.find_first_of(".eE") != std::string::npos)
-        throw ScriptError("\"" + t.text + "\" is not " + what);
-    return (long long)d;
+long long whole(const Token& t, const char* what, long long limit) {
+    double d = 0;
+    bool is_int = false;
+    long long v = 0;
+    if (t.quoted || !parse_decimal(t.text, d, &is_int, &v) || !is_int || v < 0) throw ScriptError("\"" + t.text + "\" is not " + what);
+    if (v > limit) throw ScriptError("\"" + t.text + "\" is out of range for " + what + " (at most " + std::to_string(limit) + ")");
+    return v;
 }
 
 long long frames_for(double seconds) { return (long long)std::ceil(seconds / Driver::kFrameSeconds - 1e-6); }
@@ -51,7 +65,7 @@ Action start(const ScriptLine& l) {
 
 Action wait(const ScriptLine& l) {
     arity(l, 1, 1, "wait SECONDS");
-    double s = number(l.tokens[1], "a number of seconds");
+    double s = number(l.tokens[1], "a number of seconds", kMaxSeconds);
     if (s < 0) throw ScriptError("wait cannot go back in time");
     long long n = frames_for(s);
     return [n](Driver& d) { d.ensure_started(); d.step_frames(n); };
@@ -59,7 +73,7 @@ Action wait(const ScriptLine& l) {
 
 Action frames(const ScriptLine& l) {
     arity(l, 1, 1, "frames N");
-    long long n = whole(l.tokens[1], "a whole number of frames");
+    long long n = whole(l.tokens[1], "a whole number of frames", kMaxFrames);
     return [n](Driver& d) { d.ensure_started(); d.step_frames(n); };
 }
 
@@ -78,7 +92,7 @@ Action until(const ScriptLine& l) {
     size_t end = w.size();
     double within = 30;
     if (w.size() >= 4 && !w[w.size() - 2].quoted && w[w.size() - 2].text == "within") {
-        within = number(w.back(), "a number of seconds");
+        within = number(w.back(), "a number of seconds", kMaxSeconds);
         if (within < 0) throw ScriptError("within takes a number of seconds of 0 or more");
         end -= 2;
     }
@@ -107,6 +121,10 @@ Action set_pref(const ScriptLine& l) {
     bool ok = lit && (lit->kind == K::Int || lit->kind == K::String ||
                       (lit->kind == K::Float && v.text.find('.') != std::string::npos));
     if (!ok) throw ScriptError("a preference is an int (3), a float with a point (0.5) or a \"string\"");
+    if (lit->kind == K::Int && (lit->i < std::numeric_limits<int>::min() || lit->i > std::numeric_limits<int>::max()))
+        throw ScriptError("\"" + v.text + "\" is out of range for an int preference");
+    if (lit->kind == K::Float && std::fabs(lit->f) > double(std::numeric_limits<float>::max()))
+        throw ScriptError("\"" + v.text + "\" is out of range for a float preference");
     Value val = *lit;
     return [key, val](Driver& d) {
         Prefs& p = d.engine().prefs();
@@ -148,13 +166,13 @@ Action focus(const ScriptLine& l) {
 
 Action clock(const ScriptLine& l) {
     arity(l, 1, 1, "clock +HOURS | -HOURS");
-    double h = number(l.tokens[1], "a number of hours such as +24 or -1.5");
+    double h = number(l.tokens[1], "a number of hours such as +24 or -1.5", kMaxClockHours);
     return [h](Driver&) { device().move_clock(h); };
 }
 
 Action screen(const ScriptLine& l) {
     arity(l, 2, 2, "screen WIDTH HEIGHT");
-    long long w = whole(l.tokens[1], "a width in pixels"), h = whole(l.tokens[2], "a height in pixels");
+    long long w = whole(l.tokens[1], "a width in pixels", 100000), h = whole(l.tokens[2], "a height in pixels", 100000);
     if (w <= 0 || h <= 0 || w > 100000 || h > 100000) throw ScriptError("a screen is between 1 and 100000 pixels each way");
     return [w, h](Driver&) { device().set_screen_size(int(w), int(h)); };
 }

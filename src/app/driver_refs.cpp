@@ -174,6 +174,12 @@ Place step(const Place& cur, const RefStep& s, const std::string& what) {
         Place p;
         p.what = what;
         p.value = v.list[size_t(s.at)];
+        // An entry is written through its list: the list's own checks hold for it.
+        if (cur.set)
+            p.set = [list = v, at = size_t(s.at), parent = cur.set](const Value& x) mutable {
+                list.list[at] = x;
+                return parent(list);
+            };
         return p;
     }
     switch (v.kind) {

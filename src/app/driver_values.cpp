@@ -1,25 +1,55 @@
 #include "driver_values.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
 namespace hd {
 
+// Decimal only: no hex, no inf or nan, nothing after the number. A number of the right shape
+// that no double (or, without a point or exponent, no 64-bit int) holds is a script error.
+bool parse_decimal(const std::string& s, double& out, bool* is_int, long long* whole) {
+    size_t i = 0, n = s.size();
+    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t digits = 0;
+    while (i < n && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+    bool point = i < n && s[i] == '.';
+    if (point) {
+        ++i;
+        while (i < n && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    bool exponent = i < n && (s[i] == 'e' || s[i] == 'E');
+    if (exponent) {
+        ++i;
+        if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+        size_t e = 0;
+        while (i < n && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++e;
+        if (e == 0) return false;
+    }
+    if (i != n) return false;
+    bool integral = !point && !exponent;
+    if (is_int) *is_int = integral;
+    if (integral) {
+        long long v = 0;
+        const char* b = s.data() + (s[0] == '+' ? 1 : 0);
+        auto [end, ec] = std::from_chars(b, s.data() + n, v);
+        if (ec != std::errc() || end != s.data() + n) throw ScriptError("\"" + s + "\" is out of range");
+        if (whole) *whole = v;
+        out = double(v);
+        return true;
+    }
+    out = std::strtod(s.c_str(), nullptr);
+    if (!std::isfinite(out)) throw ScriptError("\"" + s + "\" is out of range");
+    return true;
+}
+
 namespace {
 
 bool parse_number(const std::string& s, double& out, bool& is_int) {
-    if (s.empty()) return false;
-    const char* b = s.c_str();
-    char* end = nullptr;
-    is_int = s.find_first_of(".eE") == std::string::npos;
-    if (is_int) {
-        long long v = std::strtoll(b, &end, 10);
-        out = double(v);
-    } else {
-        out = std::strtod(b, &end);
-    }
-    return end == b + s.size() && std::isfinite(out) && (std::isdigit(static_cast<unsigned char>(s.back())) || s.back() == '.');
+    long long i = 0;
+    return parse_decimal(s, out, &is_int, &i);
 }
 
 // "(a, b, c)" after any name: the numbers between the parentheses.
@@ -54,8 +84,9 @@ std::optional<Value> parse_literal(const Token& t) {
     if (s == "null") return Value();
     double d;
     bool is_int;
-    if (parse_number(s, d, is_int)) {
-        if (is_int) return Value::of((long long)d);
+    long long whole = 0;
+    if (parse_decimal(s, d, &is_int, &whole)) {
+        if (is_int) return Value::of(whole);
         return Value::of(d);
     }
     std::vector<double> parts;

@@ -10,8 +10,13 @@
 
 namespace hd {
 
-// A literal, or nullopt when the token is none (it may then be a REF).
+// A literal, or nullopt when the token is none (it may then be a REF). Throws ScriptError
+// for a number out of range.
 std::optional<Value> parse_literal(const Token& t);
+
+// A decimal number: 3, -0.5, 2e3. False when `s` is not one; throws ScriptError when it is one
+// out of range. `whole` gets the exact value of an integer.
+bool parse_decimal(const std::string& s, double& out, bool* is_int = nullptr, long long* whole = nullptr);
 
 enum class CompareOp { Eq, Ne, Lt, Le, Gt, Ge };
 std::optional<CompareOp> parse_compare_op(std::string_view s);

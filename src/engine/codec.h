@@ -1,5 +1,8 @@
 #pragma once
 // How each C++ field type reads from scene JSON, reads out as a Value and is set from one.
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -28,7 +31,16 @@ bool parse_color(const json& j, Color& out);
 template <class T, class Enable = void>
 struct Codec {
     static Value get(T& v) { return Value::of_record(&v, Registry::global().of<T>()); }
-    static bool set(T&, const Value&) { return false; }
+    // From a record of the same type, copied field by field.
+    static bool set(T& v, const Value& x) {
+        if constexpr (std::is_copy_assignable_v<T>) {
+            if (x.kind != Value::Kind::Record || !x.record || x.record_type != Registry::global().of<T>()) return false;
+            if (x.record != &v) v = *static_cast<const T*>(x.record);
+            return true;
+        } else {
+            return false;
+        }
+    }
     static void load(T& v, const json& j, LoadContext& ctx, const std::string& jp) {
         const TypeInfo* t = Registry::global().of<T>();
         if (!t) { ctx.error(jp, "field type is not registered"); return; }
@@ -50,7 +62,23 @@ struct Codec<bool> {
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static Value get(T& v) { return Value::of((long long)v); }
-    static bool set(T& v, const Value& x) { if (!x.is_number()) return false; v = T(x.as_number()); return true; }
+    // A number the type cannot hold is refused, not wrapped.
+    static bool set(T& v, const Value& x) {
+        if (!x.is_number()) return false;
+        if (x.kind == Value::Kind::Int) {
+            if (!in_range(x.i)) return false;
+            v = T(x.i);
+            return true;
+        }
+        double d = x.as_number();
+        if (!(d >= double(std::numeric_limits<T>::min()) && d <= double(std::numeric_limits<T>::max()))) return false;
+        v = T(d);
+        return true;
+    }
+    static bool in_range(long long i) {
+        if constexpr (std::is_unsigned_v<T>) return i >= 0 && (unsigned long long)i <= (unsigned long long)std::numeric_limits<T>::max();
+        else return i >= (long long)std::numeric_limits<T>::min() && i <= (long long)std::numeric_limits<T>::max();
+    }
     static void load(T& v, const json& j, LoadContext& ctx, const std::string& jp) {
         if (j.is_number_integer()) v = j.get<T>();
         else if (j.is_boolean()) v = j.get<bool>() ? 1 : 0;
@@ -61,7 +89,13 @@ struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static Value get(T& v) { return Value::of((long long)v); }
-    static bool set(T& v, const Value& x) { if (!x.is_number()) return false; v = T(int(x.as_number())); return true; }
+    static bool set(T& v, const Value& x) {
+        if (!x.is_number()) return false;
+        double d = x.as_number();
+        if (!(d >= double(std::numeric_limits<int>::min()) && d <= double(std::numeric_limits<int>::max()))) return false;
+        v = T(int(d));
+        return true;
+    }
     static void load(T& v, const json& j, LoadContext& ctx, const std::string& jp) {
         if (j.is_number_integer()) v = T(j.get<int>());
         else ctx.error(jp, "expected an integer, found " + json_type_name(j));
@@ -71,7 +105,13 @@ struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static Value get(T& v) { return Value::of(double(v)); }
-    static bool set(T& v, const Value& x) { if (!x.is_number()) return false; v = T(x.as_number()); return true; }
+    static bool set(T& v, const Value& x) {
+        if (!x.is_number()) return false;
+        double d = x.as_number();
+        if (std::isfinite(d) && std::fabs(d) > double(std::numeric_limits<T>::max())) return false;  // would be inf
+        v = T(d);
+        return true;
+    }
     static void load(T& v, const json& j, LoadContext& ctx, const std::string& jp) {
         if (j.is_number()) v = j.get<T>();
         else ctx.error(jp, "expected a number, found " + json_type_name(j));
@@ -137,7 +177,16 @@ struct Codec<std::vector<E>> {
         for (auto& e : v) out.push_back(Codec<E>::get(e));
         return Value::of_list(std::move(out));
     }
-    static bool set(std::vector<E>&, const Value&) { return false; }
+    // From a list whose every entry its element type accepts; nothing changes when one is refused.
+    static bool set(std::vector<E>& v, const Value& x) {
+        if (x.kind != Value::Kind::List) return false;
+        std::vector<E> next(v.begin(), v.begin() + long(std::min(v.size(), x.list.size())));
+        next.resize(x.list.size());
+        for (size_t i = 0; i < x.list.size(); ++i)
+            if (!Codec<E>::set(next[i], x.list[i])) return false;
+        v = std::move(next);
+        return true;
+    }
     static void load(std::vector<E>& v, const json& j, LoadContext& ctx, const std::string& jp) {
         if (!j.is_array()) { ctx.error(jp, "expected a list, found " + json_type_name(j)); return; }
         v.clear();

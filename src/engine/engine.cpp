@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
 #include <unordered_set>
 
 #include "anim/animation_system.h"
@@ -71,6 +72,11 @@ Engine* Engine::current() { return g_engine; }
 // The frame. Every pass works on a snapshot of its list: what a call changes takes effect in
 // the next pass, and destruction waits for the end of the frame.
 void Engine::frame(double real_dt) {
+    if (double was = time.timeScale; time.clamp_scale()) {
+        char line[96];
+        std::snprintf(line, sizeof line, "Time.timeScale %g is out of range; clamped to %g", was, time.timeScale);
+        Log::warning(line);
+    }
     time.begin_frame(real_dt);
     scheduler.frame = time.frameCount;
     MainThreadQueue::get().run_posted();                                 // 0. what workers handed over
@@ -88,7 +94,11 @@ void Engine::frame(double real_dt) {
 
 void Engine::run_physics_steps() {
     const double dt = time.fixedDeltaTime;
-    while (time.fixedTime + dt <= time.time + 1e-9) {
+    for (int steps = 0; time.fixedTime + dt <= time.time + 1e-9; ++steps) {
+        if (steps == Time::kMaxPhysicsStepsPerFrame) {  // behind by more than a frame can catch up
+            time.fixedTime = time.time;
+            break;
+        }
         time.fixedTime += dt;
         for (Component* c : active_snapshot())
             if (c->started_) guard_call(c->type_name(), "FixedUpdate", [c] { c->FixedUpdate(); });

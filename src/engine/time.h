@@ -14,6 +14,17 @@ struct Time {
     long long frameCount = 0;
     double maximumDeltaTime = 1.0 / 3;  // a long stall does not run a burst of physics steps
 
+    static constexpr double kMaxTimeScale = 100;
+    static constexpr int kMaxPhysicsStepsPerFrame = 8;  // the rest of a frame's debt is dropped
+
+    // Brings timeScale back into [0, kMaxTimeScale] (NaN to 0); true when it had to.
+    bool clamp_scale() {
+        double c = timeScale >= 0 ? (timeScale > kMaxTimeScale ? kMaxTimeScale : timeScale) : 0;
+        bool changed = c != timeScale || timeScale != timeScale;
+        timeScale = c;
+        return changed;
+    }
+
     void begin_frame(double real_dt) {
         if (real_dt < 0) real_dt = 0;
         unscaledDeltaTime = real_dt;

@@ -13,6 +13,7 @@ namespace hd::test {
 
 struct Limits {
     float low = 0, high = 1;
+    std::vector<float> marks;
     static void describe(Describe<Limits>& d);
 };
 

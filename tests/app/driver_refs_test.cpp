@@ -85,6 +85,22 @@ TEST_F(DriverRefs, WritesThroughTheFieldSetters) {
     EXPECT_FALSE(at("/Panel.active").set(Value::of(1)));
 }
 
+TEST_F(DriverRefs, ListEntriesAndWholeRecordsWriteWithTheirTypesChecks) {
+    start();
+    Gauge* g = gauge();
+    ASSERT_TRUE(at("Gauge.limits.marks[1]").set(Value::of(60.0)));
+    EXPECT_EQ(g->limits.marks, (std::vector<float>{10, 60, 30}));
+    ASSERT_TRUE(at("Gauge.steps[1].high").set(Value::of(7)));
+    ASSERT_TRUE(at("Gauge.steps[0]").set(at("Gauge.steps[1]").value));  // a record from one of its type
+    EXPECT_FLOAT_EQ(g->steps[0].high, 7);
+    EXPECT_FALSE(at("Gauge.steps[0]").set(at("Gauge.aim").value));
+    EXPECT_FALSE(at("Gauge.limits.marks[2]").set(Value::of("x")));
+    EXPECT_FALSE(at("Gauge.limits.low").set(Value::of(3.5e38))) << "a float would hold inf";
+    EXPECT_FALSE(at("Gauge.made").set(Value::of(99999999999LL))) << "an int would wrap";
+    EXPECT_EQ(g->limits.marks, (std::vector<float>{10, 60, 30})) << "a refused write changes nothing";
+    EXPECT_FLOAT_EQ(g->limits.low, 0.25f);
+}
+
 TEST_F(DriverRefs, MistakesAreScriptErrors) {
     start();
     // Found before anything runs.

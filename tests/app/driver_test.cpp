@@ -40,12 +40,32 @@ TEST_F(DriverRun, MistakesAnywhereStopTheScriptBeforeItRuns) {
         {"frames 5\nscreen 0 10\n", "between 1 and 100000"},
         {"frames 5\ndump everything\n", "dump prefs|events|log|objects"},
         {"frames 5\nset Gauge.aim yes\n", "neither a value"},
+        {"frames 5\nframes 99999999999999999999\n", "is out of range"},
+        {"frames 5\nframes 0x10\n", "not a whole number of frames"},
+        {"frames 5\nframes 300000\n", "out of range for a whole number of frames (at most 216000)"},
+        {"frames 5\nwait 1e300\n", "out of range for a number of seconds"},
+        {"frames 5\nwait inf\n", "is not a number of seconds"},
+        {"frames 5\nuntil Time.frameCount == 9 within 1e300\n", "out of range for a number of seconds"},
+        {"frames 5\nset prefs K 99999999999\n", "out of range for an int preference"},
+        {"frames 5\nset prefs K 3.5e38\n", "out of range for a float preference"},
+        {"frames 5\nexpect Gauge.aim.x == 1e400\n", "\"1e400\" is out of range"},
+        {"frames 5\nclock +1e300\n", "out of range for a number of hours"},
     };
     for (auto& c : cases) {
         EXPECT_EQ(play(c.script), 2) << c.script;
         EXPECT_NE(err.str().find(c.message), std::string::npos) << c.script << "\n" << err.str();
         EXPECT_EQ(engine->time.frameCount, 0) << c.script;
     }
+}
+
+TEST_F(DriverRun, RecordsAndListEntriesAreWrittenThroughTheScript) {
+    EXPECT_EQ(play("start AppTest\nset Gauge.limits.marks[1] 60.0\nexpect Gauge.limits.marks[1] == 60\n"), 0) << err.str();
+}
+
+TEST_F(DriverRun, AScriptThatCannotBeReadIsAnError) {
+    play("");
+    EXPECT_EQ(driver->run_file(folder.path()), 2) << "a folder is no script";
+    EXPECT_NE(err.str().find("cannot read the script"), std::string::npos) << err.str();
 }
 
 TEST_F(DriverRun, InputCommandsCheckWhatTheyAreGiven) {
