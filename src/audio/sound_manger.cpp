@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "audio/captions.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/log.h"
@@ -69,6 +70,7 @@ void SoundManger::btn_Sound_play(AudioSource* audioSource, int v_num) {
     AudioClip* clip = pick(*this, btn_Sound, "btn_Sound", audioSource, v_num);
     if (!clip) return;
     audioSource->PlayOneShot(clip, Prefab_Data::Get_Sound());
+    Captions::heard(*clip);
 }
 
 std::unique_ptr<SoundManger> SoundManger::load(AssetLibrary& lib, const std::string& name, std::string* why) {

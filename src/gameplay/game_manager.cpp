@@ -13,7 +13,9 @@
 #include "engine/ui/graphic.h"
 #include "gameplay/scene_steps.h"
 #include "menu/menu_script.h"
+#include "platform/device.h"
 #include "player/first_person_controller.h"
+#include "save/access_options.h"
 #include "save/prefab_data.h"
 
 namespace hd {
@@ -25,6 +27,7 @@ bool GameManager::Show_CutScene = false;
 
 void GameManager::Start() {
     instance = this;
+    AccessOptions::apply_globals();
     AudioListener::set_volume(1.0f);  // pausing left it at 0
     time_start = false;
     tutorial5 = tutorial1 = tutorial2 = tutorial3 = tutorial4 = false;
@@ -34,6 +37,8 @@ void GameManager::Start() {
     }
     level_event("Start_Level", MenuScript::levelToLoad);
     Level_Num = MenuScript::levelToLoad;
+    apply_more_time();
+    if (!focus_listener_) focus_listener_ = device().add_focus_listener([this](bool f) { focus_changed(f); });
     volume_Setting();
     bg_Sound_Play();
     if (auto missing = missing_level_data(); !missing.empty()) {
@@ -159,6 +164,7 @@ void GameManager::Morning_Sound() { play_cue(7, "Morning_Sound"); }
 void GameManager::Door_Bell() { play_cue(8, "Door_Bell"); }
 void GameManager::wahing_Machine() { play_cue(9, "wahing_Machine"); }
 void GameManager::Baby_Happy() { play_cue(10, "Baby_Happy"); }
+void GameManager::Time_Low_Sound() { play_cue(11, "Time_Low_Sound"); }
 
 void GameManager::describe(Describe<GameManager>& d) {
     using G = GameManager;
@@ -193,6 +199,7 @@ void GameManager::describe(Describe<GameManager>& d) {
     d.op("Level_Cray_Sound", &G::Level_Cray_Sound).op("Pick_Sound", &G::Pick_Sound).op("Door_Sound", &G::Door_Sound);
     d.op("Flame", &G::Flame).op("Button_Click", &G::Button_Click).op("Morning_Sound", &G::Morning_Sound);
     d.op("Door_Bell", &G::Door_Bell).op("wahing_Machine", &G::wahing_Machine).op("Baby_Happy", &G::Baby_Happy);
+    d.op("Time_Low_Sound", &G::Time_Low_Sound);
 
     d.op("Time_Show", &G::Time_Show).op("DisplayTime", &G::DisplayTime);
     d.op("Respwan_Function", &G::Respwan_Function).op("Ads_Respwan", &G::Ads_Respwan);

@@ -49,6 +49,7 @@ public:
 
     void Start() override;   // the scene start
     void Update() override;  // the countdown
+    void OnDestroy() override;
 
     // Scene start and the play screen.
     void volume_Setting();
@@ -76,6 +77,7 @@ public:
     void Door_Bell();             // 8
     void wahing_Machine();        // 9
     void Baby_Happy();            // 10
+    void Time_Low_Sound();        // 11: the countdown passes the last seconds
 
     // Countdown and outcomes.
     void Time_Show();
@@ -135,8 +137,14 @@ public:
 
     static void describe(Describe<GameManager>& d);
 
+    // The player's access options in play: more time for the level, a pause when the window
+    // loses focus during play.
+    void apply_more_time();
+    void focus_changed(bool focused);
+
 private:
     void play_cue(int index, const char* op);
+    void pause_game(bool with_advert);
     void start_loading(const std::string& scene);  // loading panel, held-back load, "Loading_on" in 2.5 s
     // A level without its data: one log line, a message on the instructions panel, then the menu.
     void refuse_level(const std::vector<std::string>& missing);
@@ -150,6 +158,7 @@ private:
     bool unplayable_ = false;   // the current level has no playable data
     bool pause_logged_ = false; // the paused line is written once per pause
     int door_cues_ = 0, pick_cues_ = 0;  // cues played, so an automatic action does not repeat its list's
+    int focus_listener_ = 0;    // 0: not listening
 };
 
 }  // namespace hd

@@ -30,8 +30,12 @@ void GameManager::Loading_on() {
     need(async.get(), "async (no scene is loading)").allowSceneActivation = true;
 }
 
-void GameManager::Pause_Function() {
-    if (Ads_Manager* a = ads()) {
+void GameManager::Pause_Function() { pause_game(true); }
+
+// The pause button shows an advert with the pause panel; a pause the game makes for the
+// player (the window lost focus) does not.
+void GameManager::pause_game(bool with_advert) {
+    if (Ads_Manager* a = ads(); a && with_advert) {
         a->ShowInterstitial2();
         ShowLargebanners();
     }

@@ -19,6 +19,7 @@ constexpr float kRespawnSeconds = 20.0f;
 constexpr double kPraiseSeconds = 2.0;
 constexpr int kLastChainedLevel = 14;  // completion moves levelToLoad on only up to here
 constexpr int kSkipLimit = 15;         // the skip reward works while the saved level is below
+constexpr float kTimeLowSeconds = 10;  // the clock ticks once the countdown passes this
 
 // Records the reward kind and asks for a rewarded advert, when online and adverts exist;
 // otherwise the player is told there is no video.
@@ -47,7 +48,9 @@ void GameManager::Update() {
 void GameManager::Time_Show() {
     float& left = at(level_data.Level_Time, Level_Num, "level_data.Level_Time");
     if (left > 0) {
+        const float before = left;
         left -= float(Engine::get().time.deltaTime);
+        if (before > kTimeLowSeconds && left <= kTimeLowSeconds) Time_Low_Sound();
         DisplayTime(left < 0 ? 0 : left);
         return;
     }

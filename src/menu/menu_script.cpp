@@ -12,6 +12,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/toggle.h"
 #include "menu/menu_steps.h"
+#include "save/access_options.h"
 #include "save/prefab_data.h"
 
 namespace hd {
@@ -34,6 +35,7 @@ constexpr const char* kFirstSession = "FirstSession";
 
 void MenuScript::Start() {
     if (!Instance) Instance = this;
+    AccessOptions::apply_globals();
     app_open_and_banners();
     AudioListener::set_volume(1.0f);  // the gameplay scene's pause leaves it at 0
     Score_set();
@@ -114,7 +116,7 @@ void MenuScript::describe(Describe<MenuScript>& d) {
     d.property("async", [](M& m) { return m.async ? Value::of(m.async->scene) : Value(); },
                [](M&, const Value&) { return false; });
     d.field("appOpenBG", &M::appOpenBG).field("privacyPanel", &M::privacyPanel).field("privacyLink", &M::privacyLink);
-    d.field("storeLinks", &M::storeLinks);
+    d.field("storeLinks", &M::storeLinks).field("settingsPages", &M::settingsPages).field("settingsTabs", &M::settingsTabs);
     d.static_field("store_address", &store_address).static_field("privacy_address", &privacy_address);
 
     d.static_field("showAppOpen", &showAppOpen).static_field("Instance", &Instance);
@@ -128,7 +130,7 @@ void MenuScript::describe(Describe<MenuScript>& d) {
     d.op("Mode_Function", &M::Mode_Function).op("Setting_Function", &M::Setting_Function).op("Quit_Function", &M::Quit_Function);
     d.op("Exit_Function", &M::Exit_Function).op("Rate_usP_Function", &M::Rate_usP_Function).op("rateusstarsbtnclick", &M::rateusstarsbtnclick);
     d.op("Rate_Function", &M::Rate_Function).op("More_Function", &M::More_Function).op("Policy_Function", &M::Policy_Function);
-    d.op("Policy_Link", &M::Policy_Link).op("Policy_Close", &M::Policy_Close);
+    d.op("Policy_Link", &M::Policy_Link).op("Policy_Close", &M::Policy_Close).op("Settings_Page", &M::Settings_Page);
     d.op("Store_Function", &M::Store_Function).op("Store_Pack_open", &M::Store_Pack_open).op("Daily_reward_Setting", &M::Daily_reward_Setting);
     d.op("ShowQuitbanners", &M::ShowQuitbanners).op("HideQuitbanners", &M::HideQuitbanners).op("ShowSmallBannerBL", &M::ShowSmallBannerBL);
     d.op("HideSmallBannerBL", &M::HideSmallBannerBL).op("LoadingWithIntAd", &M::LoadingWithIntAd).op("DisableLoading1", &M::DisableLoading1);

@@ -44,6 +44,8 @@ public:
     Ref<Object> privacyPanel;                     // the privacy notice
     Ref<Object> privacyLink;                      // its link out to the full policy
     std::vector<Ref<Object>> storeLinks;          // buttons that open the store address
+    std::vector<Ref<Object>> settingsPages;       // the settings panel's pages, in tab order
+    std::vector<Ref<Object>> settingsTabs;        // the mark of each page's tab
 
     void Start() override;  // the scene start
 
@@ -55,7 +57,8 @@ public:
     void Mode1_Function(bool isOpen);
     void BackFromMode2();
     void Mode_Function(bool isOpen);
-    void Setting_Function(bool isOpen);
+    void Setting_Function(bool isOpen);  // opens on the first page
+    void Settings_Page(int page);        // a page tab
     void Quit_Function(bool isOpen);
     void Exit_Function();
     void Rate_usP_Function(bool isOpen);
@@ -133,6 +136,7 @@ public:
 private:
     void app_open_and_banners();
     void outbound_links();
+    void show_settings_page(int page);
     void normal_banners();
     void request_reward(VideoCondition kind, const char* op);
     void open_level(int i, bool current);

@@ -87,7 +87,23 @@ void MenuScript::Setting_Function(bool isOpen) {
         set_active(ui.mainmenu_Panel, !isOpen, "ui.mainmenu_Panel");
         if (isOpen) ShowQuitbanners();
         else HideQuitbanners();
+        if (isOpen && !settingsPages.empty()) show_settings_page(0);
     });
+}
+
+// The settings panel's page tabs: one page shown, its tab marked.
+void MenuScript::Settings_Page(int page) {
+    guarded_info("MenuScript.Settings_Page", [&] {
+        Button_Click();
+        show_settings_page(page);
+    });
+}
+
+void MenuScript::show_settings_page(int page) {
+    if (page < 0 || size_t(page) >= settingsPages.size())
+        throw MissingReference("settingsPages has no page " + std::to_string(page));
+    for (size_t i = 0; i < settingsPages.size(); ++i) need_at(settingsPages, int(i), "settingsPages").SetActive(int(i) == page);
+    for (size_t i = 0; i < settingsTabs.size(); ++i) need_at(settingsTabs, int(i), "settingsTabs").SetActive(int(i) == page);
 }
 
 void MenuScript::Quit_Function(bool isOpen) {

@@ -1,6 +1,7 @@
 #include "menu/menu_types.h"
 
 #include "engine/describe.h"
+#include "menu/access_settings.h"
 #include "menu/daily_reward_system.h"
 #include "menu/level_hint.h"
 #include "menu/menu_records.h"
@@ -14,6 +15,7 @@ void register_menu_types() {
     register_type<MenuScript>("MenuScript");
     register_type<DailyRewardSystem>("DailyRewardSystem");
     register_type<LevelHint>("LevelHint");
+    register_type<AccessSettings>("AccessSettings");
 }
 
 }  // namespace hd

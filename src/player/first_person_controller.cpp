@@ -18,6 +18,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/game_manager.h"
+#include "save/access_options.h"
 
 namespace hd {
 
@@ -44,7 +45,22 @@ void FirstPersonController::WarnOnce(bool& said, const char* what) {
     Log::warning("FirstPersonController on " + object()->path() + ": " + what);
 }
 
+// The options the player has chosen replace the scene's settings; the rest stay as the scene
+// has them.
+void FirstPersonController::ApplyAccessOptions() {
+    const AccessOptions o = AccessOptions::load();
+    if (AccessOptions::chosen(AccessOptions::kFov)) {
+        sprintFOV += o.fov - fov;  // the sprint widens the chosen view as much as the scene's
+        fov = o.fov;
+    }
+    if (AccessOptions::chosen(AccessOptions::kSprintFov) && !o.sprintFov) sprintFOV = fov;
+    if (AccessOptions::chosen(AccessOptions::kCameraBob) && !o.cameraBob) enableHeadBob = false;
+    if (AccessOptions::chosen(AccessOptions::kHoldCrouch)) holdToCrouch = o.holdCrouch;
+    if (AccessOptions::chosen(AccessOptions::kHoldSprint)) holdToSprint = o.holdSprint;
+}
+
 void FirstPersonController::Awake() {
+    ApplyAccessOptions();
     rb = object()->GetComponent<Rigidbody>();
     crosshairObject = object()->GetComponentInChildren<Image>();
     if (playerCamera) playerCamera->fieldOfView = fov;
@@ -85,7 +101,10 @@ void FirstPersonController::Update() {
     const float t = float(Engine::get().time.deltaTime);
     if (cameraCanMove) Look();
     if (enableZoom) Zoom(t);
-    if (enableSprint) SprintBookkeeping(t);
+    if (enableSprint) {
+        if (!holdToSprint && Input::GetKeyDown(sprintKey)) sprintSwitchedOn = !sprintSwitchedOn;
+        SprintBookkeeping(t);
+    }
     if (enableJump && Input::GetKeyDown(jumpKey) && isGrounded) Jump();
     if (enableCrouch) CrouchInput();
     CheckGround();
@@ -142,6 +161,7 @@ void FirstPersonController::SprintBookkeeping(float t) {
             if (sprintRemaining <= 0) {
                 isSprinting = false;
                 isSprintCooldown = true;
+                sprintSwitchedOn = false;  // a switched-on sprint ends with the bar
             }
         }
     } else {
@@ -188,7 +208,7 @@ void FirstPersonController::describe(Describe<FirstPersonController>& d) {
     d.state("isSprintCooldown", &F::isSprintCooldown).state("sprintCooldownReset", &F::sprintCooldownReset);
     d.field("enableJump", &F::enableJump).field("jumpKey", &F::jumpKey).field("jumpPower", &F::jumpPower);
     d.state("isGrounded", &F::isGrounded);
-    d.field("enableCrouch", &F::enableCrouch).field("holdToCrouch", &F::holdToCrouch);
+    d.field("enableCrouch", &F::enableCrouch).field("holdToCrouch", &F::holdToCrouch).field("holdToSprint", &F::holdToSprint);
     d.field("crouchKey", &F::crouchKey).field("crouchHeight", &F::crouchHeight);
     d.field("speedReduction", &F::speedReduction).state("isCrouched", &F::isCrouched);
     d.state("originalScale", &F::originalScale);

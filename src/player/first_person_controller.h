@@ -45,6 +45,7 @@ public:
     bool enableSprint = true;
     bool unlimitedSprint = false;
     KeyCode sprintKey = KeyCode::LeftShift;
+    bool holdToSprint = true;  // sprint while the key is held (false: each press switches it)
     float sprintSpeed = 7;
     float sprintDuration = 5;
     float sprintCooldown = 0.5f;  // while cooling down, the seconds left
@@ -96,6 +97,8 @@ private:
     void SetFieldOfView(float target, float rate);
     void FadeBar(float delta);
     void WarnOnce(bool& said, const char* what);
+    void ApplyAccessOptions();
+    bool SprintWanted() const;
 
     Ref<Rigidbody> rb;
     float yaw = 0;
@@ -115,6 +118,7 @@ private:
     Vec3 originalScale{1, 1, 1};
     Vec3 jointOriginalPos;
     float timer = 0;
+    bool sprintSwitchedOn = false;  // toggle mode: the last press switched the sprint on
 
     // Missing scene wiring is reported once, not every frame.
     bool warned_camera_ = false, warned_body_ = false, warned_joint_ = false;

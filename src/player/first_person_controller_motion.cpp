@@ -38,7 +38,7 @@ void FirstPersonController::FixedUpdate() {
         isWalking = false;
     }
 
-    const bool sprinting = enableSprint && Input::GetKey(sprintKey) && sprintRemaining > 0 && !isSprintCooldown;
+    const bool sprinting = enableSprint && SprintWanted() && sprintRemaining > 0 && !isSprintCooldown;
     const Vec3 target = transform()->rotation() * Vec3{h, 0, v} * (sprinting ? sprintSpeed : walkSpeed);
     Vec3 change = target - rb->velocity();
     change.x = std::clamp(change.x, -maxVelocityChange, maxVelocityChange);
@@ -57,6 +57,8 @@ void FirstPersonController::FixedUpdate() {
     }
     rb->AddForce(change, ForceMode::VelocityChange);
 }
+
+bool FirstPersonController::SprintWanted() const { return holdToSprint ? Input::GetKey(sprintKey) : sprintSwitchedOn; }
 
 void FirstPersonController::FadeBar(float delta) {
     if (sprintBarCG) sprintBarCG->SetAlpha(sprintBarCG->alpha + delta);

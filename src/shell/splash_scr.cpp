@@ -9,6 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "common/guard.h"
 #include "platform/device.h"
+#include "save/access_options.h"
 #include "save/prefab_data.h"
 
 namespace hd {
@@ -31,6 +32,7 @@ void SplashScr::Sound_Set_Start() {
 }
 
 void SplashScr::Start() {
+    AccessOptions::apply_globals();
     Sound_Set_Start();
     Invoke("AdsManagerEnable", kAdsManagerAfter);
     Invoke("KestalEnable", kKestalAfter);

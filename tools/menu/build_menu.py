@@ -8,6 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import access  # noqa: E402
 import daily  # noqa: E402
 import dialogs  # noqa: E402
 import family_textures  # noqa: E402
@@ -51,6 +52,13 @@ def build():
                          "selectedShine", "familySelectionBtns", "rateusSmiles", "packItems")}
     write_prefab("menu/loading_screen", overlays.loading_prefab())
     daily_panel, calendar = daily.daily_panel(w, write_prefab)
+    access_record = {}
+
+    def access_page(page):
+        o, record = access.access_page(page)
+        access_record.update(record)
+        return o
+
     links = {"storeLinks": ["/Menu_Canvas/Main_Panel/More", "/Menu_Canvas/Main_Panel/Row/RateUs",
                             "/Menu_Canvas/Store_Panel/Extras_Page/More_Games", "/Menu_Canvas/Store_Panel/Extras_Page/Rate"]}
     canvas_children = [
@@ -61,7 +69,7 @@ def build():
         levels.level_panel(w, write_prefab),
         dialogs.store_panel(w, write_prefab),
         daily_panel,
-        dialogs.settings_panel(w),
+        dialogs.settings_panel(w, links, [("SOUND", lambda page: dialogs.sound_page(page, w)), ("ACCESS", access_page)]),
         dialogs.quit_panel(w),
         dialogs.rate_panel(w),
         privacy.privacy_panel(links),
@@ -100,6 +108,7 @@ def build():
             "audiosource": "/Audio/Click_Source:AudioSource", "audiosource_music": "/Audio/Music_Source:AudioSource",
             "appOpenBG": "/Menu_Canvas/AppOpen_BG", **links}]},
         {"name": "DailyReward", "components": [dict({"type": "DailyRewardSystem"}, **calendar)]},
+        {"name": "Access", "components": [access_record]},
         {"name": "Audio", "children": [
             {"name": "Click_Source", "components": [{"type": "AudioSource", "playOnAwake": False}]},
             {"name": "Music_Source", "components": [{"type": "AudioSource", "playOnAwake": False, "loop": True}]}]},

@@ -35,18 +35,52 @@ def setting_row(name, caption, y, path, toggle_op, slider_op):
     ])
 
 
-def settings_panel(w):
+SETTINGS_CARD = (1400, 900)  # narrow enough for a 4:3 screen, so it sits in the middle
+
+
+def sound_page(page, w):
+    """The Sound page: music and sound, each a toggle and a level slider, and the privacy notice."""
+    w["Music_Slider"], w["Sound_Slider"] = page + "/Music/Slider", page + "/Sound/Slider"
+    w["musicToggle"], w["soundToggle"] = page + "/Music/Toggle:Toggle", page + "/Sound/Toggle:Toggle"
+    w["Music_Tick"], w["Sound_Tick"] = page + "/Music/Toggle/Tick", page + "/Sound/Toggle/Tick"
+    return node(page.rsplit("/", 1)[1], (0, -40), (1300, 620), children=[
+        setting_row("Music", "MUSIC", 160, page + "/Music", "music_Function", "musicSlider_Function"),
+        setting_row("Sound", "SOUND", 10, page + "/Sound", "Sound_Function", "soundSlider_Function"),
+        button("Privacy", "PRIVACY POLICY", (0, -180), (480, 110), TEAL, call("Policy_Function"), font=42),
+    ])
+
+
+def page_tabs(card, names):
+    """One tab a page, in page order; the mark behind a tab shows which page is up."""
+    tabs, marks = [], []
+    n = len(names)
+    for i, caption in enumerate(names):
+        name = caption.title() + "_Tab"
+        marks.append(card + "/Tabs/" + name + "/Mark")
+        tabs.append(node(name, ((i - (n - 1) / 2) * 360, 0), (340, 96),
+                         comps=[image("#FFFFFF", pic.flat(340, 96, 40)), {"type": "Button", "onClick": [call("Settings_Page", i)]}],
+                         children=[fill("Mark", active=(i == 0), comps=[image(ORANGE, pic.flat(340, 96, 40), raycast=False)]),
+                                   label("Label", caption, 44, (0, 0), (320, 96), INK)]))
+    return node("Tabs", (0, 300), (360 * n, 96), children=tabs), marks
+
+
+def settings_panel(w, controller, pages):
+    """`pages`: (tab caption, builder taking the page's path and returning its object), in tab
+    order; the settings panel opens on the first. `controller` takes the menu controller's
+    page lists."""
     p = CANVAS + "/Settings_Panel"
     card = p + "/Card"
     w["Setting_Panel"] = p
-    w["Music_Slider"], w["Sound_Slider"] = card + "/Music/Slider", card + "/Sound/Slider"
-    w["musicToggle"], w["soundToggle"] = card + "/Music/Toggle:Toggle", card + "/Sound/Toggle:Toggle"
-    w["Music_Tick"], w["Sound_Tick"] = card + "/Music/Toggle/Tick", card + "/Sound/Toggle/Tick"
-    return dialog("Settings_Panel", (1040, 700), "SETTINGS", pos=(DIALOG_X, 0), children=[
-        setting_row("Music", "MUSIC", 130, card + "/Music", "music_Function", "musicSlider_Function"),
-        setting_row("Sound", "SOUND", -30, card + "/Sound", "Sound_Function", "soundSlider_Function"),
-        button("Privacy", "PRIVACY POLICY", (0, -220), (480, 110), TEAL, call("Policy_Function"), font=42),
-        close_button(call("Setting_Function", False)),
+    tabs, marks = page_tabs(card, [c for c, _ in pages])
+    built = []
+    for i, (caption, make) in enumerate(pages):
+        o = make(card + "/" + caption.title() + "_Page")
+        o["active"] = i == 0
+        built.append(o)
+    controller["settingsPages"] = [card + "/" + c.title() + "_Page" for c, _ in pages]
+    controller["settingsTabs"] = marks
+    return dialog("Settings_Panel", SETTINGS_CARD, "SETTINGS", children=[tabs] + built + [
+        close_button(call("Setting_Function", False), size=SETTINGS_CARD),
     ])
 
 

@@ -11,6 +11,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.append(os.path.join(HERE, "..", "menu"))  # the shared drawing primitives (raster)
 
+import hud_captions as captions  # noqa: E402
 import hud_controls as controls  # noqa: E402
 import hud_fit  # noqa: E402
 import hud_hints as hints  # noqa: E402
@@ -21,9 +22,9 @@ import hud_pictures as pictures  # noqa: E402
 ROOT = os.path.join(HERE, "..", "..", "assets")
 QUICK = "--quick" in sys.argv
 
-# The clip bank's order is the controller's cue numbering: effects 0 to 10, music 0.
+# The clip bank's order is the controller's cue numbering: effects 0 to 11, music 0.
 EFFECTS = ["level_complete", "level_fail", "baby_cry", "pick", "door", "flame", "button_click", "morning",
-           "door_bell", "washing_machine", "baby_happy"]
+           "door_bell", "washing_machine", "baby_happy", "time_low"]
 MUSIC = ["gameplay_music"]
 
 
@@ -62,6 +63,7 @@ def canvas():
             panels.before_complete(),
             panels.complete(),
             panels.pause(),
+            captions.captions(),
             overlays.fade(),
             overlays.loading(),
         ],

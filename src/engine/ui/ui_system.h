@@ -36,6 +36,8 @@ public:
     UiSystem();
     ~UiSystem();
 
+    float text_scale = 1;  // every label's size, times this, as far as its box allows
+
     // Rebuilds the draw list from the enabled canvases.
     void layout();
     const std::vector<UiNode>& nodes() const { return nodes_; }

@@ -1,0 +1,49 @@
+#pragma once
+// The player's access options, saved with the rest of the player's data: captions for the
+// sounds that carry meaning, the text size, the field of view and camera motion, hold or
+// toggle for crouch and sprint, more time for every level, and pausing when the window loses
+// focus. Each reads its default while the player has not chosen.
+#include <string>
+
+namespace hd {
+
+struct AccessOptions {
+    static constexpr int kTextSizes = 3;
+    static constexpr float kMinFov = 60, kMaxFov = 100;
+    static constexpr float kMoreTime = 1.5f;  // the level time factor with more time on
+
+    bool captions = false;      // on by default when the sound is off
+    int textSize = 0;           // 0 normal, 1 large, 2 largest
+    float fov = 60;             // degrees, kMinFov to kMaxFov
+    bool sprintFov = true;      // the sprint widens the view
+    bool cameraBob = true;      // the view bobs with her steps
+    bool holdCrouch = true;     // crouch while held (false: each press toggles)
+    bool holdSprint = true;     // sprint while held (false: each press toggles)
+    bool moreTime = false;      // every level's time times kMoreTime
+    bool pauseOnFocusLoss = false;  // during play only, with no advert
+
+    // The saved options; values out of range read clamped, with a warning.
+    static AccessOptions load();
+    static float text_scale(int textSize);  // the factor on every label's size
+
+    // The preference keys, one per option.
+    static constexpr const char* kCaptions = "access_captions";
+    static constexpr const char* kTextSize = "access_text_size";
+    static constexpr const char* kFov = "access_fov";
+    static constexpr const char* kSprintFov = "access_sprint_fov";
+    static constexpr const char* kCameraBob = "access_camera_bob";
+    static constexpr const char* kHoldCrouch = "access_hold_crouch";
+    static constexpr const char* kHoldSprint = "access_hold_sprint";
+    static constexpr const char* kMoreTimeKey = "access_more_time";
+    static constexpr const char* kFocusPause = "access_focus_pause";
+
+    static bool chosen(const char* key);  // the player has set this option
+    static void save_flag(const char* key, bool on);
+    static void save_text_size(int textSize);
+    static void save_fov(float degrees);
+
+    // Puts the options that hold across scenes into effect: the text size of every label.
+    static void apply_globals();
+};
+
+}  // namespace hd

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "save/access_options.h"
+#include "save/prefab_data.h"
+
+namespace hd::test {
+
+class Access : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EngineConfig c;
+        c.assets_dir = HOMEDAY_TEST_DATA;
+        engine = std::make_unique<Engine>(c);
+    }
+    Prefs& prefs() { return engine->prefs(); }
+    std::unique_ptr<Engine> engine;
+};
+
+TEST_F(Access, DefaultsUntilChosenWithCaptionsFollowingTheSound) {
+    Prefab_Data::Sound_Set(0.5f);
+    AccessOptions o = AccessOptions::load();
+    EXPECT_FALSE(o.captions);
+    EXPECT_EQ(o.textSize, 0);
+    EXPECT_EQ(o.fov, 60.0f);
+    EXPECT_TRUE(o.sprintFov && o.cameraBob && o.holdCrouch && o.holdSprint);
+    EXPECT_FALSE(o.moreTime || o.pauseOnFocusLoss);
+    EXPECT_FALSE(AccessOptions::chosen(AccessOptions::kFov));
+    Prefab_Data::Sound_Set(0.0f);
+    EXPECT_TRUE(AccessOptions::load().captions) << "sound off: captions on";
+    AccessOptions::save_flag(AccessOptions::kCaptions, false);
+    EXPECT_FALSE(AccessOptions::load().captions) << "the player's choice holds";
+}
+
+TEST_F(Access, SavedValuesOutsideTheirRangeReadClampedWithAWarning) {
+    LogCapture log;
+    prefs().SetInt(AccessOptions::kTextSize, 7);
+    prefs().SetFloat(AccessOptions::kFov, 300.0f);
+    AccessOptions o = AccessOptions::load();
+    EXPECT_EQ(o.textSize, 2);
+    EXPECT_EQ(o.fov, 100.0f);
+    prefs().SetInt(AccessOptions::kTextSize, -1);
+    prefs().SetFloat(AccessOptions::kFov, 10.0f);
+    o = AccessOptions::load();
+    EXPECT_EQ(o.textSize, 0);
+    EXPECT_EQ(o.fov, 60.0f);
+    EXPECT_TRUE(log.contains("\"access_fov\" holds"));
+    AccessOptions::save_fov(250.0f);
+    EXPECT_EQ(prefs().GetFloat(AccessOptions::kFov), 100.0f) << "never saved out of range";
+    EXPECT_FLOAT_EQ(AccessOptions::text_scale(2) / AccessOptions::text_scale(0), 1.4f);
+}
+
+}  // namespace hd::test
