@@ -110,6 +110,7 @@ HOUSE = {
     "lawn_dark": ("#5f9a44", "grass", (6, 6)),
     "path_stone": ("#c8c2b4", "tiles", (2, 6)),
     "soil": ("#5a3f2a", "grass", (2, 2)),
+    "sand": ("#ead7a4", "fabric", (2, 2)),
     "terracotta": ("#c0643c", None, None),
     "leaves": ("#4f9a3f", "grass", None),
     "leaves_dark": ("#3c7a35", "grass", None),

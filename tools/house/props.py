@@ -400,6 +400,42 @@ def garden():
         part("Leg_L", (-0.65, 0.22, 0), (0.06, 0.45, 0.4), "steel_dark"),
         part("Leg_R", (0.65, 0.22, 0), (0.06, 0.45, 0.4), "steel_dark"),
     ], [((0, 0.3, 0), (1.5, 0.6, 0.45))])
+    prop("swing", [
+        part("Post_FL", (-0.9, 1.0, 0.45), (0.08, 2.1, 0.08), "paint_blue", "cylinder", rot=(-12, 0, 0)),
+        part("Post_BL", (-0.9, 1.0, -0.45), (0.08, 2.1, 0.08), "paint_blue", "cylinder", rot=(12, 0, 0)),
+        part("Post_FR", (0.9, 1.0, 0.45), (0.08, 2.1, 0.08), "paint_blue", "cylinder", rot=(-12, 0, 0)),
+        part("Post_BR", (0.9, 1.0, -0.45), (0.08, 2.1, 0.08), "paint_blue", "cylinder", rot=(12, 0, 0)),
+        part("Beam", (0, 2.03, 0), (0.09, 1.95, 0.09), "paint_blue", "cylinder", rot=(0, 0, 90)),
+        part("Rope_L", (-0.22, 1.3, 0), (0.02, 1.45, 0.02), "paper", "cylinder"),
+        part("Rope_R", (0.22, 1.3, 0), (0.02, 1.45, 0.02), "paper", "cylinder"),
+        part("Seat", (0, 0.56, 0), (0.5, 0.04, 0.22), "plastic_red"),
+    ], [((-0.9, 1.0, 0), (0.1, 2.0, 1.0)), ((0.9, 1.0, 0), (0.1, 2.0, 1.0))])
+    prop("sandbox", [
+        part("Side_N", (0, 0.12, 0.73), (1.6, 0.24, 0.1), "wood_light"),
+        part("Side_S", (0, 0.12, -0.73), (1.6, 0.24, 0.1), "wood_light"),
+        part("Side_W", (-0.75, 0.12, 0), (0.1, 0.24, 1.36), "wood_light"),
+        part("Side_E", (0.75, 0.12, 0), (0.1, 0.24, 1.36), "wood_light"),
+        part("Sand", (0, 0.1, 0), (1.4, 0.16, 1.36), "sand"),
+        part("Bucket", (0.35, 0.24, 0.2), (0.16, 0.16, 0.16), "plastic_yellow", "frustum", rot=(180, 0, 0)),
+        part("Spade", (-0.3, 0.19, -0.25), (0.06, 0.02, 0.28), "plastic_blue", rot=(0, 30, 0)),
+        part("Castle", (-0.2, 0.22, 0.25), (0.22, 0.2, 0.22), "sand", "frustum"),
+    ], [((0, 0.12, 0), (1.6, 0.24, 1.56))])
+    rows = []
+    for r in range(3):
+        for k in range(5):
+            rows.append(part("Plant_%d_%d" % (r, k), (-0.8 + k * 0.4, 0.16, -0.45 + r * 0.45),
+                             (0.26, 0.2, 0.26), "leaves" if (r + k) % 2 else "leaves_dark", "sphere"))
+    prop("vegetable_patch", [
+        part("Frame", (0, 0.08, 0), (2.2, 0.16, 1.5), "wood_mid"),
+        part("Soil", (0, 0.155, 0), (2.1, 0.02, 1.4), "soil"),
+    ] + rows + [part("Pumpkin", (0.85, 0.2, 0.45), (0.24, 0.18, 0.24), "juice", "sphere")],
+        [((0, 0.1, 0), (2.2, 0.2, 1.5))])
+    prop("bird_bath", [
+        part("Foot", (0, 0.05, 0), (0.36, 0.1, 0.36), "path_stone", "frustum"),
+        part("Pillar", (0, 0.45, 0), (0.14, 0.75, 0.14), "path_stone", "cylinder"),
+        part("Bowl", (0, 0.86, 0), (0.6, 0.12, 0.6), "path_stone", "frustum", rot=(180, 0, 0)),
+        part("Water", (0, 0.91, 0), (0.46, 0.01, 0.46), "water", "cylinder"),
+    ], [((0, 0.45, 0), (0.4, 0.9, 0.4))])
     prop("picnic_blanket", [
         part("Blanket", (0, 0.005, 0), (2.0, 0.01, 1.6), "fabric_picnic"),
     ])

@@ -386,7 +386,36 @@ def garden():
         instance("props/tree", "Tree_2", pos=(22.0, 0, -11.0)),
         instance("props/picnic_blanket", "Picnic_Blanket", pos=(4.8, 0, -9.4), rot=(0, 10, 0)),
         instance("props/bench", "Bench", pos=(13.0, 0, -11.5)),
+        obj("Back_Garden", children=back_garden()),
+        obj("Borders", children=borders()),
     ])
+
+
+def back_garden():
+    """Behind the house, seen through the bedrooms' windows: play things, a patch and two trees."""
+    return [
+        instance("props/tree", "Tree_3", pos=(-2.5, 0, 17.0)),
+        instance("props/tree", "Tree_4", pos=(23.0, 0, 16.5)),
+        instance("props/swing", "Swing", pos=(13.5, 0, 17.3)),
+        instance("props/sandbox", "Sandbox", pos=(17.5, 0, 17.2)),
+        instance("props/vegetable_patch", "Vegetable_Patch", pos=(5.0, 0, 17.4)),
+        instance("props/bird_bath", "Bird_Bath", pos=(9.5, 0, 16.5)),
+    ]
+
+
+def borders():
+    """Flower beds along the side walls and low round shrubs beside the front path."""
+    beds = [part("Bed_West", (-0.9, -0.015, 7.0), (1.2, 0.02, 11.0), "soil"),
+            part("Bed_East", (20.9, -0.015, 7.0), (1.2, 0.02, 11.0), "soil")]
+    blooms = ["flower_red", "flower_yellow", "flower_white"]
+    for i, z in enumerate((2.0, 4.5, 7.0, 9.5, 12.0)):
+        for side, x in (("W", -0.9), ("E", 20.9)):
+            beds.append(instance("props/flower", "Flower_%s%d" % (side, i), pos=(x, 0, z),
+                                 sets={"Bloom": {"components": [{"type": "MeshRenderer", "material": blooms[(i + (side == "E")) % 3]}]}}))
+    shrubs = [part("Shrub_%d" % i, (9.5 + side * 1.05, 0.22, -2.5 - 2.2 * k), (0.55, 0.5, 0.55),
+                   "leaves" if (i % 2) else "leaves_dark", "sphere")
+              for i, (k, side) in enumerate([(k, s) for k in range(4) for s in (-1, 1)])]
+    return beds + shrubs
 
 
 def write_all():
