@@ -11,61 +11,13 @@
 #include "engine/ui/rect_transform.h"
 #include "platform/ads_sdk/ad_formats.h"
 #include "platform/ads_sdk/ad_service.h"
+#include "platform/overlay_ui.h"
 
 namespace hd::adsdk {
 
+using namespace overlay;
+
 namespace {
-
-const Color kPaper{0.97f, 0.79f, 0.61f, 1};
-const Color kInk{0.35f, 0.18f, 0.10f, 1};
-const Color kCream{1.0f, 0.96f, 0.88f, 1};
-const Color kBerry{0.85f, 0.39f, 0.42f, 1};
-const Color kLeaf{0.31f, 0.54f, 0.24f, 1};
-const Color kShade{0.12f, 0.07f, 0.04f, 0.86f};
-
-struct Place {
-    Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f}, pos{}, size{100, 100};
-};
-
-Object* make(Object* parent, const std::string& name, const Place& p) {
-    Engine& e = Engine::get();
-    Object* o = parent ? e.create_object(name, parent->transform()) : e.create_object(name, nullptr, e.persistent_scene());
-    auto* rt = o->AddComponent<RectTransform>();
-    rt->anchorMin = p.anchorMin;
-    rt->anchorMax = p.anchorMax;
-    rt->pivot = p.pivot;
-    rt->anchoredPosition = p.pos;
-    rt->sizeDelta = p.size;
-    return o;
-}
-
-Place fill() { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }
-
-Image* image(Object* o, Color c, std::string picture = "", bool raycast = false) {
-    auto* im = o->AddComponent<Image>();
-    im->color = c;
-    im->picture = std::move(picture);
-    im->raycastTarget = raycast;
-    return im;
-}
-
-Text* text(Object* o, const std::string& s, int size, Color c, TextAlignment a = TextAlignment::MiddleCenter) {
-    auto* t = o->AddComponent<Text>();
-    t->text = s;
-    t->fontSize = size;
-    t->color = c;
-    t->alignment = a;
-    return t;
-}
-
-Object* button(Object* parent, const std::string& name, const Place& p, const std::string& label, Color c,
-               std::function<void()> click) {
-    Object* b = make(parent, name, p);
-    image(b, c, "", true);
-    b->AddComponent<Button>()->onClick.AddListener([click = std::move(click)](const Value&) { click(); });
-    text(make(b, "Label", fill()), label, 40, kCream);
-    return b;
-}
 
 // The house creatives: the game's levels, its families and its daily gift.
 struct Creative {
@@ -117,10 +69,7 @@ void AdOverlay::clear() {
 }
 
 void AdOverlay::build() {
-    Object* root = make(nullptr, "Ad_Overlay", fill());
-    auto* canvas = root->AddComponent<Canvas>();
-    canvas->overlay = true;
-    canvas->sortOrder = 1000;
+    Object* root = canvas_root("Ad_Overlay", 1000);
     root_ = root;
 
     Object* strips = make(root, "Banners", fill());
