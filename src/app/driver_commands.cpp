@@ -250,6 +250,7 @@ const std::unordered_map<std::string, CommandCompiler>& driver_commands() {
         t["touch"] = compile_touch;
         t["ads"] = compile_ads;
         t["ad"] = compile_ad;
+        t["consent"] = compile_consent;
         return t;
     }();
     return table;

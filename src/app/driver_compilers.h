@@ -21,5 +21,6 @@ Action compile_mouse(const ScriptLine& l);
 Action compile_touch(const ScriptLine& l);
 Action compile_ads(const ScriptLine& l);  // driver_ads.cpp
 Action compile_ad(const ScriptLine& l);
+Action compile_consent(const ScriptLine& l);
 
 }  // namespace hd

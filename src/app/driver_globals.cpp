@@ -7,6 +7,7 @@
 #include "engine/input/input_system.h"
 #include "engine/input/key_code.h"
 #include "platform/ads_sdk/ad_service.h"
+#include "platform/consent_sdk/consent_sdk.h"
 #include "platform/device.h"
 
 namespace hd {
@@ -80,6 +81,13 @@ const GlobalTable& driver_globals() {
         g["Ads"]["fill"] = {[ads] { return Value::of(ads()->settings.fill); }, nullptr};
         g["Ads"]["latency"] = {[ads] { return Value::of(ads()->settings.latency); }, nullptr};
         g["Ads"]["initialized"] = {[ads] { return Value::of(ads()->sdk_initialized); }, nullptr};
+        auto consent = [] { return &consent::ConsentService::get(); };
+        g["Consent"]["status"] = {[consent] { return Value::of(int(consent()->status())); }, nullptr};
+        g["Consent"]["formShowing"] = {[consent] { return Value::of(consent()->form_showing()); }, nullptr};
+        g["Consent"]["answer"] = {[consent] {
+            std::string a = consent()->stored_answer();
+            return a.empty() ? Value() : Value::of(a);
+        }, nullptr};
         return g;
     }();
     return table;

@@ -16,6 +16,7 @@
 #include "engine/input/input_system.h"
 #include "engine/log.h"
 #include "platform/ads_sdk/ad_service.h"
+#include "platform/consent_sdk/consent_sdk.h"
 #include "platform/analytics_sdk/analytics_sdk.h"
 #include "platform/device.h"
 #include "platform/folders.h"
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
     if (o.online) device().force_reachability(*o.online ? Reachability::ViaLocalAreaNetwork : Reachability::NotReachable);
     if (o.memory_mb) device().force_memory_mb(*o.memory_mb);
     if (o.ads) adsdk::AdService::get().settings = *o.ads;
+    // Scripts of other features are not paused by the form unless they ask for it.
+    consent::ConsentService::get().settings.required = o.consent_required.value_or(!scripted);
 
     int rc = 0;
     {

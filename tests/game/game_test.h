@@ -18,6 +18,7 @@
 #include "gameplay/player_trigger.h"
 #include "menu/menu_script.h"
 #include "platform/ads_sdk/ad_service.h"
+#include "platform/consent_sdk/consent_sdk.h"
 #include "platform/analytics_sdk/analytics_sdk.h"
 #include "platform/device.h"
 #include "player/first_person_controller.h"
@@ -41,6 +42,7 @@ inline void reset_game_statics() {
     Analytics::instance = nullptr;
     Ads_Manager::Instance = nullptr;
     adsdk::AdService::get().reset();
+    consent::ConsentService::get().reset();
     device().reset();
 }
 
