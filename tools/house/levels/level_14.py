@@ -67,7 +67,7 @@ def make():
                            "groundColor": [0.42, 0.5, 0.36, 1], "fog": True, "fogColor": [0.84, 0.9, 0.95, 1],
                            "fogStart": 30, "fogEnd": 110}]),
         part("Baby_Blanket", (CRIB[0] + 0.1, 0.62, CRIB[1]), (0.5, 0.05, 0.5), "fabric_baby"),
-        figure("mother", "Mother", (18.3, 0, 12.6), 20, sets=HOLD),
+        figure("mother", "Mother", (17.45, 0, 12.95), 90, sets=HOLD),
         figure("daughter", "Daughter", (17.6, 0, 11.9), 40, sets=WAVE),
     ], flight([
         (0.0, (18.0, 1.6, 11.4), (18.8, 0.7, 13.5)),
