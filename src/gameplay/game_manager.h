@@ -135,6 +135,10 @@ public:
     // What the scene lacks to play the current level (empty when it can be played).
     std::vector<std::string> missing_level_data() const;
 
+    // The tutorial hears the player's controller walk and look (PlayerReports); set once, at
+    // registration, for whichever controller is live.
+    static void listen_to_player();
+
     static void describe(Describe<GameManager>& d);
 
     // The player's access options in play: more time for the level, a pause when the window

@@ -1,5 +1,7 @@
 // GameManager: cutscenes on the cutscene camera, and the in-level tutorial.
+#include "common/game_statics.h"
 #include "engine/anim/animation.h"
+#include "engine/engine_call.h"
 #include "engine/log.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/scene_steps.h"
@@ -175,6 +177,19 @@ void GameManager::Door_show_Demo() {
     if (Level_Num != 0 || tutorial5) return;
     tutorial5 = true;
     need_at(ui_setting.Demo_Game, kDoorHint, "ui_setting.Demo_Game").SetActive(true);
+}
+
+// A failure in the tutorial's step is the tutorial's, not the player's: the player's step goes on.
+void GameManager::listen_to_player() {
+    PlayerReports::walked = [] {
+        if (GameManager* gm = GameManager::instance.get()) guard_call("GameManager", "Demo", [gm] { gm->Demo(0); });
+    };
+    PlayerReports::looked_vertically = [] {
+        GameManager* gm = GameManager::instance.get();
+        if (!gm || !gm->tutorial3) return;
+        gm->tutorial3 = false;
+        guard_call("GameManager", "Delay", [gm] { gm->Delay(); });
+    };
 }
 
 }  // namespace hd

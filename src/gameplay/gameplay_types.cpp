@@ -15,6 +15,8 @@ void register_gameplay_types() {
     register_type<Door_setting>("Door_setting");
     register_type<GameManager>("GameManager");
     register_type<cutscene_Manager>("cutscene_Manager");
+
+    GameManager::listen_to_player();
 }
 
 }  // namespace hd

@@ -17,15 +17,7 @@
 
 namespace hd {
 
-bool MenuScript::showAppOpen = true;
 Ref<MenuScript> MenuScript::Instance;
-int MenuScript::Family = 0;
-int MenuScript::Store_Pack_Num = 0;
-int MenuScript::levelToLoad = 0;
-int MenuScript::ads_Counter1 = 0;
-int MenuScript::ads_Counter2 = 0;
-int MenuScript::Ads_Counter_Family2 = 0;
-int MenuScript::Ads_Counter_Family3 = 0;
 
 using namespace menu;
 

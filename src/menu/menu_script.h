@@ -5,12 +5,13 @@
 // payouts; "StartGamePlay", "DisableLoading" and "DisableLoading1" run as named delayed calls.
 //
 // Its class-level state lives for the whole process, crosses every scene change and is never
-// saved: the gameplay scene and the saved state read and write it too.
+// saved: the gameplay scene and the saved state read and write it too (common/game_statics.h).
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ads/video_condition.h"
+#include "common/game_statics.h"
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "menu/menu_records.h"
@@ -22,17 +23,10 @@ class AudioSource;
 class SoundManger;
 class Toggle;
 
-class MenuScript : public Component {
+// Its class-level state (levelToLoad, Family, the advert counters, ...) is its MenuState part.
+class MenuScript : public Component, public MenuState {
 public:
-    static bool showAppOpen;         // the app-open advert is still to be tried at menu start
     static Ref<MenuScript> Instance; // the live menu controller
-    static int Family;               // the family in view
-    static int Store_Pack_Num;       // the store page that counts as the first
-    static int levelToLoad;          // 0-based level the next load of "GamePlay" plays
-    static int ads_Counter1;         // rewarded-advert watches towards the 200-coin offer
-    static int ads_Counter2;         // ... towards the 500-coin offer
-    static int Ads_Counter_Family2;  // ... towards unlocking family 1
-    static int Ads_Counter_Family3;  // ... towards unlocking family 2
 
     UI ui;
     std::vector<Family_Texture> family_Textures;  // entry n dresses family n

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
+#include "common/game_statics.h"
 #include "engine/describe.h"
 #include "engine/engine.h"
-#include "engine/engine_call.h"
 #include "engine/input/input.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -17,7 +17,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "gameplay/game_manager.h"
 #include "save/access_options.h"
 
 namespace hd {
@@ -115,12 +114,9 @@ void FirstPersonController::Look() {
     const float mx = Input::GetAxis("Mouse X"), my = Input::GetAxis("Mouse Y");
     yaw = transform()->local_euler().y + mx * mouseSensitivity;
 
-    // The first vertical look finishes the look step of the tutorial.
+    // A vertical look may finish the look step of the tutorial.
     if (my != 0)
-        if (GameManager* gm = GameManager::instance.get(); gm && gm->tutorial3) {
-            gm->tutorial3 = false;
-            guard_call(gm->type_name(), "Delay", [gm] { gm->Delay(); });  // its failure is not the look's
-        }
+        if (PlayerReports::looked_vertically) PlayerReports::looked_vertically();
 
     if (shouldChangePitch) {
         pitch = 18;

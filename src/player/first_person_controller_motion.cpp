@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/game_statics.h"
 #include "engine/engine.h"
-#include "engine/engine_call.h"
 #include "engine/input/input.h"
 #include "engine/object.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/transform.h"
 #include "engine/ui/canvas_group.h"
-#include "gameplay/game_manager.h"
 #include "player/first_person_controller.h"
 
 namespace hd {
@@ -32,8 +31,7 @@ void FirstPersonController::FixedUpdate() {
     // Walking forward or back only counts on the ground; sideways counts anywhere.
     if (h != 0 || (v != 0 && isGrounded)) {
         isWalking = true;
-        if (GameManager* gm = GameManager::instance.get())
-            guard_call(gm->type_name(), "Demo", [gm] { gm->Demo(0); });  // its failure is not the walk's
+        if (PlayerReports::walked) PlayerReports::walked();
     } else {
         isWalking = false;
     }

@@ -8,7 +8,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
-#include "menu/menu_script.h"
+#include "common/game_statics.h"
 
 namespace hd {
 
@@ -53,8 +53,8 @@ void Prefab_Data::Sound_Set(float v) { store().SetFloat(SOUND_V, v); }
 float Prefab_Data::Get_Sound() { return volume_read(SOUND_V); }
 void Prefab_Data::Coin_Set(int coin) { store().SetInt(COINS, coin); }
 int Prefab_Data::Get_Coin() { return store().GetInt(COINS); }
-void Prefab_Data::Player_Set(int Num) { store().SetInt(player_key(MenuScript::Family), Num); }
-int Prefab_Data::Player_Get() { return store().GetInt(player_key(MenuScript::Family)); }
+void Prefab_Data::Player_Set(int Num) { store().SetInt(player_key(MenuState::Family), Num); }
+int Prefab_Data::Player_Get() { return store().GetInt(player_key(MenuState::Family)); }
 void Prefab_Data::Player_select_Set(int Num) { store().SetInt(Players_Select, Num); }
 int Prefab_Data::Player_select_Get() { return store().GetInt(Players_Select); }
 void Prefab_Data::Demo1_Set(int Num) { store().SetInt(demo1, Num); }

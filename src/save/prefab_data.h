@@ -36,7 +36,7 @@ public:
     static float Get_Sound();
     static void Coin_Set(int coin);
     static int Get_Coin();
-    static void Player_Set(int Num);  // on MenuScript::Family at the moment of the call
+    static void Player_Set(int Num);  // on MenuState::Family (MenuScript::Family) at the moment of the call
     static int Player_Get();
     static void Player_select_Set(int Num);
     static int Player_select_Get();
