@@ -10,7 +10,7 @@
 
 #include <epoxy/gl.h>
 
-#include "text_layout.h"
+#include "engine/ui/text_layout.h"
 
 typedef struct _TTF_Font TTF_Font;
 

@@ -135,7 +135,10 @@ void UiRenderer::image(Engine& engine, const UiNode& n, const Image& img, float 
 
 void UiRenderer::text(const UiNode& n, const Text& t, float alpha) {
     if (t.text.empty()) return;
-    const int px = font_pixels(t.fontSize, n.frame.scale.y);
+    const int shown = n.frame.scale.x > 0 && n.frame.scale.y > 0
+                          ? t.shown_size(n.frame.rect.w / n.frame.scale.x, n.frame.rect.h / n.frame.scale.y)
+                          : t.fontSize;
+    const int px = font_pixels(shown, n.frame.scale.y);
     const FontMetrics& m = glyphs_.metrics(px);
     const Rect r = n.frame.rect;
     HAlign h;

@@ -2,7 +2,7 @@
 // How the UI's text settings meet the screen: font pixels from reference sizes, and the nine
 // alignments split into their two directions.
 #include "engine/ui/graphic.h"
-#include "text_layout.h"
+#include "engine/ui/text_layout.h"
 
 namespace hd::desktop {
 

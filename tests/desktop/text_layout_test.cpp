@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "desktop/text_layout.h"
+#include "engine/ui/text_layout.h"
 #include "desktop/ui_text.h"
 
 namespace hd::desktop {

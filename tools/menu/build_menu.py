@@ -59,7 +59,7 @@ def build():
         access_record.update(record)
         return o
 
-    links = {"storeLinks": ["/Menu_Canvas/Main_Panel/More", "/Menu_Canvas/Main_Panel/Row/RateUs",
+    links = {"storeLinks": ["/Menu_Canvas/Main_Panel/More", "/Menu_Canvas/Main_Panel/RateUs",
                             "/Menu_Canvas/Store_Panel/Extras_Page/More_Games", "/Menu_Canvas/Store_Panel/Extras_Page/Rate"]}
     canvas_children = [
         overlays.backdrop(),

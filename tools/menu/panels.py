@@ -15,8 +15,7 @@ def main_panel(w):
     w["score_demo"] = p + "/Coins_Hint"
     row = [("Store", "STORE", ORANGE, call("Store_Function", True)),
            ("Daily", "DAILY GIFT", PINK, call("Daily_reward_Setting", True)),
-           ("Settings", "SETTINGS", BLUE, call("Setting_Function", True)),
-           ("RateUs", "RATE US", PURPLE, call("Rate_usP_Function", True))]
+           ("Settings", "SETTINGS", BLUE, call("Setting_Function", True))]
     return fill("Main_Panel", children=[
         node("Logo", (0, 250), (1200, 260), children=[
             label("Shadow", "Homeday", 150, (5, 12), (1200, 200), INK),
@@ -26,11 +25,15 @@ def main_panel(w):
         ]),
         button("Play", "PLAY", (0, -10), (560, 180), GREEN, call("Customization_open", True), font=96),
         node("Row", (0, -200), (1600, 140), children=[
-            button(n, c, (-600 + 400 * i, 0), (360, 130), col, cl, font=46) for i, (n, c, col, cl) in enumerate(row)]),
+            button(n, c, (-400 + 400 * i, 0), (360, 130), col, cl, font=46) for i, (n, c, col, cl) in enumerate(row)]),
         coin_display("Coins", (40, -40), (0, 1), (0, 1)),
         button("Quit", "QUIT", (-40, -40), (220, 110), RED, call("Quit_Function", True), font=46, anchor=(1, 1), pivot=(1, 1),
                shortcut="Back"),
-        button("More", "MORE GAMES", (-380, 40), (320, 100), TEAL, call("More_Function"), font=38, anchor=(1, 0), pivot=(1, 0)),
+        # The two store buttons stand beside PRIVACY, so a build without a store address loses
+        # them without a gap.
+        button("More", "MORE GAMES", (-680, 40), (320, 100), TEAL, call("More_Function"), font=38, anchor=(1, 0), pivot=(1, 0)),
+        button("RateUs", "RATE US", (-370, 40), (280, 100), PURPLE, call("Rate_usP_Function", True), font=38, anchor=(1, 0),
+               pivot=(1, 0)),
         button("Privacy", "PRIVACY", (-40, 40), (300, 100), GREY, call("Policy_Function"), font=38, anchor=(1, 0), pivot=(1, 0)),
         hint("Play_Hint", "Tap PLAY to start!", (300, -10), (480, 120), "left", pivot=(0, 0.5),
              words=device_words("Click PLAY to start!", "Choose PLAY to start!")),

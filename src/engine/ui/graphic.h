@@ -58,7 +58,20 @@ public:
     bool wrap = true;                  // break lines at the rectangle's width
 
     void SetText(std::string s) { text = std::move(s); }
+    // The size it is drawn at in a box of box_w x box_h reference pixels: fontSize times the
+    // game's text scale, as large as the box holds it whole.
+    int shown_size(float box_w, float box_h) const;
+    int shown_size() const;  // in the box it has on its canvas now
     static void describe(Describe<Text>& d);
+
+private:
+    struct Fit {
+        std::string text;
+        int base = 0, size = 0;
+        float scale = 0, w = 0, h = 0;
+        bool wrap = true;
+    };
+    mutable Fit fit_;  // the last answer: labels rarely change between frames
 };
 
 }  // namespace hd

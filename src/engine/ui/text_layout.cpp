@@ -1,6 +1,6 @@
 #include "text_layout.h"
 
-namespace hd::desktop {
+namespace hd {
 
 std::u32string decode_utf8(std::string_view s) {
     std::u32string out;
@@ -103,4 +103,4 @@ TextLayout layout_text(std::string_view utf8, const FontMetrics& f, float box_w,
     return out;
 }
 
-}  // namespace hd::desktop
+}  // namespace hd

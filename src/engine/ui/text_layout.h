@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace hd::desktop {
+namespace hd {
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
@@ -38,4 +38,4 @@ std::u32string decode_utf8(std::string_view s);
 TextLayout layout_text(std::string_view utf8, const FontMetrics& font, float box_width, float box_height,
                        HAlign h, VAlign v, bool wrap);
 
-}  // namespace hd::desktop
+}  // namespace hd
