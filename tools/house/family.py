@@ -150,7 +150,7 @@ def hair_parts(style, r, mat):
 
 
 def figure(name, height, top, legs_mat, hair, hair_style, skirt=None, head_scale=1.0, shoes="shoes",
-           skin="skin", sleeves=None, chub=1.0, idle="Family_Idle"):
+           skin="skin", sleeves=None, chub=1.0, idle="Family_Idle", tie=None):
     b = Build(height, head_scale, chub)
     h, r = b.h, b.head_r
     sleeves = sleeves or top
@@ -160,8 +160,14 @@ def figure(name, height, top, legs_mat, hair, hair_style, skirt=None, head_scale
         # The chest breathes: the idle clip scales it.
         obj("Torso", pos=(0, b.hip + 0.02 * h, 0), children=[
             capsule("Chest", (0, torso_len / 2 - 0.01 * h, 0), torso_len, b.torso_w / 2, b.torso_d / 2, top),
-            ball("Collar", (0, torso_len - 0.05 * h, 0.01 * h), (b.torso_w * 0.55, 0.03 * h, b.torso_d * 0.75), top),
-        ]),
+            ball("Collar", (0, torso_len - 0.05 * h, 0.01 * h), (b.torso_w * 0.55, 0.03 * h, b.torso_d * 0.75),
+                 "paper" if tie else top),
+        ] + ([
+            # A shirt front and a tie, so the suit reads as one from across the room.
+            ball("Shirt", (0, torso_len - 0.1 * h, b.torso_d * 0.42), (b.torso_w * 0.3, 0.12 * h, b.torso_d * 0.3), "paper"),
+            part("Tie", (0, torso_len - 0.14 * h, b.torso_d * 0.56), (0.035 * h, 0.15 * h, 0.012 * h), tie, "frustum",
+                 rot=(180, 0, 0)),
+        ] if tie else [])),
         ball("Hips", (0, b.hip + 0.03 * h, 0), (b.torso_w * 0.98, 0.16 * h, b.torso_d * 1.02), skirt or legs_mat),
         part("Neck", (0, b.neck - 0.01 * h, 0), (0.06 * h * chub, 0.06 * h, 0.06 * h * chub), skin, "cylinder"),
         # Head pivots at the neck for poses, Turn for the idle look about.
@@ -222,7 +228,8 @@ def write_all():
     write_clip("Family_Idle_Baby", idle_clip(2.4, 0.04, 18))
     write_prefab("family/father", figure("Father", 1.8, "Father_material_home", "trousers", "hair_dark", "short"))
     write_prefab("family/father_business", figure("Father", 1.8, "Father_material_Bussiness", "Father_material_Bussiness",
-                                                  "hair_dark", "short", sleeves="Father_material_Bussiness"))
+                                                  "hair_dark", "short", sleeves="Father_material_Bussiness",
+                                                  tie="book_red"))
     write_prefab("family/daughter", figure("Daughter", 1.3, "Daughter_material_home", "trousers", "hair_brown", "ponytail",
                                            head_scale=1.25, skirt="Daughter_material_home"))
     write_prefab("family/daughter_school", figure("Daughter", 1.3, "Daughter_material_school", "trousers", "hair_brown",
