@@ -20,6 +20,7 @@
 #include "platform/analytics_sdk/analytics_sdk.h"
 #include "platform/device.h"
 #include "platform/folders.h"
+#include "shell/first_run.h"
 #ifdef HOMEDAY_HAS_DESKTOP
 #include "desktop/desktop.h"
 #include "engine/scene_manager.h"
@@ -128,6 +129,7 @@ int main(int argc, char** argv) {
         Engine engine(config);
         // A game in the background lets go of the keys and the pointer.
         int focus_listener = device().add_focus_listener([&engine](bool f) { engine.input().device().set_focused(f); });
+        apply_first_run_defaults();
         auto run_script = [&] {
             Driver::Settings s;
             s.default_scene = o.scene;

@@ -3,6 +3,7 @@
 #include "engine/describe.h"
 #include "gameplay/carry.h"
 #include "gameplay/event_handler.h"
+#include "gameplay/hand.h"
 #include "gameplay/player_trigger.h"
 #include "gameplay/screen_words.h"
 #include "gameplay/stay_zone.h"
@@ -16,6 +17,7 @@ void register_interaction_types() {
     register_type<Stay_Zone>("Stay_Zone");
     register_type<Task_Counter>("Task_Counter");
     register_type<Carry>("Carry");
+    register_type<Hand>("Hand");
     register_type<ActionCaption>("ActionCaption");
     register_type<ObjectiveMark>("ObjectiveMark");
 }

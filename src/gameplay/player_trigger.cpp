@@ -9,6 +9,7 @@
 #include "engine/transform.h"
 #include "gameplay/event_handler.h"
 #include "gameplay/game_manager.h"
+#include "gameplay/hand.h"
 
 namespace hd {
 
@@ -92,6 +93,7 @@ void Player_Trigger::Pick_Button() {
     auto* handler = target->GetComponent<Event_Handler>();
     if (!handler) return;
     handler->Action_PerForm.Invoke();
+    Hand::acted_on(target);  // what she picked shows in her hand, and a place for it empties it
     if (GameManager* gm = GameManager::instance.get()) show(gm->ui_setting.pick_btn, false);
 }
 

@@ -257,6 +257,10 @@ def door_prefab():
             {"type": "Animation", "clips": ["Door_Open"], "playAutomatically": False},
             {"type": "Event_Handler", "Action_PerForm": []}], children=[
             part("Leaf", (leaf_w / 2, leaf_h / 2 + 0.01, 0), (leaf_w - 0.01, leaf_h, 0.04), "door_wood"),
+            # Once the swing ends the open leaf is solid, a door to walk round rather than into; it
+            # is not solid while it swings, so it never sweeps her through a wall.
+            obj("Leaf_Solid", pos=(leaf_w / 2, leaf_h / 2 + 0.01, 0), active=False,
+                comps=[box_collider((leaf_w - 0.01, leaf_h, 0.04))]),
             part("Knob_In", (leaf_w - 0.1, 1.0, 0.045), (0.06, 0.06, 0.05), "metal_brass", "sphere"),
             part("Knob_Out", (leaf_w - 0.1, 1.0, -0.045), (0.06, 0.06, 0.05), "metal_brass", "sphere"),
             obj("Side_In", pos=(leaf_w / 2, leaf_h / 2, 0.03), tag="Doorin",

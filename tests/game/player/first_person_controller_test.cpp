@@ -18,7 +18,7 @@ namespace hd::test {
 namespace {
 
 // The construction defaults, so the numbers below read as the controller's own rules.
-const char* kDefaults = R"("walkSpeed": 5, "sprintSpeed": 7, "jumpPower": 5, "bobAmount": [0.15, 0.05, 0])";
+const char* kDefaults = R"("walkSpeed": 5, "sprintSpeed": 7, "jumpPower": 5, "bobAmount": [0.15, 0.05, 0], "crouchHeight": 0.75)";
 
 float horizontal_speed(Vec3 v) { return std::sqrt(v.x * v.x + v.z * v.z); }
 

@@ -1,0 +1,68 @@
+#include "gameplay/hand.h"
+
+#include "engine/describe.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/transform.h"
+#include "gameplay/carry.h"
+
+namespace hd {
+
+Ref<Hand> Hand::instance;
+
+namespace {
+
+// The looks of `from`'s children under `to`: shapes and materials only, no colliders or actions,
+// and not the soft ring that marks an item on the floor.
+void copy_looks(Engine& e, Object* from, Object* to) {
+    for (Transform* t : from->transform()->children()) {
+        Object* c = t->object();
+        if (!c->activeSelf() || c->name == "Mark") continue;
+        Object* o = e.create_object(c->name, to->transform());
+        Transform* ot = o->transform();
+        ot->local_position = t->local_position;
+        ot->local_rotation = t->local_rotation;
+        ot->local_scale = t->local_scale;
+        if (auto* r = c->GetComponent<MeshRenderer>()) {
+            auto* m = o->AddComponent<MeshRenderer>();
+            m->primitive = r->primitive;
+            m->mesh = r->mesh;
+            m->set_sharedMaterial(const_cast<Material*>(r->drawn_material()));
+        }
+        copy_looks(e, c, o);
+    }
+}
+
+}  // namespace
+
+void Hand::acted_on(Object* target) {
+    Hand* h = instance.get();
+    if (!h || !target || target->tag != "Pick") return;
+    const Carry* c = target->GetComponent<Carry>();
+    if (c && c->put) h->put_down();
+    else h->take(target);
+}
+
+void Hand::take(Object* item) {
+    put_down();
+    Engine& e = Engine::get();
+    Object* o = e.create_object("Held_" + item->name, transform());
+    o->transform()->local_scale = {heldScale, heldScale, heldScale};
+    copy_looks(e, item, o);
+    held_ = o;
+}
+
+void Hand::put_down() {
+    if (Object* o = held_.get()) Engine::get().Destroy(o);
+    held_ = nullptr;
+}
+
+void Hand::describe(Describe<Hand>& d) {
+    d.base<Component>();
+    d.field("heldScale", &Hand::heldScale);
+    d.property("held", [](Hand& h) { return Value::of_object(h.held()); }, [](Hand&, const Value&) { return false; });
+}
+
+}  // namespace hd

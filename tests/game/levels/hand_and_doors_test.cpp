@@ -1,0 +1,62 @@
+// What she carries shows in her hand until she puts it down, and an open door is solid once
+// its swing has ended.
+#include "engine/physics/physics_world.h"
+#include "gameplay/hand.h"
+#include "gameplay/player_trigger.h"
+#include "game/levels/house_scene.h"
+
+namespace hd::test {
+namespace {
+
+class HandAndDoors : public HouseScene {
+protected:
+    void SetUp() override {
+        HouseScene::SetUp();
+        for (auto& p : load(0)) ADD_FAILURE() << p;
+        frames(1);
+        engine->find("/Player")->SetActive(true);  // as the intro's end does
+        frames(1);
+    }
+    void press_pick(const char* target) {
+        Object* o = engine->find(target);
+        ASSERT_TRUE(o) << target;
+        o->SetActive(true);
+        Player_Trigger::Dummy_object = o;
+        engine->find("/Player/Joint/PlayerCamera")->GetComponent<Player_Trigger>()->Pick_Button();
+        frames(1);
+    }
+};
+
+TEST_F(HandAndDoors, ThePickedItemShowsInTheHandUntilItIsPutDown) {
+    Hand* hand = Hand::instance.get();
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(hand->object()->path(), "/Player/Joint/PlayerCamera/Hand");
+    press_pick("/Levels/Level_1/Content/Milk_Bottle");
+    Object* held = hand->held();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->transform()->parent(), hand->transform());
+    EXPECT_TRUE(held->activeInHierarchy());
+    EXPECT_FALSE(engine->find("/Levels/Level_1/Content/Milk_Bottle")->activeSelf()) << "taken off the table";
+    EXPECT_TRUE(engine->find("/Player/Joint/PlayerCamera/Hand/Held_Milk_Bottle/Bottle")) << "the bottle's looks";
+    EXPECT_FALSE(engine->find("/Player/Joint/PlayerCamera/Hand/Held_Milk_Bottle/Mark")) << "not its floor ring";
+    press_pick("/Levels/Level_1/Content/Crib_Spot");
+    EXPECT_FALSE(hand->held()) << "put into the crib";
+    frames(1);
+    EXPECT_FALSE(engine->find("/Player/Joint/PlayerCamera/Hand/Held_Milk_Bottle"));
+}
+
+TEST_F(HandAndDoors, AnOpenDoorIsSolidOnceItHasSwung) {
+    Object* solid = engine->find("/House/Doors/Door_Parents/Hinge/Leaf_Solid");
+    ASSERT_TRUE(solid);
+    EXPECT_FALSE(solid->activeInHierarchy());
+    Object* side = engine->find("/House/Doors/Door_Parents/Hinge/Side_In");
+    Player_Trigger::Dummy_object = side;
+    engine->find("/Player/Joint/PlayerCamera")->GetComponent<Player_Trigger>()->Door_Button();
+    frames(10);
+    EXPECT_FALSE(solid->activeInHierarchy()) << "not while it swings";
+    frames(60);
+    EXPECT_TRUE(solid->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace hd::test
