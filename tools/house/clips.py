@@ -40,10 +40,12 @@ def write_clip(name, clip):
 
 
 def write_props():
-    # Leaves hang on their left edge and swing into local +Z.
-    door = swing(-100, 0.9)
-    door["tracks"].append({"path": "Leaf_Solid", "property": "active", "keys": [[0, False], [0.9, True]]})
-    write_clip("Door_Open", door)
+    # Door leaves swing into local +Z, from a hinge on the left or the right; the leaf is solid
+    # once open.
+    for name, degrees in (("Door_Open", -100), ("Door_Open_Right", 100)):
+        door = swing(degrees, 0.9)
+        door["tracks"].append({"path": "Leaf_Solid", "property": "active", "keys": [[0, False], [0.9, True]]})
+        write_clip(name, door)
     write_clip("Fridge_Open", swing(-110, 0.7))
     write_clip("Toast_Pop", {"length": 0.8, "loop": False, "tracks": [
         {"path": "", "property": "position", "keys": [[0, [0, -0.09, 0]], [0.5, [0, -0.09, 0]], [0.62, [0, 0.05, 0]],

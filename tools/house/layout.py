@@ -30,7 +30,8 @@ DOORS = [
     {"name": "Door_Baby", "line": ("z", 9.0), "at": 17.75, "into": "Baby_Room"},
     {"name": "Door_Living", "line": ("x", 8.0), "at": 3.75, "into": "Living_Room"},
     {"name": "Door_Kitchen_Hall", "line": ("x", 11.0), "at": 3.75, "into": "Kitchen"},
-    {"name": "Door_Kitchen_Corridor", "line": ("z", 7.5), "at": 12.5, "into": "Kitchen"},
+    # Hung on its west side: open, it stands in the kitchen's corner, clear of the way east.
+    {"name": "Door_Kitchen_Corridor", "line": ("z", 7.5), "at": 12.5, "into": "Kitchen", "hinge": "right"},
     {"name": "Front_Door", "line": ("z", 0.0), "at": 9.5, "into": "Hall", "leaf": "front_door"},
     {"name": "Garden_Door", "line": ("z", 0.0), "at": 18.0, "into": "Kitchen", "leaf": "door_white"},
 ]

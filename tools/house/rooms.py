@@ -240,9 +240,14 @@ def kitchen():
 ROOM_BUILDERS = [parents_bedroom, bathroom, laundry, daughter_room, baby_room, corridor, living_room, hall, kitchen]
 
 
-def door_prefab():
+def door_prefab(side=1):
+    """A door in its frame. Its leaf hangs on the left edge (side 1) or the right (side -1), as seen
+    from the room it opens into, and swings into that room; the house picks the side for each door
+    so that the open leaf stands by a wall rather than across the way."""
     leaf_w, leaf_h = 1.1, 2.09
-    sides = [call("./Hinge:Event_Handler", "Animation_Play", "Door_Open"),
+    clip = "Door_Open" if side == 1 else "Door_Open_Right"
+    mid = side * leaf_w / 2  # the leaf's centre from the hinge
+    sides = [call("./Hinge:Event_Handler", "Animation_Play", clip),
              call("./Hinge/Side_In", "SetActive", False),
              call("./Hinge/Side_Out", "SetActive", False),
              call("./Blocker", "SetActive", False),
@@ -253,19 +258,19 @@ def door_prefab():
             part("Jamb_R", (0.575, DOOR_H / 2, 0), (0.05, DOOR_H, 0.19), "trim_white"),
             part("Head", (0, DOOR_H - 0.025, 0), (DOOR_W, 0.05, 0.19), "trim_white"),
         ]),
-        obj("Hinge", pos=(-leaf_w / 2, 0, 0), comps=[
-            {"type": "Animation", "clips": ["Door_Open"], "playAutomatically": False},
+        obj("Hinge", pos=(-mid, 0, 0), comps=[
+            {"type": "Animation", "clips": [clip], "playAutomatically": False},
             {"type": "Event_Handler", "Action_PerForm": []}], children=[
-            part("Leaf", (leaf_w / 2, leaf_h / 2 + 0.01, 0), (leaf_w - 0.01, leaf_h, 0.04), "door_wood"),
+            part("Leaf", (mid, leaf_h / 2 + 0.01, 0), (leaf_w - 0.01, leaf_h, 0.04), "door_wood"),
             # Once the swing ends the open leaf is solid, a door to walk round rather than into; it
             # is not solid while it swings, so it never sweeps her through a wall.
-            obj("Leaf_Solid", pos=(leaf_w / 2, leaf_h / 2 + 0.01, 0), active=False,
+            obj("Leaf_Solid", pos=(mid, leaf_h / 2 + 0.01, 0), active=False,
                 comps=[box_collider((leaf_w - 0.01, leaf_h, 0.04))]),
-            part("Knob_In", (leaf_w - 0.1, 1.0, 0.045), (0.06, 0.06, 0.05), "metal_brass", "sphere"),
-            part("Knob_Out", (leaf_w - 0.1, 1.0, -0.045), (0.06, 0.06, 0.05), "metal_brass", "sphere"),
-            obj("Side_In", pos=(leaf_w / 2, leaf_h / 2, 0.03), tag="Doorin",
+            part("Knob_In", (side * (leaf_w - 0.1), 1.0, 0.045), (0.06, 0.06, 0.05), "metal_brass", "sphere"),
+            part("Knob_Out", (side * (leaf_w - 0.1), 1.0, -0.045), (0.06, 0.06, 0.05), "metal_brass", "sphere"),
+            obj("Side_In", pos=(mid, leaf_h / 2, 0.03), tag="Doorin",
                 comps=[box_collider((leaf_w, leaf_h, 0.02)), {"type": "Event_Handler", "Action_PerForm": sides}]),
-            obj("Side_Out", pos=(leaf_w / 2, leaf_h / 2, -0.03), tag="Doorout",
+            obj("Side_Out", pos=(mid, leaf_h / 2, -0.03), tag="Doorout",
                 comps=[box_collider((leaf_w, leaf_h, 0.02)), {"type": "Event_Handler", "Action_PerForm": sides}]),
         ]),
         # Keeps the doorway shut, and the door out of reach, until the level unblocks it.
@@ -280,7 +285,8 @@ def doors():
         sets = None
         if "leaf" in d:
             sets = {"Hinge/Leaf": {"components": [{"type": "MeshRenderer", "material": d["leaf"]}]}}
-        out.append(instance("house/door", d["name"], pos=pos, rot=(0, heading, 0), sets=sets))
+        prefab = "house/door_right" if d.get("hinge") == "right" else "house/door"
+        out.append(instance(prefab, d["name"], pos=pos, rot=(0, heading, 0), sets=sets))
     return obj("Doors", children=out)
 
 
@@ -424,6 +430,7 @@ def borders():
 
 def write_all():
     write_prefab("house/door", door_prefab())
+    write_prefab("house/door_right", door_prefab(-1))
     rooms = []
     for build in ROOM_BUILDERS:
         room = build()
