@@ -23,7 +23,8 @@ HOUSE = (0.0, 20.0, 0.0, 14.0)
 # Doors by number (the index into the level data's door blockers). "into": the room the leaf
 # swings into; "line": the wall the doorway is in, ("z", 9.0) is the wall along x at z = 9.
 DOORS = [
-    {"name": "Door_Parents", "line": ("z", 9.0), "at": 3.0, "into": "Parents_Bedroom"},
+    # Hung on its east side: open, its leaf keeps clear of the way to the west of the room.
+    {"name": "Door_Parents", "line": ("z", 9.0), "at": 3.0, "into": "Parents_Bedroom", "hinge": "right"},
     {"name": "Door_Bathroom", "line": ("z", 9.0), "at": 7.0, "into": "Bathroom"},
     {"name": "Door_Laundry", "line": ("z", 9.0), "at": 9.75, "into": "Laundry"},
     {"name": "Door_Daughter", "line": ("z", 9.0), "at": 13.25, "into": "Daughter_Room"},
