@@ -38,7 +38,8 @@ void BM_GameplayFrame(benchmark::State& st) {
     if (!GameManager::time_start) { st.SkipWithError("the level never reached play"); return; }
     for (auto _ : st) e.frame(1.0 / 60);
 }
-BENCHMARK(BM_GameplayFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+// Every level of the menu; a level not designed yet is skipped with its error.
+BENCHMARK(BM_GameplayFrame)->DenseRange(0, 19)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadGameplayScene(benchmark::State& st) {
     ensure_types();
