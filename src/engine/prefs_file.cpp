@@ -164,6 +164,9 @@ Prefs::Status open(sqlite3** db, const std::filesystem::path& file, Access acces
     bool has_prefs = false;
     if (auto s = check_schema(*db, &has_prefs); !s.ok()) return fail(s);
     if (auto s = check_integrity(*db); !s.ok()) return fail(s);
+    // A header that says "read only" (a newer format, or a flipped bit) opens, then refuses every write.
+    if (access == Access::Write && sqlite3_db_readonly(*db, "main") == 1)
+        return fail({SQLITE_READONLY, "the file can be read but not written"});
     if (!has_prefs) {
         if (access != Access::Write) return {};
         rc = sqlite3_exec(*db, "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)", nullptr, nullptr, nullptr);

@@ -232,6 +232,22 @@ TEST_F(PrefsStartupTest, FullDiskOrFailingDriveKeepsTheFileAndWritesOnceItCan) {
     }
 }
 
+TEST_F(PrefsStartupTest, StoreWhoseHeaderForbidsWritingIsReadAndKept) {
+    sqlite3_close(make_store("DELETE"));
+    {
+        std::fstream io(file, std::ios::in | std::ios::out | std::ios::binary);
+        io.seekp(18);  // the format's write version past 2 (SQLite only reads the file), read version WAL
+        io.put(char(3));
+        io.put(char(2));
+    }
+    LogCapture log;
+    Prefs p(file);
+    EXPECT_EQ(p.GetInt("Coins"), 500);
+    EXPECT_FALSE(p.writable()) << "said so, rather than retrying a write that can never work";
+    EXPECT_TRUE(log.contains("cannot write " + file.string())) << "kept, read, and said so";
+    EXPECT_TRUE(set_aside().empty());
+}
+
 TEST_F(PrefsStartupTest, ReadOnlyFolderKeepsHealthyAndDamagedStoresAndSaysSo) {
     sqlite3_close(make_store());
     if (!make_unwritable()) GTEST_SKIP() << "cannot make a folder read-only here";

@@ -93,6 +93,8 @@ def stores(tmp):
     made["garbage_page.db"] = many[:1024] + bytes((i * 37) & 0xFF for i in range(512)) + many[1536:]
     made["zero_page.db"] = many[:2048] + bytes(512) + many[2560:]
     made["empty.db"] = b""
+    # Found by fuzzing: a header whose write version forbids writing.
+    made["write_version_3.db"] = healthy[:18] + bytes([3, 2]) + healthy[20:]
     made["not_a_database.db"] = b"this is not a database, just a damaged file of some length.........."
     return made
 
