@@ -25,7 +25,9 @@ struct Shape {
 Shape shape_of(const MeshRenderer& r) {
     const Transform* t = r.transform();
     const bool tall = r.primitive == Primitive::Capsule || r.primitive == Primitive::Cylinder || r.primitive == Primitive::Frustum;
-    const Vec3 half{0.5f, tall ? 1.f : 0.5f, 0.5f};
+    // A frustum's narrow end, so the shape stays inside it.
+    const float across = r.primitive == Primitive::Frustum ? 0.3f : 0.5f;
+    const Vec3 half{across, tall ? 1.f : 0.5f, across};
     Shape s{r.object(), t->transform_point({0, 0, 0}), {}};
     s.axis[0] = t->transform_point({half.x, 0, 0}) - s.centre;
     s.axis[1] = t->transform_point({0, half.y, 0}) - s.centre;
@@ -93,7 +95,15 @@ bool drawn_solid(const MeshRenderer& r) {
 struct Person {
     const Object* root;
     std::vector<Capsule> parts;
+    std::vector<Capsule> hands;  // forearms and hands, which must stay out of the rest of the body
+    std::vector<Capsule> body;   // chest, hips, skirt, legs and head
 };
+
+bool under(const Object* o, const Object* root, std::string_view name) {
+    for (const Transform* t = o->transform(); t && t->object() != root; t = t->parent())
+        if (t->object()->name == name) return true;
+    return false;
+}
 
 class PosedFamilyTest : public HouseScene {
 protected:
@@ -118,7 +128,11 @@ protected:
             Person p{o, {}};
             each_object(o->transform(), [&](Object* part) {
                 auto* r = part->GetComponent<MeshRenderer>();
-                if (r && drawn_solid(*r) && part->activeSelf()) p.parts.push_back(capsule_in(shape_of(*r)));
+                if (!r || !drawn_solid(*r) || !part->activeSelf()) return;
+                const Capsule c = capsule_in(shape_of(*r));
+                p.parts.push_back(c);
+                if (under(part, o, "Elbow")) p.hands.push_back(c);
+                else if (!under(part, o, "Arm_L") && !under(part, o, "Arm_R") && part->name != "Neck") p.body.push_back(c);
             });
             out.push_back(std::move(p));
         });
@@ -144,6 +158,11 @@ protected:
                     }
             }
         }
+        for (const Person& p : people)
+            for (const Capsule& h : p.hands)
+                for (const Capsule& b : p.body)
+                    if (float d = depth(h, b); d > kTolerance)
+                        bad << "\n  " << name(h.object) << " in its own " << b.object->name << " by " << d * 100 << " cm";
         EXPECT_TRUE(bad.str().empty()) << frame << ":" << bad.str();
     }
 
