@@ -17,8 +17,10 @@ inline std::string item(int level, const char* name) {
     return "/Levels/Level_" + std::to_string(level + 1) + "/Content/" + name;
 }
 
+std::vector<Route> routes_4_to_11();
+
 inline std::vector<Route> routes() {
-    return {
+    std::vector<Route> all = {
         {0, {
             // Good morning: the bedroom door, the milk in the kitchen, the crib.
             open(kDoors + "Door_Parents", 3.0f, 10.0f),
@@ -68,6 +70,8 @@ inline std::vector<Route> routes() {
             pick(item(2, "Washer_Button"), 9.45f, 12.45f),
         }},
     };
+    for (auto& r : routes_4_to_11()) all.push_back(std::move(r));
+    return all;
 }
 
 }  // namespace hd::test

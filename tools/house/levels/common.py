@@ -87,3 +87,28 @@ def ending_calls(level, spot):
 def closing(t):
     """The ending's last events: the level is complete, then the cutscene ends."""
     return [(t, "Complete_True"), (t + 0.1, "hide_cutscene")]
+
+
+def tour(shots, events=(), fade=True):
+    """A cutscene made of shots inside the rooms, cut from one to the next (a camera flying
+    between rooms would pass through their walls). `shots`: (seconds, from, looking at, to,
+    looking at). `events`: (time, operation) besides the fades at the cuts. Returns the clip;
+    the caller adds its closing events through `events`."""
+    from clips import flight
+    keys, cuts, t = [], [], 0.0
+    for i, (dur, p0, a0, p1, a1) in enumerate(shots):
+        if i:
+            t += 0.02
+            cuts.append((t, "Fade_Screen"))
+        keys.append((t, p0, a0))
+        t += dur
+        keys.append((t, p1, a1))
+    evs = ([(0.0, "Fade_Screen")] + cuts if fade else []) + list(events)
+    evs.sort(key=lambda e: e[0])
+    return flight(keys, evs, max(t, max(e[0] for e in evs)) + 0.05)
+
+
+def intro_tour(shots, events=()):
+    """An intro: the shots, then the end of the cutscene."""
+    end = sum(s[0] for s in shots) + 0.02 * (len(shots) - 1)
+    return tour(shots, list(events) + [(end + 0.02, "hide_cutscene")])

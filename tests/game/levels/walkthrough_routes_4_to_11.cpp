@@ -1,0 +1,51 @@
+// The bot's ways through levels 4 to 11.
+#include "game/levels/walkthrough_routes.h"
+
+namespace hd::test {
+
+std::vector<Route> routes_4_to_11() {
+    return {
+        {3, {
+            // School run: the bag in the daughter's room, the bottle and the lunch box in the
+            // kitchen, then the daughter by the front door.
+            walk(13.25f, 8.25f),
+            open(kDoors + "Door_Daughter", 13.25f, 8.2f),
+            walk(13.25f, 9.7f), walk(12.6f, 10.9f),
+            pick(item(3, "School_Bag"), 12.2f, 11.7f),
+            walk(13.25f, 10.0f), walk(13.25f, 9.3f), walk(13.25f, 8.25f),
+            walk(12.5f, 8.25f),
+            open(kDoors + "Door_Kitchen_Corridor", 12.5f, 8.45f),
+            walk(12.5f, 7.0f), walk(12.5f, 6.2f), walk(16.5f, 6.0f),
+            pick(item(3, "Water_Bottle"), 18.75f, 5.5f),
+            walk(16.0f, 5.0f),
+            pick(item(3, "Lunch_Box"), 15.5f, 3.3f),
+            walk(15.3f, 5.2f), walk(12.5f, 6.2f), walk(12.5f, 7.0f), walk(12.5f, 8.25f),
+            walk(9.5f, 8.25f), walk(9.5f, 7.0f),
+            pick(item(3, "Daughter_Spot"), 9.5f, 2.2f),
+        }},
+        {4, {
+            // Tidy up: a toy in each of the baby's and the daughter's rooms, one on the hall table,
+            // two in the living room, then the toy box. The doors open as the bot looks at them.
+            open(kDoors + "Door_Baby", 17.75f, 8.1f),
+            walk(17.75f, 9.6f), walk(17.2f, 11.2f),
+            pick(item(4, "Rattle"), 16.85f, 12.3f),
+            walk(17.75f, 10.0f), walk(17.75f, 9.3f), walk(17.75f, 8.25f),
+            walk(13.25f, 8.25f),
+            open(kDoors + "Door_Daughter", 13.25f, 8.2f),
+            walk(13.25f, 9.7f), walk(14.0f, 10.6f),
+            pick(item(4, "Doll"), 14.6f, 11.25f),
+            walk(13.25f, 10.0f), walk(13.25f, 9.3f), walk(13.25f, 8.25f),
+            walk(9.5f, 8.25f), walk(9.5f, 7.0f),
+            pick(item(4, "Toy_Car"), 9.8f, 5.6f),
+            walk(9.5f, 3.75f),
+            open(kDoors + "Door_Living", 8.95f, 3.75f),
+            walk(7.0f, 3.75f), walk(5.6f, 4.6f),
+            pick(item(4, "Teddy"), 4.75f, 4.95f),
+            pick(item(4, "Ball"), 4.75f, 5.75f),
+            walk(5.5f, 3.2f), walk(1.6f, 2.6f),
+            pick(item(4, "Box_Spot"), 1.3f, 1.4f),
+        }},
+    };
+}
+
+}  // namespace hd::test
