@@ -27,7 +27,8 @@ def make():
                 [objective("Give everything to your daughter at the front door"), on(lv.path("Content/Daughter_Spot"))],
                 heading=90),
         it.pick("Daughter_Spot", (girl_at[0], 0.55, girl_at[2] + 0.05), [it.highlight("Mark", (0, -0.54, 0), 0.8)],
-                (0.6, 0.7, 0.45), [objective("Off to school!")] + ending_calls(lv, "Ending_Spot")),
+                (0.6, 0.7, 0.45), [objective("Off to school!")]
+                + ending_calls(lv, "Ending_Spot")),
         figure("daughter_school", "Daughter", girl_at, 0),
         it.marker("Ending_Spot", (9.5, 0.92, 5.2), 180),
     ]
@@ -44,8 +45,8 @@ def make():
     ], [(0.4, "Door_Bell_Sound_Play")]))
     # On her back: the straps' side against her.
     bag_on_back = obj("Bag", pos=(girl_at[0], 0.62, girl_at[2] - 0.17), rot=(0, 180, 0), children=kid.school_bag())
+    # The daughter of the level's content is the one who leaves, with her bag on.
     lv.cutscene("Ending", [
-        figure("daughter_school", "Daughter", girl_at, 0, sets=WAVE),
         bag_on_back,
         figure("mother", "Mother", (10.3, 0, 1.5), 215),
         figure("baby", "Baby", (8.75, 0, 1.55), 140),
