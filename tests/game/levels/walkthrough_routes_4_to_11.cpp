@@ -42,7 +42,7 @@ std::vector<Route> routes_4_to_11() {
             walk(7.0f, 3.75f), walk(5.6f, 4.6f),
             pick(item(4, "Teddy"), 4.75f, 4.95f),
             pick(item(4, "Ball"), 4.75f, 5.75f),
-            walk(5.5f, 3.2f), walk(1.6f, 2.6f),
+            walk(5.75f, 5.0f), walk(5.65f, 3.2f), walk(1.6f, 2.6f),
             pick(item(4, "Box_Spot"), 1.3f, 1.4f),
         }},
     };

@@ -10,7 +10,7 @@ TOYS = [
     ("Rattle", kid.rattle, (15.95, 0.96, 12.3), (0.14, 0.14, 0.3), 0),
     ("Doll", kid.doll, (14.6, 0.56, 12.2), (0.16, 0.28, 0.16), 180),
     ("Toy_Car", kid.toy_car, (10.72, 0.82, 5.6), (0.16, 0.14, 0.22), 250),
-    ("Teddy", kid.teddy, (4.1, 0.49, 4.3), (0.26, 0.5, 0.24), 0),  # above the sofa's own box
+    ("Teddy", kid.teddy, (4.1, 0.49, 4.3), (0.3, 0.7, 0.3), 0),  # above the sofa's own box
     ("Ball", kid.ball, (3.85, 0.42, 5.55), (0.22, 0.22, 0.22), 0),
 ]
 # Where each sits on the closed toy box at the end.
