@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "platform/ads_sdk/ad_formats.h"
 #include "platform/ads_sdk/ad_service.h"
 #include "platform/overlay_ui.h"
@@ -24,17 +25,26 @@ struct Creative {
     const char* title;
     const char* body;
     const char* picture;
-    Color band;
+    Color band, tint;
 };
+const Color kGold{0.86f, 0.58f, 0.20f, 1};
 const Creative kCreatives[] = {
-    {"Twenty busy days at home", "Kettle, laundry, baby, doorbell: clear every level before the clock runs out.", "menu_house_200", kBerry},
-    {"Three families to play", "Pick the family you like and dress them for home, school and business.", "family1_portrait", kLeaf},
-    {"A gift every day", "Come back each day for seven days of coins in the daily calendar.", "menu_coin_150", Color{0.86f, 0.58f, 0.20f, 1}},
+    {"Twenty busy days at home", "Kettle, laundry, baby, doorbell: clear every level before the clock runs out.", "menu_house_200",
+     kBerry, Color{0.80f, 0.42f, 0.36f, 1}},
+    {"Three families to play", "Pick the family you like and dress them for home, school and business.", "family1_portrait", kLeaf,
+     Color{1, 1, 1, 1}},
+    {"A gift every day", "Come back each day for seven days of coins in the daily calendar.", "menu_coin_150", kGold, Color{1, 1, 1, 1}},
 };
 constexpr int kCreativeCount = 3;
 
-const char* kBannerLines[] = {"Homeday: the next level is waiting", "Dress your family in the store", "Your daily gift is ready",
-                              "Beat the clock in every room", "Three families, one busy house"};
+// One line per banner placement, with the creative whose picture it wears.
+struct BannerLine {
+    const char* text;
+    int creative;
+};
+const BannerLine kBannerLines[] = {{"The next level is waiting", 0}, {"Dress your family", 1}, {"Your daily gift is ready", 2},
+                                   {"Beat the clock at home", 0},    {"Three families to play", 1}, {"Seven days of gifts", 2},
+                                   {"A busy day begins", 0}};
 
 // Anchors of the SDK's positions, on the overlay canvas.
 Place banner_place(AdPosition pos, AdSize size) {
@@ -76,9 +86,12 @@ void AdOverlay::build() {
     for (int i = 0; i < 7; ++i) {
         Object* b = make(strips, std::string("Banner_") + position_name(AdPosition(i)), {});
         image(b, kPaper);
-        Object* band = make(b, "Band", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {24, 0}});
-        image(band, kBerry);
-        banner_text_[i] = text(make(b, "Text", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {14, 0}, {-50, -10}}), "", 30, kInk);
+        const Creative& c = kCreatives[kBannerLines[i].creative];
+        image(make(b, "Band", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {16, 0}}), c.band);
+        Image* icon = image(make(b, "Icon", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {26, 0}, {64, 64}}), c.tint, c.picture);
+        banner_icon_[i] = icon->object();
+        banner_text_[i] = text(make(b, "Text", {{0, 0}, {1, 1}, {0, 0.5f}, {100, 0}, {-150, -8}}), kBannerLines[i].text, 28, kInk,
+                               TextAlignment::MiddleLeft);
         Object* tag = make(b, "Ad", {{1, 1}, {1, 1}, {1, 1}, {-4, -4}, {44, 26}});
         image(tag, kInk);
         text(make(tag, "Label", fill()), "Ad", 20, kCream);
@@ -95,6 +108,11 @@ void AdOverlay::build() {
     title_ = text(make(card, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {-80, 130}}), "", 72, kCream);
     image(make(card, "Picture", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {90, -60}, {440, 440}}), Color{1, 1, 1, 1});
     body_ = text(make(card, "Body", {{0, 0}, {1, 1}, {0, 0.5f}, {580, -40}, {-660, -340}}), "", 50, kInk, TextAlignment::MiddleLeft);
+    Object* bar = make(card, "Progress", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 130}, {-80, 16}});
+    image(bar, Color{0.35f, 0.18f, 0.10f, 0.2f});
+    progress_ = image(make(bar, "Fill", fill()), kBerry);
+    bar->SetActive(false);
+    progress_bar_ = bar;
     Object* cd = make(card, "Countdown", {{0, 0}, {0, 0}, {0, 0}, {40, 30}, {520, 90}});
     countdown_ = text(cd, "", 40, kInk, TextAlignment::MiddleLeft);
     text(make(card, "Sponsor", {{1, 0}, {1, 0}, {1, 0}, {-40, 30}, {520, 90}}), "Advert · Homeday", 34, kInk, TextAlignment::MiddleRight);
@@ -138,6 +156,11 @@ void AdOverlay::sync(AdService& s) {
     }
     sync_full_screen(s);
     sync_banners(s);
+    // The game's controls come and go; a few times a second is soon enough to step aside.
+    if (++frames_since_fit_ >= kFitEvery) {
+        frames_since_fit_ = 0;
+        fit_banners();
+    }
     if (notice_ && notice_->activeSelf() && s.now() >= notice_until_) notice_->SetActive(false);
 }
 
@@ -151,11 +174,21 @@ void AdOverlay::sync_full_screen(AdService& s) {
         set_text(title_, c.title);
         set_text(body_, c.body);
         Object* card = card_.get();
-        if (Transform* pic = card ? card->transform()->find("Picture") : nullptr) pic->object()->GetComponent<Image>()->SetPicture(c.picture);
+        if (Transform* pic = card ? card->transform()->find("Picture") : nullptr) {
+            Image* im = pic->object()->GetComponent<Image>();
+            im->SetPicture(c.picture);
+            im->color = c.tint;
+        }
         if (Transform* band = card ? card->transform()->find("Band") : nullptr) band->object()->GetComponent<Image>()->color = c.band;
+        if (Image* p = progress_.get()) p->color = c.band;
     }
     const bool rewarded = f->format == AdFormat::Rewarded || f->format == AdFormat::RewardedInterstitial;
     const double played = s.now() - f->shown_at;
+    set_active(progress_bar_, rewarded);
+    if (Image* p = progress_.get(); p && rewarded) {
+        const double total = std::max(1e-6, s.settings.rewarded_seconds);
+        p->SetFill(f->earned ? 1.0f : float(std::min(1.0, played / total)));
+    }
     if (rewarded) {
         int left = int(std::ceil(std::max(0.0, s.settings.rewarded_seconds - played) - 1e-6));
         set_text(countdown_, f->earned ? "Reward earned!" : "Reward in " + std::to_string(left) + " s");
@@ -184,14 +217,65 @@ void AdOverlay::sync_banners(AdService& s) {
                 rt->anchorMax = p.anchorMax;
                 rt->pivot = p.pivot;
                 rt->sizeDelta = p.size;
-                set_text(banner_text_[i], kBannerLines[i % 5]);
-                if (Text* t = banner_text_[i].get()) t->fontSize = b->size().height > 100 ? 46 : 28;
+                // The rectangle has room for a larger picture and a larger line.
+                const bool large = b->size().height > 100;
+                if (Text* t = banner_text_[i].get()) t->fontSize = large ? 46 : 28;
+                if (Object* icon = banner_icon_[i].get()) icon->GetComponent<RectTransform>()->sizeDelta = large ? Vec2{120, 120} : Vec2{64, 64};
+                if (RectTransform* t = banner_text_[i] ? banner_text_[i]->object()->GetComponent<RectTransform>() : nullptr) {
+                    t->anchoredPosition = {large ? 160.f : 100.f, 0};
+                    t->sizeDelta = {large ? -200.f : -150.f, -8};
+                }
                 o->SetActive(true);
+                frames_since_fit_ = kFitEvery;  // placed at once, before it is first drawn
             }
         }
     }
     for (int i = 0; i < 7; ++i)
         if (!on[i]) set_active(banners_[i], false);
+}
+
+// Each shown banner keeps to its edge but slides along it, away from its corner or centre,
+// until it covers none of the game's controls nor an earlier banner; if no place is clear it
+// stays at its anchor.
+void AdOverlay::fit_banners() {
+    Engine& e = Engine::get();
+    Object* root = root_.get();
+    if (!root) return;
+    const float W = float(e.screen_width()), H = float(e.screen_height());
+    const float k = root->GetComponent<Canvas>()->scale_factor(e.screen_width(), e.screen_height());
+    obstacles_.clear();
+    for (const UiNode& n : e.ui().nodes()) {
+        if (!n.handler || !n.raycast || n.alpha <= 0 || !n.canvas || n.canvas->object() == root) continue;
+        if (n.frame.rect.w <= 0 || n.frame.rect.h <= 0) continue;
+        obstacles_.push_back(n.frame.rect);
+    }
+    auto clear = [&](const Rect& r) {
+        for (const Rect& o : obstacles_) {
+            Rect i = r.intersect(o);
+            if (i.w > 1 && i.h > 1) return false;
+        }
+        return true;
+    };
+    constexpr float kStep = 32;  // reference pixels
+    for (int i = 0; i < 7; ++i) {
+        Object* o = banners_[i].get();
+        if (!o || !o->activeSelf()) continue;
+        auto* rt = o->GetComponent<RectTransform>();
+        const Vec2 a = rt->anchorMin, size = rt->sizeDelta * k;
+        auto rect_at = [&](float dx) { return Rect{a.x * W - a.x * size.x + dx * k, a.y * H - a.y * size.y, size.x, size.y}; };
+        const float room = std::max(0.0f, W / k - rt->sizeDelta.x);
+        float best = 0;
+        bool found = false;
+        for (float d = 0; d <= room + 1e-3f && !found; d += kStep) {
+            // Corners slide towards the middle; the middle tries both sides.
+            for (float dx : {a.x < 0.5f ? d : a.x > 0.5f ? -d : d, a.x == 0.5f ? -d : std::nanf("")}) {
+                if (std::isnan(dx) || std::abs(dx) > (a.x == 0.5f ? room / 2 : room) + 1e-3f) continue;
+                if (clear(rect_at(dx))) { best = dx; found = true; break; }
+            }
+        }
+        rt->anchoredPosition = {best, 0};
+        obstacles_.push_back(rect_at(best));
+    }
 }
 
 void show_notice(const std::string& text, double seconds) { AdService::get().overlay().notice(text, seconds); }

@@ -4,12 +4,16 @@
 // question of a rewarded advert) and a short notice line. It follows AdService every frame.
 #include <array>
 #include <string>
+#include <vector>
+
+#include "engine/ui/rect.h"
 
 #include "engine/ref.h"
 
 namespace hd {
 class Object;
 class Text;
+class Image;
 }
 
 namespace hd::adsdk {
@@ -28,14 +32,20 @@ private:
     void build();
     void sync_full_screen(AdService& s);
     void sync_banners(AdService& s);
-    Ref<Object> root_, full_, card_, close_, ask_, notice_;
+    void fit_banners();
+    Ref<Object> root_, full_, card_, close_, ask_, notice_, progress_bar_;
+    Ref<Image> progress_;
     Ref<Text> title_, body_, countdown_, close_label_, notice_text_;
     std::array<Ref<Object>, 7> banners_;
     std::array<Ref<Text>, 7> banner_text_;
+    std::array<Ref<Object>, 7> banner_icon_;
     long shown_id_ = 0;
     int shown_count_ = -1;
     double notice_until_ = 0;
     int creative_ = 0;
+    static constexpr int kFitEvery = 15;
+    int frames_since_fit_ = 0;
+    std::vector<Rect> obstacles_;
 };
 
 // The player's notice on the advert overlay ("No video available right now").
