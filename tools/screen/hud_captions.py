@@ -14,9 +14,10 @@ LINES = [
 
 def captions():
     c = "/Canvas/Captions"
-    return node("Captions", (0, 150), (1400, 90), anchor=(0.5, 0), pivot=(0.5, 0.5),
+    # Clear of the thumb buttons, with two lines of room: two cues may sound at once.
+    return node("Captions", (0, 270), (1000, 120), anchor=(0.5, 0), pivot=(0.5, 0.5),
                 comps=[{"type": "Captions", "lines": [{"clip": k, "text": t} for k, t in LINES],
                         "box": c + "/Strip", "label": c + "/Strip/Words:Text"}],
-                children=[node("Strip", (0, 0), (1400, 90), active=False,
-                               comps=[image(SHADE, pic.flat(1400, 90, 30), raycast=False)],
-                               children=[node("Words", (0, 0), (1360, 84), comps=[text("", 46, "#FFFFFF")])])])
+                children=[node("Strip", (0, 0), (1000, 120), active=False,
+                               comps=[image(SHADE, pic.flat(1000, 120, 30), raycast=False)],
+                               children=[node("Words", (0, 0), (960, 116), comps=[text("", 44, "#FFFFFF")])])])
