@@ -183,12 +183,26 @@ bool WalkthroughBot::act(const RouteStep& s) {
     return false;
 }
 
+bool WalkthroughBot::stay_in(const RouteStep& s) {
+    Object* zone = engine_.find(s.target);
+    if (!zone) {
+        failure = "no object " + s.target;
+        return false;
+    }
+    if (!walk_to(s.x, s.z, 0.25f)) return false;
+    release();
+    if (until([&] { return !zone->activeSelf(); }, 10)) return true;
+    failure = "stood in " + s.target + " but it did not run";
+    return false;
+}
+
 bool WalkthroughBot::run(const RouteStep& s) {
     // A cutscene started by the last step plays out before the next one.
     if (!until([] { return !GameManager::Show_CutScene; }, 20)) {
         failure = "a cutscene did not end";
         return false;
     }
+    if (s.kind == RouteStep::Stay) return stay_in(s);
     bool ok = s.kind == RouteStep::Walk ? walk_to(s.x, s.z, 0.25f) : walk_to(s.x, s.z, 0.3f) && act(s);
     if (s.kind == RouteStep::Walk) release();
     return ok;

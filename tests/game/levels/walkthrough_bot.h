@@ -18,14 +18,16 @@ class Object;
 namespace hd::test {
 
 struct RouteStep {
-    enum Kind { Walk, Open, Pick } kind;
-    float x, z;          // Walk: the waypoint; Open and Pick: where to stand
-    std::string target;  // Open: the door (it has Hinge/Side_In); Pick: the item
+    enum Kind { Walk, Open, Pick, Stay } kind;
+    float x, z;          // Walk: the waypoint; Open, Pick and Stay: where to stand
+    std::string target;  // Open: the door (it has Hinge/Side_In); Pick: the item; Stay: the zone
 };
 
 inline RouteStep walk(float x, float z) { return {RouteStep::Walk, x, z, {}}; }
 inline RouteStep open(std::string door, float x, float z) { return {RouteStep::Open, x, z, std::move(door)}; }
 inline RouteStep pick(std::string item, float x, float z) { return {RouteStep::Pick, x, z, std::move(item)}; }
+// Stands still in a zone that asks her to stay a moment, until it has run (switched itself off).
+inline RouteStep stay(std::string zone, float x, float z) { return {RouteStep::Stay, x, z, std::move(zone)}; }
 
 class WalkthroughBot {
 public:
@@ -45,6 +47,7 @@ public:
 private:
     bool walk_to(float x, float z, float within);
     bool act(const RouteStep& s);
+    bool stay_in(const RouteStep& s);
     Vec3 aim_point(const RouteStep& s) const;
     bool done(const RouteStep& s) const;
     bool on_target(const RouteStep& s) const;  // the ray rests on the step's target

@@ -82,7 +82,7 @@ inline std::vector<Route> later_routes() {
         }},
         {15, {
             // Spring cleaning: the broom in the laundry, the dust in the hall, the mop and
-            // bucket, the muddy kitchen floor and the kitchen window.
+            // bucket, a moment's mopping on the muddy kitchen floor, then the kitchen window.
             open(kDoors + "Door_Laundry", 9.75f, 8.2f),
             walk(9.75f, 9.6f), walk(10.0f, 10.4f),
             pick(item(15, "Broom"), 10.0f, 10.5f),
@@ -95,9 +95,9 @@ inline std::vector<Route> later_routes() {
             walk(9.6f, 4.6f), walk(10.3f, 3.75f),
             open(kDoors + "Door_Kitchen_Hall", 10.4f, 3.75f),
             walk(11.9f, 3.75f), walk(12.3f, 1.6f), walk(16.0f, 1.6f),
-            pick(item(15, "Mud"), 16.4f, 1.7f),
+            stay(item(15, "Mop_Zone"), 17.4f, 1.3f),
             walk(15.0f, 1.4f),
-            pick(item(15, "Window"), 14.0f, 0.95f),
+            pick(item(15, "Window/Pane"), 14.0f, 0.95f),
         }},
         {16, {
             // Birthday: the gifts and the balloons in the bedroom, the table, the cake in the
