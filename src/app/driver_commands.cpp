@@ -248,6 +248,7 @@ const std::unordered_map<std::string, CommandCompiler>& driver_commands() {
         t["key"] = compile_key;
         t["mouse"] = compile_mouse;
         t["touch"] = compile_touch;
+        t["wheel"] = compile_wheel;
         t["ads"] = compile_ads;
         t["ad"] = compile_ad;
         t["consent"] = compile_consent;

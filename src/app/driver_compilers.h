@@ -19,6 +19,7 @@ Action compile_axis(const ScriptLine& l);
 Action compile_key(const ScriptLine& l);
 Action compile_mouse(const ScriptLine& l);
 Action compile_touch(const ScriptLine& l);
+Action compile_wheel(const ScriptLine& l);
 Action compile_ads(const ScriptLine& l);  // driver_ads.cpp
 Action compile_ad(const ScriptLine& l);
 Action compile_consent(const ScriptLine& l);

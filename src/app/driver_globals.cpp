@@ -6,6 +6,8 @@
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
 #include "engine/input/key_code.h"
+#include "engine/ui/ui_behaviour.h"
+#include "engine/ui/ui_system.h"
 #include "platform/ads_sdk/ad_service.h"
 #include "platform/consent_sdk/consent_sdk.h"
 #include "platform/device.h"
@@ -62,6 +64,10 @@ const GlobalTable& driver_globals() {
         g["Input"]["captured"] = {[] { return Value::of(Engine::get().input().device().captured()); }, nullptr};
         g["Input"]["device"] = {[] { return Value::of(std::string(enum_name(Engine::get().input().device().last_device()))); },
                                 nullptr};
+        g["Input"]["focus"] = {[] {
+            const UiBehaviour* f = Engine::get().ui().focused();
+            return Value::of_object(f ? f->object() : nullptr);
+        }, nullptr};
         g["Screen"]["width"] = {[] { return Value::of(device().screen_width()); }, nullptr};
         g["Screen"]["height"] = {[] { return Value::of(device().screen_height()); }, nullptr};
         // The advert layer: what is on screen and how the simulated network is set.

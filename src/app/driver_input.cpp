@@ -71,6 +71,24 @@ Action compile_key(const ScriptLine& l) {
     };
 }
 
+Action compile_wheel(const ScriptLine& l) {
+    arity(l, 2, 2, "wheel REF NOTCHES");
+    if (!looks_like_ref(l.tokens[1])) throw ScriptError("\"" + l.tokens[1].text + "\" is not a REF");
+    RefPath ref = parse_ref(l.tokens[1]);
+    const std::string& v = l.tokens[2].text;
+    char* end = nullptr;
+    double n = std::strtod(v.c_str(), &end);
+    if (l.tokens[2].quoted || v.empty() || end != v.c_str() + v.size() || !std::isfinite(n) || std::fabs(n) > 100)
+        throw ScriptError("\"" + v + "\" is not a number of wheel notches");
+    return [ref, n](Driver& d) {
+        d.ensure_started();
+        Place p = resolve_ref(ref);
+        Object* o = p.value.kind == Value::Kind::Object ? p.value.object.get() : nullptr;
+        if (!o || !d.engine().ui().on_canvas(o)) throw ScriptError("cannot turn the wheel over " + p.what + ": it is not on a canvas");
+        d.engine().input().device().wheel(d.engine().ui().centre_of(o), float(n));
+    };
+}
+
 Action compile_mouse(const ScriptLine& l) {
     arity(l, 2, 2, "mouse DX DY");
     float d[2];

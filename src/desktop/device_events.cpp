@@ -160,7 +160,18 @@ bool DeviceEvents::handle(const SDL_Event& e) {
             if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
             if (skip_motion_) { skip_motion_ = false; return true; }
             input_.mouse_motion(screen.motion(float(e.motion.xrel), float(e.motion.yrel)));
+            if (!captured_) input_.pointer_hover(screen.from_window(float(e.motion.x), float(e.motion.y)));
             if (mouse_pressed_) input_.pointer_move(0, screen.from_window(float(e.motion.x), float(e.motion.y)));
+            return true;
+        }
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            float dy = float(e.wheel.y), dx = float(e.wheel.x);
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) dy = -dy, dx = -dx;
+            // Down the wheel, or to the right, goes on along a list.
+            input_.wheel(screen.from_window(float(x), float(y)), dx - dy);
             return true;
         }
         case SDL_FINGERDOWN: {

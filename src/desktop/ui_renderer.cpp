@@ -8,6 +8,7 @@
 #include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/ui/selectable.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
@@ -85,7 +86,27 @@ void UiRenderer::quad(Rect r, float u0, float v0, float u1, float v1, Color c) {
     verts_.insert(verts_.end(), {a, b, e, a, e, d});
 }
 
-void UiRenderer::image(Engine& engine, const UiNode& n, const Image& img, float alpha) {
+UiRenderer::WidgetState UiRenderer::state_of(const UiSystem& ui, const UiNode& n) {
+    auto* s = dynamic_cast<const Selectable*>(n.handler);
+    if (!s || s->object() != n.object || !s->IsInteractable()) return WidgetState::Normal;
+    if (s->pressed()) return WidgetState::Pressed;
+    if (ui.focused() == s) return WidgetState::Focused;
+    if (ui.hovered() == s) return WidgetState::Hovered;
+    return WidgetState::Normal;
+}
+
+void UiRenderer::focus_ring(const UiNode& n, float alpha) {
+    use(textures_.get(nullptr), n.clip);
+    const Rect r = n.frame.rect;
+    const float w = std::max(3.0f, 6 * n.frame.scale.y), o = w;  // a ring just outside the widget
+    const Color c{1.0f, 0.84f, 0.2f, alpha};
+    quad({r.x - o, r.y + r.h + o - w, r.w + 2 * o, w}, 0, 0, 1, 1, c);
+    quad({r.x - o, r.y - o, r.w + 2 * o, w}, 0, 0, 1, 1, c);
+    quad({r.x - o, r.y - o, w, r.h + 2 * o}, 0, 0, 1, 1, c);
+    quad({r.x + r.w + o - w, r.y - o, w, r.h + 2 * o}, 0, 0, 1, 1, c);
+}
+
+void UiRenderer::image(Engine& engine, const UiNode& n, const Image& img, float alpha, WidgetState state) {
     const Texture* tex = nullptr;
     if (!img.picture.empty() && !missing_pictures_.count(img.picture)) {
         std::string why;
@@ -98,6 +119,10 @@ void UiRenderer::image(Engine& engine, const UiNode& n, const Image& img, float 
     use(textures_.get(tex), n.clip);
     Color c = img.color;
     c.a = alpha;
+    // A pressed button darkens; one under the mouse or the focus lightens.
+    if (state == WidgetState::Pressed) c.r *= 0.8f, c.g *= 0.8f, c.b *= 0.8f;
+    else if (state != WidgetState::Normal)
+        c.r += (1 - c.r) * 0.2f, c.g += (1 - c.g) * 0.2f, c.b += (1 - c.b) * 0.2f;
     const Rect r = n.frame.rect;
     const float fill = std::clamp(img.fill, 0.f, 1.f);
     if (fill <= 0) return;
@@ -172,7 +197,10 @@ void UiRenderer::prepare(Engine& engine, int width, int height) {
         if (!n.graphic || n.clip.w <= 0 || n.clip.h <= 0) continue;
         const float alpha = n.alpha * n.graphic->color.a;
         if (alpha <= 0.002f) continue;
-        if (auto* img = dynamic_cast<const Image*>(n.graphic)) image(engine, n, *img, alpha);
+        if (auto* img = dynamic_cast<const Image*>(n.graphic)) {
+            image(engine, n, *img, alpha, state_of(engine.ui(), n));
+            if (state_of(engine.ui(), n) == WidgetState::Focused) focus_ring(n, alpha);
+        }
         else if (auto* t = dynamic_cast<const Text*>(n.graphic)) text(n, *t, alpha);
     }
     close_batch();

@@ -17,6 +17,7 @@ class Engine;
 class Image;
 class Text;
 struct UiNode;
+class UiSystem;
 }
 
 namespace hd::desktop {
@@ -40,7 +41,10 @@ public:
 private:
     struct V { float x, y, u, v, r, g, b, a; };
     struct Batch { GLuint texture; Rect clip; GLsizei first, count; };
-    void image(Engine& e, const UiNode& n, const Image& img, float alpha);
+    enum class WidgetState { Normal, Hovered, Focused, Pressed };
+    static WidgetState state_of(const UiSystem& ui, const UiNode& n);
+    void image(Engine& e, const UiNode& n, const Image& img, float alpha, WidgetState state);
+    void focus_ring(const UiNode& n, float alpha);
     void text(const UiNode& n, const Text& t, float alpha);
     void quad(Rect r, float u0, float v0, float u1, float v1, Color c);  // v0 at the rect's top
     void use(GLuint texture, Rect clip);

@@ -2,6 +2,7 @@
 
 #include "engine/describe.h"
 #include "menu/access_settings.h"
+#include "menu/controls_settings.h"
 #include "menu/daily_reward_system.h"
 #include "menu/level_hint.h"
 #include "menu/menu_records.h"
@@ -15,6 +16,7 @@ void register_menu_types() {
     register_type<MenuScript>("MenuScript");
     register_type<DailyRewardSystem>("DailyRewardSystem");
     register_type<LevelHint>("LevelHint");
+    register_type<ControlsSettings>("ControlsSettings");
     register_type<AccessSettings>("AccessSettings");
 }
 

@@ -9,6 +9,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import access  # noqa: E402
+import controls  # noqa: E402
 import daily  # noqa: E402
 import dialogs  # noqa: E402
 import family_textures  # noqa: E402
@@ -54,6 +55,13 @@ def build():
     daily_panel, calendar = daily.daily_panel(w, write_prefab)
     access_record = {}
 
+    controls_record = {}
+
+    def controls_page(page):
+        o, record = controls.controls_page(page)
+        controls_record.update(record)
+        return o
+
     def access_page(page):
         o, record = access.access_page(page)
         access_record.update(record)
@@ -69,7 +77,8 @@ def build():
         levels.level_panel(w, write_prefab),
         dialogs.store_panel(w, write_prefab),
         daily_panel,
-        dialogs.settings_panel(w, links, [("SOUND", lambda page: dialogs.sound_page(page, w)), ("ACCESS", access_page)]),
+        dialogs.settings_panel(w, links, [("SOUND", lambda page: dialogs.sound_page(page, w)), ("ACCESS", access_page),
+                                          ("CONTROLS", controls_page)]),
         dialogs.quit_panel(w),
         dialogs.rate_panel(w),
         privacy.privacy_panel(links),
@@ -109,6 +118,7 @@ def build():
             "appOpenBG": "/Menu_Canvas/AppOpen_BG", **links}]},
         {"name": "DailyReward", "components": [dict({"type": "DailyRewardSystem"}, **calendar)]},
         {"name": "Access", "components": [access_record]},
+        {"name": "Controls", "components": [controls_record]},
         {"name": "Audio", "children": [
             {"name": "Click_Source", "components": [{"type": "AudioSource", "playOnAwake": False}]},
             {"name": "Music_Source", "components": [{"type": "AudioSource", "playOnAwake": False, "loop": True}]}]},

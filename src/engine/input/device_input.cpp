@@ -1,6 +1,7 @@
 #include "device_input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "../engine.h"
 #include "../prefs.h"
@@ -31,10 +32,17 @@ void DeviceInput::key(KeyCode k, bool down) {
     if (k == KeyCode::None || k == KeyCode::Count) return;
     note(device_of(k));
     size_t i = size_t(k);
+    if (down && listener_ && !is_mouse_key(k) && !is_pad_key(k)) {
+        auto f = std::move(listener_);
+        listener_ = nullptr;
+        held_[i] = consumed_[i] = true;
+        f(k == KeyCode::Escape ? KeyCode::None : k);
+        return;
+    }
     if (down && !held_[i]) {
         pressed_since_drive_[i] = true;
         held_[i] = true;
-        if (press_shortcut(k)) consumed_[i] = true;
+        if (press_shortcut(k) || navigate(k)) consumed_[i] = true;
         return;
     }
     if (!down && held_[i] && pressed_since_drive_[i] && !consumed_[i]) tapped_[i] = true;
@@ -62,6 +70,32 @@ bool DeviceInput::press_shortcut(KeyCode k) {
     return false;
 }
 
+bool DeviceInput::navigate(KeyCode k) {
+    Engine* e = Engine::current();
+    if (!e || captured_) return false;
+    UiSystem& ui = e->ui();
+    switch (k) {
+        case KeyCode::UpArrow: case KeyCode::PadUp: return ui.move_focus({0, 1});
+        case KeyCode::DownArrow: case KeyCode::PadDown: return ui.move_focus({0, -1});
+        case KeyCode::LeftArrow: case KeyCode::PadLeft: return ui.move_focus({-1, 0});
+        case KeyCode::RightArrow: case KeyCode::PadRight: case KeyCode::Tab: return ui.move_focus({1, 0});
+        case KeyCode::Return: case KeyCode::PadA: return ui.press_focused();
+        default: return false;
+    }
+}
+
+void DeviceInput::pointer_hover(Vec2 p) {
+    if (captured_) return;
+    Engine& e = Engine::get();
+    e.ui().clear_focus();  // the mouse took over from the keys
+    e.ui().hover(p);
+}
+
+void DeviceInput::wheel(Vec2 p, float notches) {
+    note(InputDevice::KeyboardMouse);
+    if (!captured_) Engine::get().ui().scroll_at(p, notches);
+}
+
 bool DeviceInput::action_held(PlayerAction a, const std::array<bool, kKeyCodeCount>& keys) const {
     for (int i = 0; i < kKeyCodeCount; ++i)
         if (keys[size_t(i)] && !consumed_[size_t(i)] && bindings_.does(a, KeyCode(i))) return true;
@@ -82,7 +116,10 @@ void DeviceInput::mouse_motion(Vec2 pixels) {
 }
 
 Object* DeviceInput::pointer_down(int id, Vec2 p) {
-    if (id != kKeyPointer) note(id == 0 ? InputDevice::KeyboardMouse : InputDevice::Touch);
+    if (id != kKeyPointer) {
+        note(id == 0 ? InputDevice::KeyboardMouse : InputDevice::Touch);
+        Engine::get().ui().clear_focus();
+    }
     return Engine::get().ui().pointer_down(id, p);
 }
 void DeviceInput::pointer_move(int id, Vec2 p) { Engine::get().ui().pointer_move(id, p); }
@@ -97,6 +134,15 @@ Object* DeviceInput::tap(Vec2 p, int id) {
 void DeviceInput::set_left_stick(Vec2 v) {
     if (v.x != 0 || v.y != 0) note(InputDevice::Gamepad);
     left_stick_ = v;
+    // On a menu a firm push moves the focus once; the stick goes back to the middle between moves.
+    constexpr float kPush = 0.6f;
+    auto pushed = [](Vec2 s) { return std::fabs(s.x) >= kPush || std::fabs(s.y) >= kPush; };
+    Engine* e = Engine::current();
+    if (e && !captured_ && pushed(v) && !pushed(nav_stick_)) {
+        if (std::fabs(v.x) > std::fabs(v.y)) e->ui().move_focus({v.x > 0 ? 1.0f : -1.0f, 0});
+        else e->ui().move_focus({0, v.y > 0 ? 1.0f : -1.0f});
+    }
+    nav_stick_ = v;
 }
 
 void DeviceInput::set_right_stick(Vec2 v) {

@@ -8,9 +8,12 @@
 //   gamepad right stick      -> every visible look area, as axis values per frame
 //   action keys              -> every visible control button of the action's key code
 //   interact, pause, back    -> the topmost reachable button with that shortcut, as a tap on it
+//   arrows, D-pad, stick     -> the focus, while the pointer is free (menus, panels); Return
+//                               and A press the focused widget; the wheel scrolls lists
 // Keys are the player's bindings (key_bindings.h). So hiding the controls freezes the player
 // whatever the device.
 #include <array>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +48,13 @@ public:
     void pointer_move(int id, Vec2 p);
     void pointer_up(int id, Vec2 p);
     Object* tap(Vec2 p, int id = 0);  // down and up at p
+    void pointer_hover(Vec2 p);       // the free mouse over the screen
+    void wheel(Vec2 p, float notches);  // the mouse wheel at p; positive scrolls right
+
+    // The next keyboard key pressed goes to `f` instead of the game (None for Escape, which
+    // cancels): a settings page rebinding a key listens this way.
+    void listen_for_key(std::function<void(KeyCode)> f) { listener_ = std::move(f); }
+    bool listening() const { return bool(listener_); }
 
     void set_left_stick(Vec2 v);   // each axis -1..1
     void set_right_stick(Vec2 v);
@@ -75,6 +85,7 @@ private:
     Vec2 movement_keys() const;
     bool action_held(PlayerAction a, const std::array<bool, kKeyCodeCount>& keys) const;
     bool press_shortcut(KeyCode k);
+    bool navigate(KeyCode k);  // menus: arrows, the D-pad and Tab move the focus, Return and A press
     void load_settings();
     void note(InputDevice d) { last_ = d; }
 
@@ -87,6 +98,8 @@ private:
     bool invert_ = false;
     bool focused_ = true, captured_ = false;
     InputDevice last_ = InputDevice::KeyboardMouse;
+    std::function<void(KeyCode)> listener_;
+    Vec2 nav_stick_;  // the left stick's last push while it moves the focus
 };
 
 }  // namespace hd

@@ -51,6 +51,22 @@ public:
     // shortcut whose centre a tap would reach (an overlay over it hides it). Null when none.
     Object* shortcut_target(std::string_view name);
 
+    // The mouse over the screen while it is free: the widget a click would press lights up.
+    void hover(Vec2 p);
+    void clear_hover() { hovered_ = nullptr; }
+    const UiBehaviour* hovered() const { return hovered_.get(); }
+
+    // Keyboard and gamepad focus: one widget at a time, moved to the nearest reachable one in a
+    // direction (from the top left one when none has it) and pressed as a tap would. A widget in
+    // a scrolling list scrolls into view as it takes the focus. False when nothing could take it.
+    bool move_focus(Vec2 direction);
+    bool press_focused();
+    void clear_focus() { focused_ = nullptr; }
+    const UiBehaviour* focused() const;
+
+    // The mouse wheel over a scrolling list moves it by `notches` steps (positive: to the right).
+    bool scroll_at(Vec2 p, float notches);
+
     // Where an object lies now, visible or not; nothing when it is on no canvas.
     std::optional<Frame> frame_of(const Object* o) const;
     Rect screen_rect(const RectTransform* rt) const;  // empty when on no canvas
@@ -87,6 +103,7 @@ private:
     std::vector<UiNode> nodes_;
     std::vector<OpenScroll> open_scrolls_;
     std::unordered_map<int, Pointer> pointers_;
+    Ref<UiBehaviour> hovered_, focused_;
 };
 
 }  // namespace hd

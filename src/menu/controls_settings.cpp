@@ -1,0 +1,93 @@
+#include "menu/controls_settings.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/describe.h"
+#include "engine/engine.h"
+#include "engine/input/device_input.h"
+#include "engine/input/device_text.h"
+#include "engine/input/input_system.h"
+#include "engine/prefs.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "menu/menu_script.h"
+
+namespace hd {
+
+namespace {
+void click() {
+    if (MenuScript* m = MenuScript::Instance.get()) m->Button_Click();
+}
+}  // namespace
+
+void ControlsSettings::show_options() {
+    const Prefs& p = Engine::get().prefs();
+    const float sens = std::clamp(p.GetFloat("mouse_sensitivity", 1.0f), 0.1f, 5.0f);
+    if (Slider* s = sensitivitySlider.get()) s->SetValueWithoutNotify(sens);
+    if (Text* t = sensitivityLabel.get()) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%.2g\u00D7", double(sens));
+        t->SetText(buf);
+    }
+    if (Toggle* t = invertToggle.get()) t->SetIsOnWithoutNotify(p.GetInt("invert_look", 0) != 0);
+    if (Toggle* t = guidanceToggle.get()) t->SetIsOnWithoutNotify(p.GetInt("guidance", 1) != 0);
+}
+
+void ControlsSettings::Update() {
+    const KeyBindings& b = Engine::get().input().device().bindings();
+    for (size_t i = 0; i < keyLabels.size() && i < size_t(kActionCount); ++i)
+        if (Text* t = keyLabels[i].get())
+            t->SetText(int(i) == listening_ ? "PRESS A KEY" : key_display_name(b.key[i]));
+}
+
+void ControlsSettings::Rebind_Function(int action) {
+    if (action < 0 || action >= kActionCount) return;
+    click();
+    listening_ = action;
+    Engine::get().input().device().listen_for_key([this, action, alive = Ref<ControlsSettings>(this)](KeyCode k) {
+        if (!alive) return;
+        listening_ = -1;
+        if (k == KeyCode::None) return;  // Escape: the key stays
+        Prefs& p = Engine::get().prefs();
+        KeyBindings b = KeyBindings::load(p);
+        if (b.rebind(PlayerAction(action), k)) b.save(p);
+    });
+}
+
+void ControlsSettings::Sensitivity_Function(float value) {
+    Engine::get().prefs().SetFloat("mouse_sensitivity", std::clamp(value, 0.1f, 5.0f));
+    show_options();
+}
+
+void ControlsSettings::Invert_Function(Toggle* t) {
+    if (!t) return;
+    click();
+    Engine::get().prefs().SetInt("invert_look", t->isOn ? 1 : 0);
+}
+
+void ControlsSettings::Guidance_Function(Toggle* t) {
+    if (!t) return;
+    click();
+    Engine::get().prefs().SetInt("guidance", t->isOn ? 1 : 0);
+}
+
+void ControlsSettings::Reset_Function() {
+    click();
+    KeyBindings::defaults().save(Engine::get().prefs());
+}
+
+void ControlsSettings::describe(Describe<ControlsSettings>& d) {
+    d.base<Component>();
+    d.field("keyLabels", &ControlsSettings::keyLabels);
+    d.field("sensitivitySlider", &ControlsSettings::sensitivitySlider).field("sensitivityLabel", &ControlsSettings::sensitivityLabel);
+    d.field("invertToggle", &ControlsSettings::invertToggle).field("guidanceToggle", &ControlsSettings::guidanceToggle);
+    d.state("listening", &ControlsSettings::listening_);
+    d.op("Rebind_Function", &ControlsSettings::Rebind_Function);
+    d.op("Sensitivity_Function", &ControlsSettings::Sensitivity_Function);
+    d.op("Invert_Function", &ControlsSettings::Invert_Function).op("Guidance_Function", &ControlsSettings::Guidance_Function);
+    d.op("Reset_Function", &ControlsSettings::Reset_Function);
+}
+
+}  // namespace hd
