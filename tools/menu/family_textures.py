@@ -3,7 +3,7 @@ materials by the menu) and the portrait each family slot of the menu shows. Ever
 its own skin tone, hair and clothes colours and patterns."""
 import math
 
-from raster import Canvas, clamp, hex_rgb, mix, polygon_sdf, shade, star_points
+from uikit.raster import Canvas, clamp, hex_rgb, mix, polygon_sdf, shade, star_points
 
 SIZE = 128  # texture side in pixels; each texture tiles
 

@@ -2,70 +2,18 @@
 the few widgets every panel uses. Positions are reference pixels (1920 x 1080) from the
 parent's anchor; +y is up."""
 import pictures as pic
+from uikit.elements import (  # noqa: F401 (the menu's modules take them from here)
+    BLUE, CREAM, GOLD, GREEN, GREY, INK, ORANGE, PINK, PURPLE, RED, TEAL, device_words, fill, image, label, node, text)
+from uikit.elements import call as _call
 
 MENU = "/Menu:MenuScript"  # the controller every button calls
 
-# The palette: bright and friendly, dark-brown text on light faces, white on bright ones.
-INK = "#4A2A1A"
-CREAM = "#FFF8EC"
-GREEN = "#43B649"
-ORANGE = "#FF8A2A"
-PINK = "#FF5C8A"
-BLUE = "#2F9BEA"
-PURPLE = "#8C5CE0"
-TEAL = "#19B3A6"
-RED = "#EF4B4B"
-GREY = "#9AA3AE"
-GOLD = "#FFC72C"
+# The palette is the game's (uikit.elements); these are this screen's own shades.
 DIM = [0.12, 0.07, 0.03, 0.55]  # behind dialogs
 
 
-def node(name, pos=(0, 0), size=(100, 100), anchor=None, pivot=None, comps=None, children=None, active=True):
-    r = {"anchoredPosition": list(pos), "sizeDelta": list(size)}
-    if anchor is not None:
-        r["anchorMin"] = list(anchor)
-        r["anchorMax"] = list(anchor)
-    if pivot is not None:
-        r["pivot"] = list(pivot)
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    o["rect"] = r
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    return o
-
-
-def fill(name, comps=None, children=None, active=True, inset=0):
-    """An object that covers its parent, less `inset` on each side."""
-    o = node(name, size=(-2 * inset, -2 * inset), comps=comps, children=children, active=active)
-    o["rect"]["anchorMin"], o["rect"]["anchorMax"] = [0, 0], [1, 1]
-    return o
-
-
-def image(color, picture=None, raycast=True):
-    c = {"type": "Image", "color": color}
-    if picture:
-        c["picture"] = picture
-    if not raycast:
-        c["raycastTarget"] = False
-    return c
-
-
-def text(s, size, color=INK, align="MiddleCenter", wrap=True):
-    c = {"type": "Text", "text": s, "fontSize": size, "color": color, "alignment": align}
-    if not wrap:
-        c["wrap"] = False
-    return c
-
-
 def call(op, arg=None, target=MENU):
-    e = {"target": target, "call": op}
-    if arg is not None:
-        e["arg"] = arg
-    return e
+    return _call(op, arg, target)
 
 
 def button_comp(*calls, interactable=True, shortcut=None):
@@ -76,10 +24,6 @@ def button_comp(*calls, interactable=True, shortcut=None):
     if shortcut:
         c["shortcut"] = shortcut
     return c
-
-
-def label(name, s, size, pos=(0, 0), box=(600, 100), color=INK, align="MiddleCenter", anchor=None, pivot=None):
-    return node(name, pos, box, anchor, pivot, comps=[text(s, size, color, align)])
 
 
 def button(name, caption, pos, size, color, *calls, font=None, text_color="#FFFFFF", anchor=None, pivot=None,
@@ -115,11 +59,6 @@ def coin_display(name, pos, anchor, pivot):
                 comps=[image([0.29, 0.16, 0.1, 0.78], pic.flat(330, 110), raycast=False)],
                 children=[node("Icon", (-110, 0), (96, 96), comps=[image("#FFFFFF", pic.coin(96), raycast=False)]),
                           node("Value", (46, 0), (200, 100), comps=[text("0", 56, "#FFE27A", "MiddleCenter")])])
-
-
-def device_words(keyboard, gamepad):
-    """A label's wordings for mouse and keyboard and for a gamepad; its own text is touch's."""
-    return {"type": "DeviceText", "keyboard": keyboard, "gamepad": gamepad}
 
 
 def hint(name, s, pos, size, tip, anchor=None, pivot=None, words=None, comps=None):

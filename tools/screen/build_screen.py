@@ -8,8 +8,7 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-sys.path.append(os.path.join(HERE, "..", "menu"))  # the shared drawing primitives (raster)
+sys.path[:0] = [HERE, os.path.dirname(HERE)]  # this generator's modules, then the shared uikit
 
 import hud_captions as captions  # noqa: E402
 import hud_controls as controls  # noqa: E402

@@ -4,10 +4,11 @@ loading backdrop. Each is made at the size it is shown at, so edges stay crisp; 
 written once however often it is used."""
 import math
 
-import raster
-from raster import hex_rgb, mix, shade, star_points
+from uikit import raster
+from uikit import shapes
+from uikit.pictures import PictureSet
+from uikit.raster import hex_rgb, mix, shade
 
-_made = {}  # name -> function making its PNG bytes
 WHITE = (1, 1, 1)
 
 
@@ -34,9 +35,9 @@ class Canvas(raster.Canvas):
         super().shape(padded_sdf, (x0 * sx + p, y0 * sy + p, x1 * sx + p, y1 * sy + p), paint2, alpha)
 
 
-def _register(name, fn):
-    _made.setdefault(name, fn)
-    return name
+_pictures = PictureSet(Canvas)
+_register = _pictures.register
+write_all = _pictures.write_all
 
 
 def button(w, h, r=None):
@@ -123,12 +124,7 @@ def card(w, h, r=44, border=8):
 def flat(w, h, r=None):
     """A plain rounded rectangle (pills, badges, strips)."""
     r = h / 2 if r is None else r
-
-    def make():
-        c = Canvas(w, h)
-        c.rrect(0, 0, w, h, r, WHITE)
-        return c.png()
-    return _register("hud_flat_%dx%d_%d" % (w, h, r), make)
+    return _pictures.drawn("hud_flat_%dx%d_%d" % (w, h, r), w, h, lambda c: shapes.flat(c, w, h, r))
 
 
 def ribbon(w, h):
@@ -153,27 +149,11 @@ def ribbon(w, h):
 
 def bubble(w, h, tip):
     """A speech bubble with a pointer on one side ("down", "up", "left", "right")."""
-    def make():
-        t = 34
-        c = Canvas(w, h)
-        box = {"down": (0, 0, w, h - t), "up": (0, t, w, h), "left": (t, 0, w, h), "right": (0, 0, w - t, h)}[tip]
-        c.rrect(*box, 30, WHITE)
-        cx, cy = w / 2, h / 2
-        pts = {"down": [(cx - 30, h - t - 2), (cx + 30, h - t - 2), (cx, h)],
-               "up": [(cx - 30, t + 2), (cx + 30, t + 2), (cx, 0)],
-               "left": [(t + 2, cy - 30), (t + 2, cy + 30), (0, cy)],
-               "right": [(w - t - 2, cy - 30), (w - t - 2, cy + 30), (w, cy)]}[tip]
-        c.polygon(pts, WHITE)
-        return c.png()
-    return _register("hud_bubble_%dx%d_%s" % (w, h, tip), make)
+    return _pictures.drawn("hud_bubble_%dx%d_%s" % (w, h, tip), w, h, lambda c: shapes.bubble(c, w, h, tip))
 
 
 def star(d):
-    def make():
-        c = Canvas(d, d)
-        c.polygon(star_points(d / 2, d * 0.53, d * 0.5, d * 0.22), WHITE)
-        return c.png()
-    return _register("hud_star_%d" % d, make)
+    return _pictures.drawn("hud_star_%d" % d, d, d, lambda c: shapes.star(c, d))
 
 
 def burst(d, rays=16):
@@ -243,15 +223,7 @@ def door_icon(d):
 
 def coin(d):
     """A gold coin with a star in its face (coloured, shown with a white Image)."""
-    def make():
-        c = Canvas(d, d)
-        gold, dark = hex_rgb("#FFC933"), hex_rgb("#D98E04")
-        c.circle(d / 2, d / 2, d / 2, dark)
-        c.circle(d / 2, d / 2 - d * 0.03, d * 0.46, gold)
-        c.circle(d / 2, d / 2 - d * 0.03, d * 0.34, shade(gold, 0.92))
-        c.polygon(star_points(d / 2, d / 2 - d * 0.02, d * 0.22, d * 0.1), hex_rgb("#FFF2B0"))
-        return c.png()
-    return _register("hud_coin_%d" % d, make)
+    return _pictures.drawn("hud_coin_%d" % d, d, d, lambda c: shapes.coin(c, d))
 
 
 def clock(d):
@@ -296,11 +268,3 @@ def backdrop(w=960, h=540):
             c.rrect(wx - s * 0.2, hy - s * 0.72, wx + s * 0.2, hy - s * 0.35, 1, hex_rgb("#8FD3F5"))
         return c.png()
     return _register("hud_backdrop", make)
-
-
-def write_all(write_bytes, skip=None):
-    for name, make in sorted(_made.items()):
-        rel = "textures/%s.png" % name
-        if not (skip and skip(rel)):
-            write_bytes(rel, make())
-    return sorted(_made)

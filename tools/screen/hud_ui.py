@@ -1,77 +1,21 @@
 """Scene-file pieces for the play screen: objects with rectangles, images, labels and buttons.
 Positions are reference pixels (1920 x 1080) from the parent's anchor; +y is up."""
 import hud_pictures as pic
+from uikit.elements import (  # noqa: F401 (the menu's modules take them from here)
+    BLUE, CREAM, GOLD, GREEN, GREY, INK, ORANGE, PINK, PURPLE, RED, TEAL, device_words, fill, image, label, node, text)
+from uikit.elements import call as _call
 
 GM = "/GameManager:GameManager"                        # the controller the panels call
 TRIGGER = "/Player/Joint/PlayerCamera:Player_Trigger"  # the player's interaction ray
 
-# The game's palette: bright and friendly, dark-brown ink on light faces, white on bright ones.
-INK = "#4A2A1A"
-CREAM = "#FFF8EC"
-GREEN = "#43B649"
-ORANGE = "#FF8A2A"
-PINK = "#FF5C8A"
-BLUE = "#2F9BEA"
-PURPLE = "#8C5CE0"
-TEAL = "#19B3A6"
-RED = "#EF4B4B"
-GREY = "#9AA3AE"
-GOLD = "#FFC72C"
+# The palette is the game's (uikit.elements); these are this screen's own shades.
 BUTTER = "#FFE45C"
 DIM = [0.12, 0.07, 0.03, 0.62]       # behind a panel: the game still shows through
 SHADE = [0.16, 0.09, 0.05, 0.72]     # the play screen's dark see-through plates
 
 
-def node(name, pos=(0, 0), size=(100, 100), anchor=None, pivot=None, comps=None, children=None, active=True):
-    r = {"anchoredPosition": list(pos), "sizeDelta": list(size)}
-    if anchor is not None:
-        r["anchorMin"] = list(anchor)
-        r["anchorMax"] = list(anchor)
-    if pivot is not None:
-        r["pivot"] = list(pivot)
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    o["rect"] = r
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    return o
-
-
-def fill(name, comps=None, children=None, active=True, inset=0):
-    """An object that covers its parent, less `inset` on each side."""
-    o = node(name, size=(-2 * inset, -2 * inset), comps=comps, children=children, active=active)
-    o["rect"]["anchorMin"], o["rect"]["anchorMax"] = [0, 0], [1, 1]
-    return o
-
-
-def image(color, picture=None, raycast=True):
-    c = {"type": "Image", "color": color}
-    if picture:
-        c["picture"] = picture
-    if not raycast:
-        c["raycastTarget"] = False
-    return c
-
-
-def text(s, size, color=INK, align="MiddleCenter", wrap=True):
-    c = {"type": "Text", "text": s, "fontSize": size, "color": color, "alignment": align}
-    if not wrap:
-        c["wrap"] = False
-    return c
-
-
 def call(op, arg=None, target=GM):
-    e = {"target": target, "call": op}
-    if arg is not None:
-        e["arg"] = arg
-    return e
-
-
-def label(name, s, size, pos=(0, 0), box=(600, 100), color=INK, align="MiddleCenter", anchor=None, pivot=None):
-    return node(name, pos, box, anchor, pivot, comps=[text(s, size, color, align)])
+    return _call(op, arg, target)
 
 
 def shadowed(name, s, size, pos, box, color="#FFFFFF", shadow=INK, drop=5):
@@ -106,15 +50,6 @@ def button(name, caption, pos, size, color, *calls, font=None, text_color="#FFFF
                 comps=[image(color, pic.button(w, h)),
                        {"type": "Button", "onClick": list(calls)} | ({"shortcut": shortcut} if shortcut else {})],
                 children=kids + (children or []))
-
-
-def device_words(keyboard, gamepad, touch_only=None):
-    """The wordings of a label for mouse and keyboard and for a gamepad (the label's own text is
-    touch's); "{Interact}" and the like become the key bound to that action."""
-    c = {"type": "DeviceText", "keyboard": keyboard, "gamepad": gamepad}
-    if touch_only:
-        c["touchOnly"] = touch_only
-    return c
 
 
 def bubble(name, s, pos, size, tip, font=38, anchor=None, color=BUTTER, active=False, comps=None, children=None,

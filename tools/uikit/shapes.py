@@ -1,0 +1,36 @@
+"""Shapes both screens draw the same way, onto whichever canvas the screen's pictures use; they
+are white (an Image's colour tints them) unless they say otherwise."""
+from uikit.raster import hex_rgb, shade, star_points
+
+WHITE = (1, 1, 1)
+
+
+def flat(c, w, h, r):
+    """A plain rounded plate."""
+    c.rrect(0, 0, w, h, r, WHITE)
+
+
+def bubble(c, w, h, tip):
+    """A speech bubble with a pointer on one side ("down", "up", "left", "right")."""
+    t = 34
+    box = {"down": (0, 0, w, h - t), "up": (0, t, w, h), "left": (t, 0, w, h), "right": (0, 0, w - t, h)}[tip]
+    c.rrect(*box, 30, WHITE)
+    cx, cy = w / 2, h / 2
+    pts = {"down": [(cx - 30, h - t - 2), (cx + 30, h - t - 2), (cx, h)],
+           "up": [(cx - 30, t + 2), (cx + 30, t + 2), (cx, 0)],
+           "left": [(t + 2, cy - 30), (t + 2, cy + 30), (0, cy)],
+           "right": [(w - t - 2, cy - 30), (w - t - 2, cy + 30), (w, cy)]}[tip]
+    c.polygon(pts, WHITE)
+
+
+def star(c, d):
+    c.polygon(star_points(d / 2, d * 0.53, d * 0.5, d * 0.22), WHITE)
+
+
+def coin(c, d):
+    """A gold coin with a star in its face (coloured, shown with a white Image)."""
+    gold, dark = hex_rgb("#FFC933"), hex_rgb("#D98E04")
+    c.circle(d / 2, d / 2, d / 2, dark)
+    c.circle(d / 2, d / 2 - d * 0.03, d * 0.46, gold)
+    c.circle(d / 2, d / 2 - d * 0.03, d * 0.34, shade(gold, 0.92))
+    c.polygon(star_points(d / 2, d / 2 - d * 0.02, d * 0.22, d * 0.1), hex_rgb("#FFF2B0"))
