@@ -15,15 +15,7 @@ write_all = _pictures.write_all
 def button(w, h, r=None):
     """A raised button: a lit face over a darker lip along the bottom edge."""
     r = min(h / 2, 40) if r is None else r
-
-    def make():
-        c = Canvas(w, h)
-        lip = max(8, round(h * 0.09))
-        c.rrect(0, 0, w, h, r, (0.66, 0.66, 0.66))
-        c.rrect(0, 0, w, h - lip, r, lambda x, y: mix((1, 1, 1), (0.9, 0.9, 0.9), y / h))
-        c.rrect(w * 0.04, h * 0.1, w * 0.96, h * 0.34, r * 0.5, (1, 1, 1), 0.35)
-        return c.png()
-    return _register("menu_btn_%dx%d" % (w, h), make)
+    return _pictures.drawn("menu_btn_%dx%d" % (w, h), w, h, lambda c: shapes.raised_button(c, w, h, r, 0.66, 0.9, (0.04, 0.96, 0.34)))
 
 
 def panel(w, h, r=36, border=6):

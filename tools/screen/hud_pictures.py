@@ -43,15 +43,7 @@ write_all = _pictures.write_all
 def button(w, h, r=None):
     """A raised button: a lit face over a darker lip, with a soft shine across the top."""
     r = min(h / 2, 40) if r is None else r
-
-    def make():
-        c = Canvas(w, h)
-        lip = max(8, round(h * 0.09))
-        c.rrect(0, 0, w, h, r, (0.62, 0.62, 0.62))
-        c.rrect(0, 0, w, h - lip, r, lambda x, y: mix(WHITE, (0.88, 0.88, 0.88), y / h))
-        c.rrect(w * 0.05, h * 0.1, w * 0.95, h * 0.36, r * 0.5, WHITE, 0.35)
-        return c.png()
-    return _register("hud_btn_%dx%d" % (w, h), make)
+    return _pictures.drawn("hud_btn_%dx%d" % (w, h), w, h, lambda c: shapes.raised_button(c, w, h, r, 0.62, 0.88, (0.05, 0.95, 0.36)))
 
 
 def round_button(d):

@@ -1,8 +1,17 @@
 """Shapes both screens draw the same way, onto whichever canvas the screen's pictures use; they
 are white (an Image's colour tints them) unless they say otherwise."""
-from uikit.raster import hex_rgb, shade, star_points
+from uikit.raster import hex_rgb, mix, shade, star_points
 
 WHITE = (1, 1, 1)
+
+
+def raised_button(c, w, h, r, lip_grey, face_low, shine):
+    """A lit face over a darker lip along the bottom edge, with a shine across the top; `shine`
+    is its (left, right, lower) edges as fractions of the button."""
+    lip = max(8, round(h * 0.09))
+    c.rrect(0, 0, w, h, r, (lip_grey,) * 3)
+    c.rrect(0, 0, w, h - lip, r, lambda x, y: mix(WHITE, (face_low,) * 3, y / h))
+    c.rrect(w * shine[0], h * 0.1, w * shine[1], h * shine[2], r * 0.5, WHITE, 0.35)
 
 
 def flat(c, w, h, r):
