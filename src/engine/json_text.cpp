@@ -51,7 +51,7 @@ bool parse_json(const std::string& text, json& out, JsonError* error, int max_de
         case json::parse_event_t::object_start:
         case json::parse_event_t::array_start:
             if (int(stack.size()) >= max_depth) throw TooDeep{};
-            stack.push_back({event == json::parse_event_t::array_start});
+            stack.push_back(Frame{event == json::parse_event_t::array_start, 0, {}});
             break;
         case json::parse_event_t::key:
             if (!stack.empty()) stack.back().key = parsed.is_string() ? parsed.get<std::string>() : std::string();

@@ -296,7 +296,8 @@ TEST_F(PrefsStartupTest, StoreFilesAreOwnerOnlyWhateverTheUmask) {
         p.SetInt("Coins", 1);
         p.commit();
         for (const char* f : {"prefs.db", "prefs.db-wal", "prefs.db-shm"}) {
-            if (std::filesystem::exists(dir / f)) EXPECT_EQ(mode_of(dir / f), 0600) << f;
+            if (!std::filesystem::exists(dir / f)) continue;
+            EXPECT_EQ(mode_of(dir / f), 0600) << f;
         }
     }
     ::umask(old);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/engine_types.h"
@@ -33,13 +34,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     hd::Engine& e = engine();
     std::string text(reinterpret_cast<const char*>(data), size);
     hd::SceneFile f = hd::parse_scene_text(text, "fuzz.json", e.scenes().prefab_dir());
-    for (const auto& err : f.errors)
-        if (err.rfind("fuzz.json", 0) != 0 && err.find(".json") == std::string::npos) __builtin_trap();  // names no file
+    std::vector<std::string> errors = f.errors;
     if (!f.unreadable) {
         hd::Scene* scene = e.scenes().active();
-        hd::instantiate_scene(e, f, scene);
+        auto more = hd::instantiate_scene(e, f, scene);
+        errors.insert(errors.end(), more.begin(), more.end());
         e.destroy_scene_objects(scene);
         e.frame(1.0 / 60);
+    }
+    // Every error names its file and a JSON path: "file.json: /objects/0/name: ...".
+    for (const auto& err : errors) {
+        auto json = err.find(".json");
+        if (json == std::string::npos || err.find(": /", json) == std::string::npos) __builtin_trap();
     }
     hd::Log::clear();
     return 0;
