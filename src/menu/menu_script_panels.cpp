@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "menu/menu_script.h"
 #include "menu/menu_steps.h"
+#include "platform/ads_sdk/ad_formats.h"
 #include "platform/device.h"
 
 namespace hd {
@@ -271,9 +272,10 @@ void MenuScript::DisableLoading() {
 
 void MenuScript::Banner_Show_Panel(bool) {}
 
-// The ad inspector belongs to the advertising layer, which this build does not have yet.
+// The advertising SDK's diagnostic overlay; its callback is made once and its error ignored.
 void MenuScript::checkmediation() {
-    Log::warning("MenuScript.checkmediation: the advertising layer and its ad inspector are not built yet");
+    static const auto done = [](std::optional<adsdk::AdError>) {};
+    adsdk::MobileAds::OpenAdInspector(done);
 }
 
 // Build settings (CMake cache variables of the same names); a build without them has none.

@@ -1,5 +1,6 @@
 #include "platform/ads_sdk/ad_formats.h"
 
+#include "platform/ads_sdk/ad_overlay.h"
 #include "platform/ads_sdk/ad_service.h"
 #include "platform/device.h"
 
@@ -30,6 +31,12 @@ void MobileAds::Initialize(const TicketPtr& owner, std::function<void(const Init
 }
 
 bool MobileAds::initialized() { return svc().sdk_initialized; }
+
+void MobileAds::OpenAdInspector(std::function<void(std::optional<AdError>)> done) {
+    svc().overlay().open_inspector([done = std::move(done)] {
+        svc().after(0, [done] { svc().post([done] { if (done) done(std::nullopt); }); });
+    });
+}
 
 std::shared_ptr<RewardedAd> RewardedAd::Create(std::string unit) {
     return std::shared_ptr<RewardedAd>(new RewardedAd(std::move(unit)));

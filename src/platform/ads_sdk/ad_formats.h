@@ -26,6 +26,9 @@ class MobileAds {
 public:
     static void Initialize(const TicketPtr& owner, std::function<void(const InitializationStatus&)> done);
     static bool initialized();
+    // Our diagnostic overlay: the network's settings and every advert's state; `done` runs
+    // once the player closes it (no error: it always opens).
+    static void OpenAdInspector(std::function<void(std::optional<AdError>)> done);
 };
 
 class RewardedAd : public std::enable_shared_from_this<RewardedAd> {

@@ -1,6 +1,7 @@
 #include "platform/ads_sdk/ad_overlay.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -134,6 +135,22 @@ void AdOverlay::build() {
     full->SetActive(false);
     full_ = full;
 
+    Object* ins = make(root, "Inspector", fill());
+    image(ins, kShade, "", true);
+    Object* panel = make(ins, "Card", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1500, 900}});
+    image(panel, kCream, "", true);
+    image(make(panel, "Band", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 110}}), kInk);
+    text(make(panel, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -5}, {-60, 100}}), "Ad inspector", 56, kCream);
+    inspector_text_ = text(make(panel, "State", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -300}}), "", 34, kInk,
+                           TextAlignment::UpperLeft);
+    button(panel, "Close", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {360, 110}}, "Close", kInk, [this] {
+        set_active(inspector_, false);
+        if (auto closed = std::move(inspector_closed_)) closed();
+        inspector_closed_ = nullptr;
+    });
+    ins->SetActive(false);
+    inspector_ = ins;
+
     Object* n = make(root, "Notice", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 200}, {900, 110}});
     image(n, kShade);
     notice_text_ = text(make(n, "Text", fill()), "", 44, kCream);
@@ -148,12 +165,38 @@ void AdOverlay::notice(const std::string& s, double seconds) {
     notice_until_ = AdService::get().now() + seconds;
 }
 
+void AdOverlay::open_inspector(std::function<void()> closed) {
+    if (!root_) build();
+    inspector_closed_ = std::move(closed);
+    set_active(inspector_, true);
+    sync_inspector(AdService::get());
+}
+
+bool AdOverlay::inspector_open() const { return inspector_ && inspector_->activeSelf(); }
+
+void AdOverlay::sync_inspector(AdService& s) {
+    std::string t = std::string("SDK initialised: ") + (s.sdk_initialized ? "yes" : "no") + "\n";
+    char line[160];
+    std::snprintf(line, sizeof line, "Network: fill %.2f, latency %.2f s, load failures %s, show failures %s\n", s.settings.fill,
+                  s.settings.latency, s.settings.fail_load ? "on" : "off", s.settings.fail_show ? "on" : "off");
+    t += line;
+    const FullScreen* f = s.showing();
+    t += std::string("On screen: ") + (f ? format_name(f->format) + std::string(" (") + f->unit + ")" : std::string("nothing")) + "\n";
+    for (auto& b : s.banners()) {
+        std::snprintf(line, sizeof line, "Banner %s %dx%d, %s: %s, %s\n", position_name(b->position()), b->size().width,
+                      b->size().height, b->unit().c_str(), b->loaded() ? "loaded" : "not loaded", b->visible() ? "shown" : "hidden");
+        t += line;
+    }
+    set_text(inspector_text_, t);
+}
+
 void AdOverlay::sync(AdService& s) {
     // Nothing to draw: no objects are made, so scenes without adverts stay as they are.
     if (!root_) {
         if (!s.showing() && s.shown_banners().empty()) return;
         build();
     }
+    if (inspector_open()) sync_inspector(s);
     sync_full_screen(s);
     sync_banners(s);
     // The game's controls come and go; a few times a second is soon enough to step aside.

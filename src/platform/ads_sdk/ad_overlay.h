@@ -3,6 +3,7 @@
 // at their anchored positions, the full-screen advert (countdown, close button, the give-up
 // question of a rewarded advert) and a short notice line. It follows AdService every frame.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     void clear();  // forget the objects (they die with their engine)
     // A line for the player at the bottom of the screen, for `seconds` of real time.
     void notice(const std::string& text, double seconds);
+    // The ad inspector over everything else; `closed` runs when the player closes it.
+    void open_inspector(std::function<void()> closed);
+    bool inspector_open() const;
     static constexpr float kDp = 1.6f;  // reference pixels per density-independent unit
 
 private:
@@ -33,8 +37,12 @@ private:
     void sync_full_screen(AdService& s);
     void sync_banners(AdService& s);
     void fit_banners();
+    void sync_inspector(AdService& s);
     Ref<Object> root_, full_, card_, close_, ask_, notice_, progress_bar_;
     Ref<Image> progress_;
+    Ref<Object> inspector_;
+    Ref<Text> inspector_text_;
+    std::function<void()> inspector_closed_;
     Ref<Text> title_, body_, countdown_, close_label_, notice_text_;
     std::array<Ref<Object>, 7> banners_;
     std::array<Ref<Text>, 7> banner_text_;

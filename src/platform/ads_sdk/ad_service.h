@@ -55,6 +55,8 @@ public:
 
     // Main thread: runs `job` on the worker once `delay` seconds of real time have passed.
     void after(double delay, std::function<void()> job);
+    // Worker thread: runs `work` on the main thread, unless the service was reset meanwhile.
+    void post(std::function<void()> work);
     // Worker thread: runs `event` on the main thread, unless `target` is gone by then.
     template <class T>
     void deliver(std::weak_ptr<T> target, std::function<void(T&)> event) {
@@ -93,7 +95,6 @@ public:
 
 private:
     AdService();
-    void post(std::function<void()> work);  // worker -> main, dropped after a reset
     void hook();                            // into the main-thread hand-over, once
     void pump();                            // main thread, once a frame
     void rewarded_time_up(long id);
