@@ -45,6 +45,31 @@ std::vector<Route> routes_4_to_11() {
             walk(5.75f, 5.0f), walk(5.65f, 3.2f), walk(1.6f, 2.6f),
             pick(item(4, "Box_Spot"), 1.3f, 1.4f),
         }},
+        {5, {
+            // Green thumb: the watering can on the washing machine, out of the front door, the
+            // three flower boxes.
+            open(kDoors + "Door_Laundry", 9.75f, 8.2f),
+            walk(9.75f, 9.6f), walk(9.6f, 11.4f),
+            pick(item(5, "Watering_Can"), 9.3f, 12.55f),
+            walk(9.75f, 11.0f), walk(9.75f, 9.3f), walk(9.75f, 8.25f),
+            walk(9.5f, 7.0f), walk(9.5f, 2.0f),
+            open(kDoors + "Front_Door", 9.5f, 0.95f),
+            walk(9.5f, -0.6f), walk(9.5f, -1.6f), walk(7.5f, -2.9f),
+            pick(item(5, "Garden/Plant_3"), 6.5f, -3.0f),
+            pick(item(5, "Garden/Plant_2"), 4.5f, -3.0f),
+            pick(item(5, "Garden/Plant_1"), 2.5f, -3.0f),
+        }},
+        {6, {
+            // Special delivery: from the living room to the front door, the parcel on the
+            // doorstep, then the hall table.
+            walk(7.0f, 3.75f),
+            open(kDoors + "Door_Living", 7.05f, 3.75f),
+            walk(8.9f, 3.75f), walk(9.5f, 2.0f),
+            open(kDoors + "Front_Door", 9.5f, 0.95f),
+            pick(item(6, "Parcel"), 9.5f, 0.5f),
+            walk(9.5f, 3.0f),
+            pick(item(6, "Table_Spot"), 9.8f, 5.56f),
+        }},
     };
 }
 
