@@ -17,11 +17,12 @@ NOTICE = [
      "failed or paused, and a few menu choices. It holds no name or other personal detail, and this game sends it "
      "nowhere."),
     ("ADVERTS",
-     "Adverts show at some moments between levels and in the menu. Watching one is always your choice: it pays coins, "
-     "a skip, more time or a daily gift, and the game never needs it to play."),
+     "Adverts show at some moments between levels and in the menu; they are the game's own, for its other "
+     "features, and nothing about you goes into them. Watching one for coins, a skip, more time or a gift is always "
+     "your choice."),
     ("CONSENT",
-     "Where the game asks for your consent, your answer decides whether adverts may be chosen from what you do in the "
-     "game. Without it they are not, and the game plays the same."),
+     "Where the game asks for your consent, your answer (kept in the save folder) decides whether adverts may be "
+     "chosen from what you do in the game. This game never chooses them so, and plays the same either way."),
 ]
 
 
