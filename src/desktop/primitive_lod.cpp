@@ -17,7 +17,7 @@ int lod_segments(float radius_px) {
 }
 
 const Mesh& PrimitiveLod::mesh(Primitive p, float radius_px) {
-    if (p == Primitive::Box || p == Primitive::Plane) return primitive_mesh(p);
+    if (p == Primitive::Box || p == Primitive::Plane || p == Primitive::Quad) return primitive_mesh(p);
     const int n = lod_segments(radius_px);
     if (n >= kFull) return primitive_mesh(p);
     auto& m = meshes_[{p, n}];

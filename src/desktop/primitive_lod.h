@@ -15,7 +15,7 @@ int lod_segments(float radius_px);
 class PrimitiveLod {
 public:
     // The mesh of `p` for a bounding sphere `radius_px` pixels across the screen; boxes and
-    // planes have no rounds and come back whole.
+    // planes and quads have no rounds and come back whole.
     const Mesh& mesh(Primitive p, float radius_px);
 
 private:

@@ -45,6 +45,7 @@ TEST(PrimitiveLod, SmallRoundsGetFewerTrianglesOfTheSameSize) {
     // Corners and flat faces have nothing to spare.
     EXPECT_EQ(&lod.mesh(Primitive::Box, 1), &primitive_mesh(Primitive::Box));
     EXPECT_EQ(&lod.mesh(Primitive::Plane, 1), &primitive_mesh(Primitive::Plane));
+    EXPECT_EQ(&lod.mesh(Primitive::Quad, 1), &primitive_mesh(Primitive::Quad));
 }
 
 }  // namespace

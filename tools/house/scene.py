@@ -85,8 +85,8 @@ SHADOW_Y = 0.014  # over rugs (0.012 high), under everything that stands
 
 def shadow(width, depth, pos=(0, SHADOW_Y, 0), name="Shadow"):
     """A soft dark blob on the floor, so what stands there sits on it rather than floating."""
-    # A plane has one face, up: no rim to show edge-on.
-    return obj(name, pos=pos, scale=(width / 10, 1, depth / 10), comps=[renderer("shadow", "plane")])
+    # A quad has one face, up: no rim to show edge-on, two triangles.
+    return obj(name, pos=pos, scale=(width, 1, depth), comps=[renderer("shadow", "quad")])
 
 
 def instance(prefab, name=None, pos=None, rot=None, active=None, sets=None, comps=None, children=None, tag=None):

@@ -66,6 +66,12 @@ void plane(Mesh& m) {
         }
 }
 
+void quad(Mesh& m) {
+    Builder b(m);
+    b.quad(b.add({-0.5f, 0, -0.5f}, {0, 1, 0}, {0, 0}), b.add({0.5f, 0, -0.5f}, {0, 1, 0}, {1, 0}),
+           b.add({0.5f, 0, 0.5f}, {0, 1, 0}, {1, 1}), b.add({-0.5f, 0, 0.5f}, {0, 1, 0}, {0, 1}), {0, 1, 0});
+}
+
 // A surface of revolution about Y: rings of (radius, height, normal) profile points.
 struct ProfilePoint { float r, y; Vec2 n; float v; };
 
@@ -148,14 +154,16 @@ std::unique_ptr<Mesh> make_primitive(Primitive p, int segments) {
         case Primitive::Capsule: capsule(*m, segments); m->name = "Capsule"; break;
         case Primitive::Cylinder: cylinder(*m, segments); m->name = "Cylinder"; break;
         case Primitive::Frustum: cylinder(*m, segments, 0.6f); m->name = "Frustum"; break;
+        case Primitive::Quad: quad(*m); m->name = "Quad"; break;
     }
     return m;
 }
 
 const Mesh& primitive_mesh(Primitive p) {
-    static const std::array<std::unique_ptr<Mesh>, 6> meshes = {
-        make_primitive(Primitive::Box), make_primitive(Primitive::Plane), make_primitive(Primitive::Sphere),
-        make_primitive(Primitive::Capsule), make_primitive(Primitive::Cylinder), make_primitive(Primitive::Frustum)};
+    static const std::array<std::unique_ptr<Mesh>, 7> meshes = {
+        make_primitive(Primitive::Box),     make_primitive(Primitive::Plane),    make_primitive(Primitive::Sphere),
+        make_primitive(Primitive::Capsule), make_primitive(Primitive::Cylinder), make_primitive(Primitive::Frustum),
+        make_primitive(Primitive::Quad)};
     return *meshes[size_t(p)];
 }
 

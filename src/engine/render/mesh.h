@@ -27,8 +27,9 @@ public:
 
 // Sizes follow the usual editor primitives: a unit box and sphere, a 10 × 10 plane facing up,
 // a capsule and a cylinder 2 high with radius 0.5, and a frustum: that cylinder with its top
-// narrowed to 0.6 of its width (a skirt, a lampshade, a tapered leg), all centred on the origin.
-enum class Primitive { Box, Plane, Sphere, Capsule, Cylinder, Frustum };
+// narrowed to 0.6 of its width (a skirt, a lampshade, a tapered leg), and a quad: one 1 × 1 face
+// up, two triangles (a shadow or a mark on the floor), all centred on the origin.
+enum class Primitive { Box, Plane, Sphere, Capsule, Cylinder, Frustum, Quad };
 
 const Mesh& primitive_mesh(Primitive p);  // built once, shared
 std::unique_ptr<Mesh> make_primitive(Primitive p, int segments = 16);

@@ -11,7 +11,8 @@ namespace hd {
 template <>
 struct EnumNames<Primitive> {
     static constexpr std::pair<Primitive, const char*> list[] = {{Primitive::Box, "box"}, {Primitive::Plane, "plane"}, {Primitive::Sphere, "sphere"},
-        {Primitive::Capsule, "capsule"}, {Primitive::Cylinder, "cylinder"}, {Primitive::Frustum, "frustum"}};
+        {Primitive::Capsule, "capsule"}, {Primitive::Cylinder, "cylinder"}, {Primitive::Frustum, "frustum"},
+        {Primitive::Quad, "quad"}};
 };
 template <>
 struct Codec<Primitive> : NamedEnumCodec<Primitive> {};

@@ -42,7 +42,7 @@ TEST_F(RenderModelTest, SceneFilesNameTheirPrimitivesAndMaterials) {
           "components": [ { "type": "Light", "color": "#ffeedd", "intensity": 0.8 } ] },
         { "name": "Look", "components": [ { "type": "RenderSettings", "ambientLight": [0.1, 0.2, 0.3], "fog": false } ] } ] })");
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("/objects/1/components/0/primitive: expected one of box, plane, sphere, capsule, cylinder, frustum, found \"cube\""),
+    EXPECT_NE(errors[0].find("/objects/1/components/0/primitive: expected one of box, plane, sphere, capsule, cylinder, frustum, quad, found \"cube\""),
               std::string::npos) << errors[0];
 
     auto* ball = engine->find("/Ball")->GetComponent<MeshRenderer>();
@@ -84,6 +84,7 @@ TEST(Primitives, FacesPointOutwardsAndFillTheirSize) {
     const Case cases[] = {
         {Primitive::Box, {1, 1, 1}},     {Primitive::Plane, {10, 0, 10}}, {Primitive::Sphere, {1, 1, 1}},
         {Primitive::Capsule, {1, 2, 1}}, {Primitive::Cylinder, {1, 2, 1}}, {Primitive::Frustum, {1, 2, 1}},
+        {Primitive::Quad, {1, 0, 1}},
     };
     for (auto& c : cases) {
         const Mesh& m = primitive_mesh(c.p);
@@ -104,7 +105,7 @@ TEST(Primitives, FacesPointOutwardsAndFillTheirSize) {
             const Vertex &a = m.vertices[m.indices[t]], &b = m.vertices[m.indices[t + 1]], &d = m.vertices[m.indices[t + 2]];
             Vec3 face = cross(b.position - a.position, d.position - a.position);
             Vec3 centre = (a.position + b.position + d.position) / 3;
-            bool outward = c.p == Primitive::Plane ? face.y > 0 : dot(face, centre) > 0;
+            bool outward = c.p == Primitive::Plane || c.p == Primitive::Quad ? face.y > 0 : dot(face, centre) > 0;
             if (face.length() < 1e-9f || !outward || dot(face, a.normal + b.normal + d.normal) <= 0) ++bad;
         }
         EXPECT_EQ(bad, 0) << m.name;

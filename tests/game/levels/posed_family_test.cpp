@@ -89,7 +89,7 @@ float reach(const Shape& s) { return s.axis[0].length() + s.axis[1].length() + s
 
 bool drawn_solid(const MeshRenderer& r) {
     const Material* m = r.drawn_material();
-    return r.primitive != Primitive::Plane && !r.mesh && (!m || m->color.a >= 0.999f);
+    return r.primitive != Primitive::Plane && r.primitive != Primitive::Quad && !r.mesh && (!m || m->color.a >= 0.999f);
 }
 
 struct Person {
