@@ -3,6 +3,7 @@
 #include "engine/describe.h"
 #include "gameplay/carry.h"
 #include "gameplay/event_handler.h"
+#include "gameplay/guidance.h"
 #include "gameplay/hand.h"
 #include "gameplay/player_trigger.h"
 #include "gameplay/screen_words.h"
@@ -18,6 +19,7 @@ void register_interaction_types() {
     register_type<Task_Counter>("Task_Counter");
     register_type<Carry>("Carry");
     register_type<Hand>("Hand");
+    register_type<Guidance>("Guidance");
     register_type<ActionCaption>("ActionCaption");
     register_type<ObjectiveMark>("ObjectiveMark");
 }

@@ -47,6 +47,7 @@ def canvas():
         "children": [
             controls.look_area(),
             controls.crosshair(),
+            controls.guide(),
             *controls.objective(),
             controls.top_bar(),
             controls.stick(),

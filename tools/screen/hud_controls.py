@@ -20,6 +20,22 @@ def look_area():
     return o
 
 
+def guide():
+    """The way to the task at hand (Guidance): a soft ring over its target, or a small arrow at
+    the edge of the screen toward it. Neither takes a tap."""
+    o = node("Guide", comps=[{"type": "Guidance", "marker": "/Canvas/Guide/Marker:RectTransform",
+                              "arrow": "/Canvas/Guide/Arrow:RectTransform",
+                              "arrowGlyph": "/Canvas/Guide/Arrow/Glyph:Text"}], children=[
+        node("Marker", (0, 0), (84, 84), active=False,
+             comps=[image([1, 0.83, 0.25, 0.7], pic.ring(84, 7), raycast=False), pulse(grow=1.12)]),
+        node("Arrow", (0, 0), (76, 76), active=False,
+             comps=[image([0.16, 0.09, 0.05, 0.45], pic.disc(76), raycast=False)],
+             children=[node("Glyph", (0, 3), (76, 76), comps=[text("→", 46, GOLD)])]),
+    ])
+    o["rect"] = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+    return o
+
+
 def crosshair():
     """A ring around the player's own aiming dot, so the dot reads on any wall."""
     return node("Crosshair", (0, 0), (46, 46), anchor=(0.5, 0.5),

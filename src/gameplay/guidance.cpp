@@ -1,0 +1,125 @@
+#include "gameplay/guidance.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/describe.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/prefs.h"
+#include "engine/render/camera.h"
+#include "engine/transform.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "gameplay/game_manager.h"
+
+namespace hd {
+
+namespace {
+
+constexpr float kDeg = 3.14159265f / 180;
+
+void show(RectTransform* r, bool on) {
+    if (r && r->object()->activeSelf() != on) r->object()->SetActive(on);
+}
+
+void nearest_tagged(Object* o, const char* tag, Vec3 from, Object*& best, float& best_d) {
+    if (!o->activeSelf()) return;
+    if (o->tag == tag) {
+        Vec3 d = o->transform()->position() - from;
+        float dist = d.x * d.x + d.z * d.z;
+        if (dist < best_d) best_d = dist, best = o;
+    }
+    for (Transform* t : o->transform()->children()) nearest_tagged(t->object(), tag, from, best, best_d);
+}
+
+// A door still shut that the level lets her open: its blocker is gone and its sides still offer it.
+bool openable(const Object* side) {
+    Transform* hinge = side->transform()->parent();
+    Transform* door = hinge ? hinge->parent() : nullptr;
+    if (!door) return false;
+    for (Transform* t : door->children())
+        if (t->object()->name == "Blocker") return !t->object()->activeSelf();
+    return true;
+}
+
+}  // namespace
+
+Object* Guidance::target(Vec3 from) {
+    GameManager* gm = GameManager::instance.get();
+    if (!gm || Engine::get().prefs().GetInt("guidance", 1) == 0) return nullptr;
+    const auto& levels = gm->level_data.Levels;
+    if (gm->Level_Num < 0 || size_t(gm->Level_Num) >= levels.size()) return nullptr;
+    Object* level = levels[size_t(gm->Level_Num)].get();
+    if (!level || !level->activeInHierarchy()) return nullptr;
+    Object* best = nullptr;
+    float best_d = std::numeric_limits<float>::max();
+    nearest_tagged(level, "Pick", from, best, best_d);
+    if (best) return best;
+    Object* doors = Engine::get().find("/House/Doors");
+    if (!doors) return nullptr;
+    std::vector<Object*> sides;
+    for (Transform* t : doors->transform()->children()) {
+        Object* side = nullptr;
+        float d = std::numeric_limits<float>::max();
+        nearest_tagged(t->object(), "Doorin", from, side, d);
+        if (side && openable(side) && d < best_d) best_d = d, best = side;
+    }
+    return best;
+}
+
+void Guidance::hide() {
+    show(marker.get(), false);
+    show(arrow.get(), false);
+}
+
+void Guidance::Update() {
+    GameManager* gm = GameManager::instance.get();
+    Camera* cam = Camera::main();
+    if (!gm || !cam || !GameManager::time_start || GameManager::Show_CutScene) return hide();
+    Transform* eye = cam->transform();
+    Object* goal = target(eye->position());
+    auto parent = Engine::get().ui().frame_of(object());
+    if (!goal || !parent || parent->scale.x <= 0) return hide();
+
+    // The target in the camera's frame: x right, y up, z ahead.
+    Vec3 v = eye->rotation().inverse() * (goal->transform()->position() - eye->position());
+    const float w = parent->rect.w / parent->scale.x, h = parent->rect.h / parent->scale.y;  // reference pixels
+    const float ty = std::tan(cam->fieldOfView * 0.5f * kDeg), tx = ty * (w / h);
+    if (v.z > 0.05f) {
+        const float nx = v.x / v.z / tx, ny = v.y / v.z / ty;
+        if (std::fabs(nx) < 0.92f && std::fabs(ny) < 0.92f) {
+            show(arrow.get(), false);
+            show(marker.get(), true);
+            if (RectTransform* m = marker.get()) m->anchoredPosition = {nx * w / 2, ny * h / 2};
+            return;
+        }
+    }
+    // Off the screen: toward it along the screen, at the edge.
+    Vec2 dir{v.x, v.y};
+    if (v.z <= 0.05f && std::fabs(v.x) < 0.05f) dir = {1, 0};  // straight behind: turn right
+    if (v.z <= 0.05f) dir.y = 0;                                 // behind: turn, not look up
+    const float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+    if (len <= 0) return hide();
+    dir = {dir.x / len, dir.y / len};
+    const float hx = w / 2 - edgeMargin, hy = h / 2 - edgeMargin;
+    const float k = std::min(std::fabs(dir.x) > 0 ? hx / std::fabs(dir.x) : 1e9f, std::fabs(dir.y) > 0 ? hy / std::fabs(dir.y) : 1e9f);
+    show(marker.get(), false);
+    show(arrow.get(), true);
+    if (RectTransform* a = arrow.get()) a->anchoredPosition = {dir.x * k, dir.y * k};
+    if (Text* t = arrowGlyph.get()) {
+        static const char* const kArrows[] = {"→", "↗", "↑", "↖", "←", "↙", "↓", "↘"};
+        const float turns = std::atan2(dir.y, dir.x) / (2 * 3.14159265f);
+        const int i = (int(std::lround(turns * 8)) % 8 + 8) % 8;
+        if (t->text != kArrows[i]) t->text = kArrows[i];
+    }
+}
+
+void Guidance::describe(Describe<Guidance>& d) {
+    d.base<Component>();
+    d.field("marker", &Guidance::marker).field("arrow", &Guidance::arrow).field("arrowGlyph", &Guidance::arrowGlyph);
+    d.field("edgeMargin", &Guidance::edgeMargin);
+}
+
+}  // namespace hd
