@@ -4,6 +4,7 @@ from scene import call, obj, part
 from clips import flight, write_clip
 import items as it
 import props_chores as pc
+from levels.shots import views
 from levels.common import GM, Level, closing, ending_calls, figure, objective, off, on
 from levels.house_paths import furniture
 
@@ -74,13 +75,13 @@ def make():
         it.highlight("Line_Mark", (14.65, 0.02, -7.9), 1.0),
         it.highlight("Board_Mark", (9.6, 0.01, 11.6), 0.8),
         it.highlight("Wardrobe_Mark", (4.4, 0.01, WARDROBE[1]), 0.8),
-    ], flight([
+    ], views([
         (0.0, (18.0, 3.6, -2.0), (15.0, 1.4, -7.2)),
         (2.4, (14.6, 2.2, -10.6), (14.7, 1.5, -7.3)),
         (4.6, (9.9, 4.6, 9.6), (8.9, 0.9, 11.6)),
         (6.8, (3.0, 4.4, 10.0), (5.0, 1.0, 11.2)),
         (8.6, (17.0, 2.4, 4.8), (17.5, 1.2, 1.0)),
-    ], [(0.0, "Fade_Screen"), (0.3, "Morning_Sound_Play"), (8.7, "hide_cutscene")], 8.8))
+    ], [(0.3, "Morning_Sound_Play")]))
     lv.cutscene("Pressing", [
         obj("Pressed", pos=(BOARD[0], BOARD[1], 11.75), rot=(0, 90, 0), children=[
             part("Shirt", (-0.2, 0.01, 0), (0.42, 0.02, 0.32), "fabric_shirt"),

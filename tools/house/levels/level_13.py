@@ -4,6 +4,7 @@ from scene import obj
 from clips import flight
 import items as it
 import props_care as pk
+from levels.shots import views
 from levels.common import Level, closing, ending_calls, figure, objective, on
 
 DESK_TOP = 0.76
@@ -45,13 +46,13 @@ def make():
         obj("Bag", pos=BAG_AT, rot=(0, 10, 0), children=pk.school_bag_with_notebook() + [it.highlight("Mark", (0, 0, 0), 0.5)]),
         obj("Pencils", pos=PENCIL_AT, rot=(0, 90, 0), children=pk.pencil_case() + [it.highlight("Mark", (0, 0, 0), 0.4)]),
         it.highlight("Desk_Mark", (BOOK_AT[0], DESK_TOP + 0.005, BOOK_AT[2]), 0.45),
-    ], flight([
+    ], views([
         (0.0, (12.9, 2.2, 10.4), (11.6, 0.9, 12.2)),
         (2.2, (12.6, 1.9, 11.0), (11.5, 0.9, 12.1)),
         (4.4, (5.6, 3.8, 6.6), (4.0, 0.5, 4.3)),
         (6.6, (9.0, 3.4, 4.2), (10.7, 0.8, 5.7)),
         (8.6, (13.6, 2.2, 8.6), (13.25, 1.2, 10.6)),
-    ], [(0.0, "Fade_Screen"), (0.3, "Morning_Sound_Play"), (8.7, "hide_cutscene")], 8.8))
+    ], [(0.3, "Morning_Sound_Play")]))
     # The daughter of the level's content sits on through the ending.
     lv.cutscene("Ending", [
         figure("mother", "Mother", (12.45, 0, 11.35), 300, sets=HOLD),

@@ -4,6 +4,7 @@ from scene import call, obj, part
 from clips import flight
 import items as it
 import props_care as pk
+from levels.shots import views
 from levels.common import GM, Level, closing, ending_calls, figure, objective, off, on
 from levels.house_paths import furniture
 
@@ -52,14 +53,14 @@ def make():
         obj("Bottle", pos=BOTTLE_AT, children=pk.baby_bottle() + [it.highlight("Mark", (0, 0, 0), 0.35)]),
         obj("Teddy", pos=TEDDY_AT, rot=(0, 270, 0), children=pk.teddy() + [it.highlight("Mark", (0, 0, 0), 0.4)]),
         obj("Pacifier", pos=PACIFIER_AT, rot=(0, 90, 0), children=pk.pacifier() + [it.highlight("Mark", (0, 0, 0), 0.35)]),
-    ], flight([
+    ], views([
         (0.0, (18.6, 1.6, 11.6), (18.7, 0.8, 13.5)),
         (2.2, (18.2, 4.2, 10.4), (18.6, 0.7, 13.3)),
         (4.2, (17.8, 3.8, 4.4), (19.5, 0.9, 6.2)),
         (6.2, (14.0, 3.6, 9.6), (15.0, 0.8, 10.2)),
         (8.0, (17.4, 3.6, 10.8), (16.0, 0.9, 12.4)),
         (9.6, (14.0, 2.2, 8.6), (12.5, 1.2, 7.5)),
-    ], [(0.0, "Fade_Screen"), (9.7, "hide_cutscene")], 9.8))
+    ]))
     # The room dims behind the drawn curtains while the baby falls asleep.
     lv.cutscene("Ending", [
         obj("Dim", comps=[{"type": "RenderSettings", "ambientLight": [0.36, 0.34, 0.42, 1],

@@ -4,6 +4,7 @@ from scene import call, obj, part
 from clips import flight
 import items as it
 import props_care as pk
+from levels.shots import views
 from levels.common import GM, Level, closing, ending_calls, figure, objective, off, on
 
 FATHER_AT_DOOR = ((9.5, 0, -1.05), 0)
@@ -63,15 +64,14 @@ def make():
         obj("Slippers", pos=SLIPPERS_AT, rot=(0, 270, 0), children=pk.slippers() + [it.highlight("Mark", (0, 0.11, 0), 0.35)]),
         obj("Pot", pos=POT_AT, children=pk.dinner_pot()),
         it.highlight("Table_Mark", (TABLE_TOP[0], TABLE_TOP[1] + 0.005, TABLE_TOP[2]), 0.7),
-    ], flight([
+    ], views([
         (0.0, (9.6, 1.7, -5.2), (9.5, 1.2, -1.4)),
         (2.4, (10.2, 1.5, -4.3), (10.4, 1.0, -2.6)),
         (4.4, (9.2, 3.6, 3.6), (10.7, 0.5, 1.4)),
         (6.6, (15.0, 3.6, 4.6), (16.1, 0.9, 7.0)),
         (8.4, (12.0, 3.6, 1.4), (14.0, 0.8, 3.2)),
         (10.2, (7.2, 2.4, 1.2), (5.6, 1.2, 3.0)),
-    ], [(0.0, "Fade_Screen"), (0.3, "Door_Bell_Sound_Play"), (1.6, "Door_Bell_Sound_Play"), (10.3, "hide_cutscene")],
-        10.4))
+    ], [(0.3, "Door_Bell_Sound_Play"), (1.6, "Door_Bell_Sound_Play")]))
     lv.cutscene("Ending", [
         figure("father_business", "Father", (13.6, sit_drop(1.8), 2.3), 0, sets=SIT),
         figure("daughter", "Daughter", (14.4, sit_drop(1.3) + 0.02, 4.05), 180, sets=SIT),

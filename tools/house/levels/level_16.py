@@ -4,6 +4,7 @@ from scene import call, obj, part
 from clips import flight
 import items as it
 import props_chores as pc
+from levels.shots import views
 from levels.common import GM, Level, closing, ending_calls, figure, objective, off, on
 from levels.house_paths import furniture
 
@@ -76,13 +77,13 @@ def make():
         obj("Smudges", pos=(WINDOW[0], WINDOW[1] + 0.1, WINDOW[2]), children=pc.window_smudges(1.4)),
         it.highlight("Broom_Mark", (10.4, 0.01, 10.5), 0.7),
         obj("Bucket", pos=BUCKET_AT, children=pc.mop_and_bucket()),
-    ], flight([
+    ], views([
         (0.0, (9.75, 4.2, 9.2), (10.6, 0.6, 10.6)),
         (2.2, (9.5, 4.0, 7.4), (9.5, 0.2, 3.6)),
         (4.6, (15.4, 3.0, 3.4), (17.4, 0.2, 1.3)),
         (6.6, (14.0, 1.7, 2.2), (14.0, 1.5, 0.1)),
         (8.4, (9.75, 2.2, 6.6), (9.75, 1.2, 8.6)),
-    ], [(0.0, "Fade_Screen"), (0.3, "washingMachine_Sound_Play"), (8.5, "hide_cutscene")], 8.6))
+    ], [(0.3, "washingMachine_Sound_Play")]))
     lv.cutscene("Ending", [
         figure("father", "Father", (15.2, 0, 1.4), 150, sets=WAVE),
         figure("daughter", "Daughter", (13.0, 0, 1.3), 200, sets=WAVE),

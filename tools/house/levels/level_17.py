@@ -4,6 +4,7 @@ from scene import obj
 from clips import flight
 import items as it
 import props_party as pp
+from levels.shots import views
 from levels.common import Level, closing, ending_calls, figure, objective, on
 
 GIFTS_AT = (2.0, 0.56, 11.95)        # on the foot of your bed
@@ -58,13 +59,13 @@ def make():
         it.highlight("Fridge_Mark", (13.975, 0.01, 6.4), 0.8),
         it.highlight("Table_Mark", (TABLE_TOP[0], TABLE_TOP[1] + 0.005, TABLE_TOP[2]), 0.7),
         figure("daughter", "Daughter", (14.1, 0, 10.9), 200),
-    ], flight([
+    ], views([
         (0.0, (3.2, 4.4, 8.4), (1.6, 0.7, 11.2)),
         (2.4, (3.4, 3.6, 9.4), (0.6, 1.2, 10.2)),
         (4.6, (15.4, 3.4, 4.4), (14.0, 0.9, 6.8)),
         (6.6, (16.2, 3.0, 1.4), (14.0, 0.8, 3.2)),
         (8.6, (6.4, 2.2, 7.9), (4.6, 1.2, 8.3)),
-    ], [(0.0, "Fade_Screen"), (0.3, "Door_Bell_Sound_Play"), (8.7, "hide_cutscene")], 8.8))
+    ], [(0.3, "Door_Bell_Sound_Play")]))
     # The party: the family round the cake, balloons, bunting over the table and confetti.
     lv.cutscene("Ending", [
         figure("daughter", "Daughter", (14.4, sit_drop(1.3) + 0.02, 4.05), 180, sets=SIT),

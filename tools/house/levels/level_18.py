@@ -4,6 +4,7 @@ from scene import obj, part
 from clips import flight, write_clip
 import items as it
 import props_chores as pc
+from levels.shots import views
 from levels.common import Level, closing, ending_calls, figure, objective, on
 
 LIVING_WINDOW = (0.0, 0.9, 3.75)     # on the west wall, 1.6 wide
@@ -72,14 +73,14 @@ def make():
         obj("Kitchen_Window", pos=(14.0, KITCHEN_WINDOW[1], 0.1), children=pc.open_sash(1.5, 1.05)),
         obj("Basket", pos=BASKET_AT, children=pc.laundry_basket_full() + [it.highlight("Mark", (0, 0, 0), 0.75)]),
         obj("Towels", pos=TOWELS_AT, rot=(0, 90, 0), children=pc.towel_stack()),
-    ], flight([
+    ], views([
         (0.0, (15.2, 2.6, -12.0), (15.0, 1.2, -7.4)),
         (2.6, (12.8, 1.8, -10.2), (15.0, 0.6, -7.9)),
         (4.6, (2.4, 2.0, 5.4), (0.2, 1.4, 3.75)),
         (6.6, (14.0, 2.0, 2.6), (14.0, 1.5, 0.1)),
         (8.4, (17.2, 2.3, 3.2), (19.5, 1.0, 2.3)),
         (10.0, (9.5, 2.2, 2.6), (9.5, 1.2, 5.0)),
-    ], [(0.0, "Fade_Screen"), (0.3, "Morning_Sound_Play"), (10.1, "hide_cutscene")], 10.2))
+    ], [(0.3, "Morning_Sound_Play")]))
     lv.cutscene("Ending", [
         figure("father", "Father", (3.05, sit_drop(1.8) + 0.02, 4.3), 0, sets=SIT),
         figure("daughter", "Daughter", (3.95, sit_drop(1.3) + 0.02, 4.45), 0, sets=SIT),  # short legs: nearer the front

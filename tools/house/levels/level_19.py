@@ -4,6 +4,7 @@ from scene import call, obj, part
 from clips import flight
 import items as it
 import props_care as pk
+from levels.shots import views
 from levels.common import GM, Level, closing, ending_calls, figure, objective, on
 
 THERMOMETER_AT = (5.85, 0.915, 11.55)   # on the bathroom basin's rim
@@ -62,14 +63,14 @@ def make():
         obj("Medicine", pos=MEDICINE_AT, children=pk.medicine() + [it.highlight("Mark", (0, 0, 0), 0.35)]),
         obj("Pot", pos=STOVE_RING, children=pk.soup_pot()),
         obj("Blanket", pos=BLANKET_AT, rot=(0, 90, 0), children=pk.folded_blanket()),
-    ], flight([
+    ], views([
         (0.0, (13.6, 1.8, 11.0), (14.8, 0.8, 12.9)),
         (2.4, (13.9, 1.6, 11.6), (14.8, 0.9, 13.3)),
         (4.4, (7.2, 2.2, 10.2), (5.9, 0.9, 11.6)),
         (6.4, (16.4, 3.0, 4.6), (16.5, 0.9, 7.0)),
         (8.4, (13.4, 2.4, 9.6), (15.1, 0.9, 10.3)),
         (10.0, (7.0, 2.2, 6.4), (7.0, 1.2, 8.6)),
-    ], [(0.0, "Fade_Screen"), (10.1, "hide_cutscene")], 10.2))
+    ]))
     lv.cutscene("Ending", [
         # The mother sits on the edge of the bed, her legs over its side.
         figure("mother", "Mother", (14.45, sit_drop(1.7) + 0.07, 12.85), 270, sets=SIT),

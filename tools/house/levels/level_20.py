@@ -4,6 +4,7 @@ from scene import obj, part
 from clips import flight
 import items as it
 import props_party as pp
+from levels.shots import views
 from levels.common import Level, closing, ending_calls, figure, objective, on
 
 BASKET_AT = (14.6, 0.77, 3.2)        # on the dining table
@@ -41,13 +42,13 @@ def make():
         obj("Sandwiches", pos=SANDWICHES_AT, children=pp.sandwiches()),
         obj("Blanket", pos=BLANKET_AT, children=pp.folded_picnic_blanket() + [it.highlight("Mark", (0, 0, 0), 0.55)]),
         it.highlight("Spot_Mark", (SPOT[0], 0.01, SPOT[2]), 1.6),
-    ], flight([
+    ], views([
         (0.0, (16.4, 2.4, 5.2), (14.6, 0.8, 3.2)),
         (2.2, (17.6, 2.2, 4.4), (19.5, 0.9, 4.3)),
         (4.4, (13.2, 2.0, -8.6), (13.0, 0.5, -11.4)),
         (6.6, (17.6, 2.8, -6.0), (20.4, 0.3, -9.3)),
         (8.6, (13.6, 2.0, 5.0), (12.0, 1.2, 3.75)),
-    ], [(0.0, "Fade_Screen"), (0.3, "Morning_Sound_Play"), (8.7, "hide_cutscene")], 8.8))
+    ], [(0.3, "Morning_Sound_Play")]))
     # The picnic: everyone by the blanket under the tree, bunting in the branches, balloons and confetti.
     lv.cutscene("Ending", [
         figure("father", "Father", (19.5, 0, -10.1), 40, sets=WAVE),
