@@ -15,7 +15,7 @@ CommandLine parse(std::vector<std::string> args) { return parse_command_line(arg
 TEST(CommandLine, ReadsEveryOption) {
     auto cl = parse({"--headless", "--script", "a.hds", "--data-dir=/tmp/d", "--assets", "as", "--offline",
                      "--memory-mb", "1024", "--scene", "Menu", "--windowed", "1280x720", "--screenshot", "s.png",
-                     "--after", "2.5"});
+                     "--after", "2.5", "--ads", "fill=0.5,latency=2,fail=load", "--consent", "not-required"});
     ASSERT_TRUE(cl.ok()) << cl.error;
     const Options& o = cl.options;
     EXPECT_TRUE(o.headless);
@@ -29,6 +29,11 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.screenshot, "s.png");
     EXPECT_EQ(o.after, 2.5);
     EXPECT_FALSE(o.fullscreen);
+    ASSERT_TRUE(o.ads);
+    EXPECT_EQ(o.ads->fill, 0.5);
+    EXPECT_EQ(o.ads->latency, 2);
+    EXPECT_TRUE(o.ads->fail_load);
+    EXPECT_EQ(o.consent_required, false);
 }
 
 TEST(CommandLine, Defaults) {
@@ -59,6 +64,9 @@ TEST(CommandLine, BadArgumentsGiveOneClearLine) {
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--offline", "--online"}, "cannot be used together"},
         {{"--fullscreen", "--windowed", "800x600"}, "cannot be used together"},
+        {{"--ads", "fill=3"}, "--ads: fill is between 0 and 1"},
+        {{"--ads", "loud=1"}, "--ads: unknown advert setting \"loud\""},
+        {{"--consent", "maybe"}, "--consent: \"maybe\" is not required or not-required"},
     };
     for (auto& c : cases) {
         auto cl = parse(c.args);
