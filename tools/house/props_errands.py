@@ -62,7 +62,7 @@ def pot(full=False):
 
 def flame():
     """A ring of blue flames under a pot on a burner."""
-    return [part("Flame_%d" % i, (0.08 * dx, 0.02, 0.08 * dz), (0.035, 0.05, 0.035), "screen_blue", "sphere")
+    return [part("Flame_%d" % i, (0.15 * dx, 0.02, 0.15 * dz), (0.035, 0.05, 0.035), "screen_blue", "sphere")
             for i, (dx, dz) in enumerate([(1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7), (-0.7, 0.7), (0.7, -0.7),
                                           (-0.7, -0.7)])]
 
@@ -97,3 +97,26 @@ def bin_bag(material="black_glossy"):
 
 def wet_soil(width, depth):
     return [part("Wet", (0, 0.003, 0), (width, 0.006, depth), "water")]
+
+
+def bath_water():
+    """The water of a filled bath, bubbles on top; its root at the tub's inner floor."""
+    bubbles = [part("Bubble_%d" % i, (x, 0.12, z), (s, s * 0.7, s), "paint_white", "sphere")
+               for i, (x, z, s) in enumerate([(-0.5, 0.1, 0.12), (-0.35, -0.12, 0.09), (0.3, 0.15, 0.1),
+                                              (0.5, -0.1, 0.13), (0.05, 0.18, 0.08), (-0.1, -0.15, 0.1)])]
+    return [part("Water", (0, 0.06, 0), (1.5, 0.12, 0.55), "water")] + bubbles
+
+
+def tap_stream(length):
+    return [part("Stream", (0, -length / 2, 0), (0.04, length, 0.04), "water", "cylinder")]
+
+
+def sink_water():
+    return [part("Water", (0, 0, 0), (0.5, 0.02, 0.34), "water"),
+            part("Foam_1", (-0.1, 0.015, 0.05), (0.14, 0.05, 0.12), "paint_white", "sphere"),
+            part("Foam_2", (0.1, 0.015, -0.06), (0.16, 0.05, 0.12), "paint_white", "sphere")]
+
+
+def small_bin_bag():
+    return [part("Bag", (0, 0.06, 0), (0.22, 0.14, 0.22), "plastic_grey", "sphere"),
+            part("Knot", (0, 0.14, 0), (0.06, 0.06, 0.06), "plastic_grey", "sphere")]

@@ -70,6 +70,42 @@ std::vector<Route> routes_4_to_11() {
             walk(9.5f, 3.0f),
             pick(item(6, "Table_Spot"), 9.8f, 5.56f),
         }},
+        {7, {
+            // Bath time: the tap, a towel from the laundry, the duck and the baby from her room,
+            // then the bath.
+            open(kDoors + "Door_Bathroom", 7.0f, 8.15f),
+            walk(7.0f, 9.6f), walk(7.3f, 11.2f),
+            pick(item(7, "Tap"), 7.4f, 12.6f),
+            walk(7.0f, 11.0f), walk(7.0f, 9.6f), walk(7.0f, 8.25f), walk(9.75f, 8.25f),
+            open(kDoors + "Door_Laundry", 9.75f, 8.2f),
+            walk(9.75f, 9.6f), walk(10.1f, 11.4f),
+            pick(item(7, "Towel"), 10.15f, 12.55f),
+            walk(9.75f, 11.0f), walk(9.75f, 9.3f), walk(9.75f, 8.25f), walk(17.75f, 8.25f),
+            open(kDoors + "Door_Baby", 17.75f, 8.1f),
+            walk(17.75f, 9.6f), walk(17.2f, 10.6f),
+            pick(item(7, "Duck"), 16.6f, 10.6f),
+            walk(17.6f, 11.4f),
+            pick(item(7, "Baby_Spot"), 18.6f, 12.45f),
+            walk(17.75f, 10.0f), walk(17.75f, 9.3f), walk(17.75f, 8.25f), walk(7.0f, 8.25f),
+            walk(7.0f, 9.6f), walk(7.0f, 11.2f),
+            pick(item(7, "Bath_Spot"), 6.9f, 12.55f),
+        }},
+        {8, {
+            // Lunch: the fridge, the cutting board, the pot onto the stove, a wait while it
+            // cooks, then the table.
+            open(kDoors + "Door_Kitchen_Hall", 9.95f, 3.75f),
+            walk(11.0f, 3.75f), walk(11.9f, 3.75f), walk(12.5f, 5.5f),
+            open("/House/Rooms/Kitchen/Furniture/Fridge", 13.975f, 5.8f),
+            pick(item(8, "Vegetables"), 13.975f, 6.0f),
+            walk(15.0f, 6.0f),
+            pick(item(8, "Board_Spot"), 15.5f, 6.1f),
+            walk(16.5f, 6.0f),
+            pick(item(8, "Pot"), 17.3f, 6.1f),
+            pick(item(8, "Stove_Spot"), 16.1f, 6.1f),
+            stay(item(8, "Cook_Zone"), 16.1f, 6.1f),
+            walk(15.6f, 5.0f),
+            pick(item(8, "Table_Spot"), 15.3f, 3.2f),
+        }},
     };
 }
 
