@@ -15,7 +15,7 @@ LINES = [
 def captions():
     c = "/Canvas/Captions"
     # Clear of the thumb buttons, with two lines of room: two cues may sound at once.
-    return node("Captions", (0, 270), (1000, 120), anchor=(0.5, 0), pivot=(0.5, 0.5),
+    return node("Captions", (0, 300), (1000, 120), anchor=(0.5, 0), pivot=(0.5, 0.5),
                 comps=[{"type": "Captions", "lines": [{"clip": k, "text": t} for k, t in LINES],
                         "box": c + "/Strip", "label": c + "/Strip/Words:Text"}],
                 children=[node("Strip", (0, 0), (1000, 120), active=False,
