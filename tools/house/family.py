@@ -8,7 +8,7 @@ daughter, daughter_school, mother, baby), the poses (SIT, HOLD, WAVE, LIE, CARRY
 
 A figure stands with its feet at the root and faces local +Z; its right side is +X."""
 from clips import write_clip
-from scene import box_collider, obj, part, shadow, write_prefab
+from scene import SHADOW_Y, box_collider, obj, part, shadow, write_prefab
 
 
 class Build:
@@ -156,7 +156,7 @@ def figure(name, height, top, legs_mat, hair, hair_style, skirt=None, head_scale
     sleeves = sleeves or top
     torso_len = b.shoulder - b.hip + 0.025 * h
     parts = [
-        shadow(b.torso_w * 2.4, 0.3 * h, (0, 0.014, 0.03 * h)),
+        shadow(b.torso_w * 2.4, 0.3 * h, (0, SHADOW_Y, 0.03 * h)),
         # The chest breathes: the idle clip scales it.
         obj("Torso", pos=(0, b.hip + 0.02 * h, 0), children=[
             capsule("Chest", (0, torso_len / 2 - 0.01 * h, 0), torso_len, b.torso_w / 2, b.torso_d / 2, top),
@@ -208,7 +208,7 @@ def baby():
             t["rotation"] = [-30, 0, s * 18]
             child["children"][1]["transform"]["rotation"] = [-35, 0, 0]
     fig["components"][0] = box_collider((0.35, 0.55, 0.45), (0, 0.27, 0.05))
-    fig["children"][0] = shadow(0.5, 0.55, (0, 0.014, 0.14))  # round her and her legs out in front
+    fig["children"][0] = shadow(0.5, 0.55, (0, SHADOW_Y, 0.14))  # round her and her legs out in front
     return fig
 
 

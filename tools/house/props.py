@@ -1,6 +1,6 @@
 """Furniture and props, one prefab each. A prop's root sits on the floor at the middle of its
 footprint with its front towards local +Z; its colliders are a few boxes on the root."""
-from scene import box_collider, obj, part, shadow, write_prefab
+from scene import SHADOW_Y, box_collider, obj, part, shadow, write_prefab
 
 PROPS = {}
 
@@ -34,7 +34,7 @@ def prop(name, parts, solids=(), comps=None, shade=True):
     lo, hi, top = footprint(parts)
     if shade and top > 0.1:
         w, d = hi[0] - lo[0], hi[1] - lo[1]
-        parts = [shadow(w + 0.5, d + 0.5, ((lo[0] + hi[0]) / 2, 0.014, (lo[1] + hi[1]) / 2))] + parts
+        parts = [shadow(w + 0.5, d + 0.5, ((lo[0] + hi[0]) / 2, SHADOW_Y, (lo[1] + hi[1]) / 2))] + parts
     PROPS[name] = obj(name, comps=c or None, children=parts)
 
 

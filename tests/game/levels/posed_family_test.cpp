@@ -1,11 +1,13 @@
-// The family as the cutscenes pose them: no limb of one person in another, none in the furniture,
-// the walls or the floor. Each body part stands for a capsule inside it (its longest axis, its
+// The family as the cutscenes pose them, still and at the far points of their idle motion: no limb
+// of one person in another, none in the furniture, the walls or the floor. Each body part stands for a capsule inside it (its longest axis, its
 // thinner half-width), each piece of the house for the box around its shape, so only a real
 // overlap deeper than the tolerance fails.
 #include <algorithm>
 #include <cmath>
 #include <sstream>
 
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene.h"
@@ -121,10 +123,15 @@ protected:
         }
     }
 
-    // The people under `root`, their parts as capsules; a blob shadow is no part.
-    void add_people(Object* root, std::vector<Person>& out) {
+    // The people under `root`, their parts as capsules; a blob shadow is no part. `phase`: where in
+    // its idle clip each one stands (0 to 1), or below 0 as posed, before any idle motion.
+    void add_people(Object* root, std::vector<Person>& out, double phase) {
         each_object(root->transform(), [&](Object* o) {
             if (o->tag != "Family") return;
+            if (auto* idle = o->GetComponent<Animation>(); idle && phase >= 0) {
+                idle->Play();
+                if (idle->current()) idle->advance(phase * idle->current()->length);
+            }
             Person p{o, {}};
             each_object(o->transform(), [&](Object* part) {
                 auto* r = part->GetComponent<MeshRenderer>();
@@ -174,23 +181,26 @@ TEST_F(PosedFamilyTest, NoOneIsInAnotherOrInTheHouseInAnyCutscene) {
     ASSERT_TRUE(gm);
     size_t posed = 0;
     const Level_Data& d = gm->level_data;
-    for (size_t i = 0; i < d.Levels.size(); ++i) {
-        if (!d.Levels[i]) continue;
-        // The level's own people are on through its cutscenes once play has begun, after the intro.
-        std::vector<Person> content;
-        add_people(d.Levels[i].get(), content);
-        check(content, "level " + std::to_string(i + 1) + " in play");
-        const auto& cuts = gm->cutscene_setting[i].Inner_CutScene;
-        for (size_t k = 0; k < cuts.size(); ++k) {
-            Object* cut = cuts[k].get();
-            if (!cut) continue;
-            std::vector<Person> people = k == 0 ? std::vector<Person>{} : content;
-            add_people(cut, people);
-            posed += people.size();
-            check(people, "level " + std::to_string(i + 1) + " cutscene " + cut->name);
+    // Still, then a head turned one way and the other, each a quarter of the way through its clip.
+    for (double phase : {-1.0, 0.25, 0.75})
+        for (size_t i = 0; i < d.Levels.size(); ++i) {
+            if (!d.Levels[i]) continue;
+            const std::string level = "level " + std::to_string(i + 1) + (phase < 0 ? "" : " at " + std::to_string(int(phase * 100)) + "% of the idle clip");
+            // The level's own people are on through its cutscenes once play has begun, after the intro.
+            std::vector<Person> content;
+            add_people(d.Levels[i].get(), content, phase);
+            check(content, level + " in play");
+            const auto& cuts = gm->cutscene_setting[i].Inner_CutScene;
+            for (size_t k = 0; k < cuts.size(); ++k) {
+                Object* cut = cuts[k].get();
+                if (!cut) continue;
+                std::vector<Person> people = k == 0 ? std::vector<Person>{} : content;
+                add_people(cut, people, phase);
+                posed += people.size();
+                check(people, level + " cutscene " + cut->name);
+            }
         }
-    }
-    EXPECT_GE(posed, 8u) << "the first levels' cutscenes pose the family";
+    EXPECT_GE(posed, 3 * 8u) << "the first levels' cutscenes pose the family";
 }
 
 // The check itself: a hand in a table and two heads in one place are found, a foot on the floor is not.
