@@ -33,6 +33,8 @@ Object* canvas_root(const std::string& name, int sort_order) {
     auto* canvas = root->AddComponent<Canvas>();
     canvas->overlay = true;
     canvas->sortOrder = sort_order;
+    // The whole reference area fits any screen, so three top banners fit side by side at 4:3.
+    canvas->scaleMode = CanvasScale::Shrink;
     return root;
 }
 
