@@ -124,8 +124,8 @@ def open_sash(width, height):
 def rain_on_glass(width, height):
     """Drops and runs on a pane, just inside it."""
     out = []
-    for i in range(7):
-        x = (i - 3) * width / 7.5
+    for i in range(5):
+        x = (i - 2) * width / 5.5
         y = height * (0.25 + 0.55 * ((i * 37) % 10) / 10)
         out.append(part("Run_%d" % i, (x, y, 0), (0.012, 0.12 + 0.04 * (i % 3), 0.004), "rain"))
         out.append(part("Drop_%d" % i, (x + 0.05, y - 0.2, 0), (0.025, 0.03, 0.004), "rain", "sphere"))
@@ -136,10 +136,11 @@ def rain_curtain(name, pos, width, depth, height=3.0):
     """Falling rain over a patch of ground: streaks that the `Rain_Fall` clip drops and lifts again."""
     streaks = []
     n = 0
-    for i in range(int(width / 0.9) + 1):
-        for k in range(int(depth / 0.9) + 1):
-            x = -width / 2 + i * 0.9 + (k % 2) * 0.45
-            z = -depth / 2 + k * 0.9
+    step = 1.2
+    for i in range(int(width / step) + 1):
+        for k in range(int(depth / step) + 1):
+            x = -width / 2 + i * step + (k % 2) * step / 2
+            z = -depth / 2 + k * step
             y = (((i * 7 + k * 3) % 5) / 5.0) * height
             streaks.append(part("Streak_%d" % n, (x, y, z), (0.012, 0.45, 0.012), "rain"))
             n += 1

@@ -43,10 +43,10 @@ def confetti(name, pos, width, depth, height=2.4):
     """Paper bits over an area that the `Confetti_Fall` clip drifts down, looping."""
     bits = []
     n = 0
-    for i in range(6):
-        for k in range(5):
-            x = -width / 2 + (i + 0.5) * width / 6 + 0.1 * (k % 2)
-            z = -depth / 2 + (k + 0.5) * depth / 5
+    for i in range(5):
+        for k in range(4):
+            x = -width / 2 + (i + 0.5) * width / 5 + 0.1 * (k % 2)
+            z = -depth / 2 + (k + 0.5) * depth / 4
             y = height * (((i * 3 + k * 7) % 9) / 9.0)
             bits.append(part("Bit_%d" % n, (x, y, z), (0.04, 0.005, 0.03), BALLOONS[n % 4], rot=(n * 37 % 90, n * 53 % 180, 0)))
             n += 1

@@ -88,7 +88,6 @@ def make():
         figure("father", "Father", (15.2, 0, 1.4), 150, sets=WAVE),
         figure("daughter", "Daughter", (13.0, 0, 1.3), 200, sets=WAVE),
         figure("mother", "Mother", (14.1, 0, 1.05), 180, sets=HOLD),
-        figure("baby", "Baby", (16.2, 0, 1.5), 200),
         obj("Sparkles", children=sparkles),
     ], flight([
         (0.0, (14.2, 1.6, 4.6), (14.1, 1.2, 0.5)),

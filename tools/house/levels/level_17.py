@@ -58,7 +58,6 @@ def make():
         obj("Cake", pos=CAKE_AT, children=pp.cake()),
         it.highlight("Fridge_Mark", (13.975, 0.01, 6.4), 0.8),
         it.highlight("Table_Mark", (TABLE_TOP[0], TABLE_TOP[1] + 0.005, TABLE_TOP[2]), 0.7),
-        figure("daughter", "Daughter", (14.1, 0, 10.9), 200),
     ], views([
         (0.0, (3.2, 4.4, 8.4), (1.6, 0.7, 11.2)),
         (2.4, (3.4, 3.6, 9.4), (0.6, 1.2, 10.2)),

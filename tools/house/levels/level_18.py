@@ -15,9 +15,16 @@ TOWELS_AT = (19.55, 0.9, 2.3)        # on the counter by the garden door
 MAT_SPOT = (18.6, 0, 0.8)
 
 
-def weather(name):
-    """Grey light, rain over the garden and on the two windows the level closes."""
+def weather(name, everywhere=True):
+    """Grey light and rain over the garden; `everywhere`: also by the house and on the two windows
+    the level closes (the intro shows the rain only where its first views look)."""
     wide, high = 1.6, 1.2
+    near = [
+        pc.rain_curtain("Rain_Patio", (16.5, 0, -2.0), 7.0, 2.4),
+        pc.rain_curtain("Rain_West", (-1.4, 0, 3.75), 1.6, 3.0),
+        obj("Rain_Living", pos=(0.08, LIVING_WINDOW[1], 3.75), rot=(0, 90, 0), children=pc.rain_on_glass(wide, high)),
+        obj("Rain_Kitchen", pos=(14.0, KITCHEN_WINDOW[1], 0.07), children=pc.rain_on_glass(wide, high)),
+    ] if everywhere else []
     return obj(name, children=[
         obj("Sky", comps=[
             {"type": "Light", "color": [0.82, 0.86, 0.95, 1], "intensity": 0.38},
@@ -25,11 +32,7 @@ def weather(name):
              "horizonColor": [0.68, 0.7, 0.74, 1], "groundColor": [0.34, 0.4, 0.32, 1], "fog": True,
              "fogColor": [0.66, 0.68, 0.72, 1], "fogStart": 12, "fogEnd": 70}], rot=(70, 30, 0)),
         pc.rain_curtain("Rain_Line", (15.0, 0, -7.0), 6.0, 4.0),
-        pc.rain_curtain("Rain_Patio", (16.5, 0, -2.0), 7.0, 2.4),
-        pc.rain_curtain("Rain_West", (-1.4, 0, 3.75), 1.6, 3.0),
-        obj("Rain_Living", pos=(0.08, LIVING_WINDOW[1], 3.75), rot=(0, 90, 0), children=pc.rain_on_glass(wide, high)),
-        obj("Rain_Kitchen", pos=(14.0, KITCHEN_WINDOW[1], 0.07), children=pc.rain_on_glass(wide, high)),
-    ])
+    ] + near)
 
 
 def make():
@@ -67,7 +70,7 @@ def make():
         it.marker("Ending_Spot", (12.0, 0.92, 5.5), 135),
     ]
     lv.cutscene("Intro", [
-        weather("Weather"),
+        weather("Weather", everywhere=False),
         obj("Living_Window", pos=(0.1, LIVING_WINDOW[1], LIVING_WINDOW[2]), rot=(0, 90, 0),
             children=pc.open_sash(1.5, 1.15)),
         obj("Kitchen_Window", pos=(14.0, KITCHEN_WINDOW[1], 0.1), children=pc.open_sash(1.5, 1.05)),
@@ -85,7 +88,6 @@ def make():
         figure("father", "Father", (3.05, sit_drop(1.8) + 0.02, 4.3), 0, sets=SIT),
         figure("daughter", "Daughter", (3.95, sit_drop(1.3) + 0.02, 4.45), 0, sets=SIT),  # short legs: nearer the front
         figure("mother", "Mother", (1.9, 0, 4.8), 110, sets=HOLD),
-        figure("baby", "Baby", (3.5, 0.49, 4.25), 0),
     ], flight([
         (0.0, (3.5, 1.6, 6.6), (3.3, 0.8, 4.3)),
         (3.0, (2.6, 1.5, 6.2), (3.4, 0.8, 4.2)),
