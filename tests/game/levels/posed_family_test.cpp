@@ -1,7 +1,7 @@
 // The family as the cutscenes pose them, still and at the far points of their idle motion: no limb
-// of one person in another, none in the furniture, the walls or the floor. Each body part stands for a capsule inside it (its longest axis, its
-// thinner half-width), each piece of the house for the box around its shape, so only a real
-// overlap deeper than the tolerance fails.
+// of one person in another, none in the furniture, the walls or the floor. Each body part stands
+// for a capsule inside it (its longest axis, its thinner half-width), each piece of the house for
+// the box around its shape, so only a real overlap deeper than the tolerance fails.
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -185,7 +185,8 @@ TEST_F(PosedFamilyTest, NoOneIsInAnotherOrInTheHouseInAnyCutscene) {
     for (double phase : {-1.0, 0.25, 0.75})
         for (size_t i = 0; i < d.Levels.size(); ++i) {
             if (!d.Levels[i]) continue;
-            const std::string level = "level " + std::to_string(i + 1) + (phase < 0 ? "" : " at " + std::to_string(int(phase * 100)) + "% of the idle clip");
+            std::string level = "level " + std::to_string(i + 1);
+            if (phase >= 0) level += " at " + std::to_string(int(phase * 100)) + "% of the idle clip";
             // The level's own people are on through its cutscenes once play has begun, after the intro.
             std::vector<Person> content;
             add_people(d.Levels[i].get(), content, phase);
