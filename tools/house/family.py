@@ -234,6 +234,9 @@ def write_all():
                                            head_scale=1.25, skirt="Daughter_material_home"))
     write_prefab("family/daughter_school", figure("Daughter", 1.3, "Daughter_material_school", "trousers", "hair_brown",
                                                   "ponytail", head_scale=1.25, skirt="Daughter_material_school"))
-    write_prefab("family/mother", figure("Mother", 1.7, "Mother_material", "skin", "hair_brown", "long",
-                                         skirt="Mother_material", sleeves="Mother_Arm_material"))
+    # Her skin is the arm's material, which each family tints: face, hands and legs match the
+    # first-person arm.
+    write_prefab("family/mother", figure("Mother", 1.7, "Mother_material", "Mother_Arm_material", "hair_brown", "long",
+                                         skirt="Mother_material", sleeves="Mother_Arm_material",
+                                         skin="Mother_Arm_material"))
     write_prefab("family/baby", baby())
