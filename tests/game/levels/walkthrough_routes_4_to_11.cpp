@@ -106,6 +106,33 @@ std::vector<Route> routes_4_to_11() {
             walk(15.6f, 5.0f),
             pick(item(8, "Table_Spot"), 15.3f, 3.2f),
         }},
+        {9, {
+            // Dishes: three plates from the table, the sink, the rack.
+            open(kDoors + "Door_Kitchen_Corridor", 12.5f, 8.45f),
+            walk(12.5f, 7.0f), walk(12.5f, 5.0f),
+            pick(item(9, "Plate_3"), 12.5f, 3.2f),
+            walk(12.5f, 5.0f), walk(15.6f, 5.0f),
+            pick(item(9, "Plate_1"), 15.5f, 3.0f),
+            pick(item(9, "Plate_2"), 15.5f, 3.4f),
+            walk(17.5f, 4.5f),
+            pick(item(9, "Sink_Spot"), 18.7f, 4.5f),
+            pick(item(9, "Rack_Spot"), 18.7f, 3.35f),
+        }},
+        {10, {
+            // Take out the trash: the bathroom bin, the kitchen bin, out of the garden door to the
+            // big bin.
+            open(kDoors + "Door_Bathroom", 7.0f, 8.15f),
+            walk(7.0f, 9.6f), walk(7.2f, 11.4f),
+            pick(item(10, "Bathroom_Bag"), 7.3f, 12.55f),
+            walk(7.0f, 11.0f), walk(7.0f, 9.6f), walk(7.0f, 8.25f), walk(12.5f, 8.25f),
+            open(kDoors + "Door_Kitchen_Corridor", 12.5f, 8.45f),
+            walk(12.5f, 7.0f), walk(12.5f, 6.2f), walk(16.5f, 5.6f), walk(18.0f, 2.2f),
+            pick(item(10, "Kitchen_Bag"), 18.6f, 1.05f),
+            walk(18.0f, 1.3f),
+            open(kDoors + "Garden_Door", 18.0f, 0.95f),
+            walk(18.0f, -0.8f),
+            pick(item(10, "Outdoor_Spot"), 20.0f, -1.2f),
+        }},
     };
 }
 
