@@ -28,13 +28,21 @@ std::optional<std::filesystem::path> find_game_data(const std::filesystem::path&
     return std::nullopt;
 }
 
-std::vector<std::filesystem::path> built_in_game_data() {
+std::filesystem::path program_folder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+std::vector<std::filesystem::path> built_in_game_data(const std::filesystem::path& program) {
     std::vector<std::filesystem::path> out;
-#ifdef HOMEDAY_SOURCE_ASSETS
-    out.emplace_back(HOMEDAY_SOURCE_ASSETS);
+    if (program.empty()) return out;
+    std::error_code ec;
+#if defined(HOMEDAY_BUILD_DIR) && defined(HOMEDAY_SOURCE_ASSETS)
+    if (std::filesystem::equivalent(program, HOMEDAY_BUILD_DIR, ec)) out.emplace_back(HOMEDAY_SOURCE_ASSETS);
 #endif
 #ifdef HOMEDAY_INSTALLED_ASSETS
-    out.emplace_back(HOMEDAY_INSTALLED_ASSETS);
+    out.push_back((program / HOMEDAY_INSTALLED_ASSETS).lexically_normal());
 #endif
     return out;
 }

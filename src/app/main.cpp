@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     if (!register_all_types()) return 2;
 
     std::string why;
-    auto assets = find_game_data(o.assets, built_in_game_data(), &why);
+    auto assets = find_game_data(o.assets, built_in_game_data(program_folder()), &why);
     if (!assets) return fail(why);
 
     // A script without --data-dir plays a fresh installation in a folder removed at exit.

@@ -138,6 +138,7 @@ const std::vector<Component*>& Engine::active_snapshot() {
 }
 
 void Engine::end_frame() {
+    const bool destroying = !pending_destroy_.empty() || !pending_component_destroy_.empty();
     // Destruction may queue more (OnDestroy destroying others): run until none is left.
     while (!pending_destroy_.empty() || !pending_component_destroy_.empty()) {
         auto comps = std::move(pending_component_destroy_);
@@ -157,7 +158,10 @@ void Engine::end_frame() {
     }
     std::erase(components_, nullptr);
     std::erase(unstarted_, nullptr);
-    scenes_->end_of_frame();
+    const bool replaced = scenes_->end_of_frame();
+    // The laid-out UI points at objects: after any died, lay it out again, so what reads it
+    // before the next frame's layout (the advert overlay) never meets a dead one.
+    if (destroying || replaced) ui_->layout();
     prefs_->commit();
     for (auto& hook : end_of_frame_hooks) hook();
 }
@@ -256,6 +260,7 @@ void Engine::destroy_now(const std::vector<Object*>& roots) {
     std::erase_if(pending_component_destroy_, gone);
     std::replace_if(components_.begin(), components_.end(), gone, nullptr);
     std::replace_if(unstarted_.begin(), unstarted_.end(), gone, nullptr);
+    ui_->clear_layout();
     std::erase_if(objects_, [&](const std::unique_ptr<Object>& p) { return dying.count(p.get()) != 0; });
 }
 

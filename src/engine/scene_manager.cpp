@@ -66,24 +66,25 @@ std::vector<std::string> SceneManager::load_now(const std::string& name) {
     return last_errors_;
 }
 
-void SceneManager::end_of_frame() {
+bool SceneManager::end_of_frame() {
     if (!pending_name_.empty()) {
         std::string name = std::move(pending_name_);
         pending_name_.clear();
         activate(read_scene(name, scene_path(name), prefab_dir()));
-        return;
+        return true;
     }
     // Only the oldest background load may activate, as loads queue behind each other.
-    if (async_.empty()) return;
+    if (async_.empty()) return false;
     auto& load = async_.front();
-    if (!load->allowSceneActivation) return;
-    if (!load->parsed_ && !wait_for_parse) return;
+    if (!load->allowSceneActivation) return false;
+    if (!load->parsed_ && !wait_for_parse) return false;
     SceneFile f = load->parsing_.get();
     load->done_ = true;
     load->failed_ = f.unreadable;
     auto keep = load;
     async_.erase(async_.begin());
     activate(std::move(f));
+    return true;
 }
 
 void SceneManager::activate(SceneFile file) {

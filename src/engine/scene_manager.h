@@ -50,7 +50,7 @@ public:
     bool wait_for_parse = false;
 
     // Step 8 of the frame: activate a pending load.
-    void end_of_frame();
+    bool end_of_frame();  // true when it activated a scene
     // Problems of the last scene activated.
     const std::vector<std::string>& last_errors() const { return last_errors_; }
 

@@ -97,5 +97,18 @@ TEST(GameData, AssetsOptionFirstThenTheBuiltInPlacesInOrder) {
     EXPECT_NE(why.find("pass --assets DIR"), std::string::npos) << why;
 }
 
+// Installed, the program finds the data beside its bin/ folder wherever the tree was moved, and
+// never the source tree; from its build folder it finds the source tree's first.
+TEST(GameData, TheBuiltInPlacesFollowTheProgram) {
+    auto moved = built_in_game_data("/opt/elsewhere/bin");
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved[0], std::filesystem::path("/opt/elsewhere/share/homeday"));
+    auto built = built_in_game_data(HOMEDAY_BUILD_DIR);
+    ASSERT_EQ(built.size(), 2u);
+    EXPECT_EQ(built[0], std::filesystem::path(HOMEDAY_SOURCE_ASSETS));
+    EXPECT_TRUE(built_in_game_data({}).empty());
+    EXPECT_FALSE(program_folder().empty());
+}
+
 }  // namespace
 }  // namespace hd

@@ -14,7 +14,6 @@ write_all = _pictures.write_all
 
 def button(w, h, r=None):
     """A raised button: a lit face over a darker lip along the bottom edge."""
-    r = min(h / 2, 40) if r is None else r
     return _pictures.drawn("menu_btn_%dx%d" % (w, h), w, h, lambda c: shapes.raised_button(c, w, h, r, 0.66, 0.9, (0.04, 0.96, 0.34)))
 
 

@@ -42,7 +42,6 @@ write_all = _pictures.write_all
 
 def button(w, h, r=None):
     """A raised button: a lit face over a darker lip, with a soft shine across the top."""
-    r = min(h / 2, 40) if r is None else r
     return _pictures.drawn("hud_btn_%dx%d" % (w, h), w, h, lambda c: shapes.raised_button(c, w, h, r, 0.62, 0.88, (0.05, 0.95, 0.36)))
 
 

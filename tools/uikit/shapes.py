@@ -7,7 +7,9 @@ WHITE = (1, 1, 1)
 
 def raised_button(c, w, h, r, lip_grey, face_low, shine):
     """A lit face over a darker lip along the bottom edge, with a shine across the top; `shine`
-    is its (left, right, lower) edges as fractions of the button."""
+    is its (left, right, lower) edges as fractions of the button. `r` None: rounded to at most
+    40 pixels."""
+    r = min(h / 2, 40) if r is None else r
     lip = max(8, round(h * 0.09))
     c.rrect(0, 0, w, h, r, (lip_grey,) * 3)
     c.rrect(0, 0, w, h - lip, r, lambda x, y: mix(WHITE, (face_low,) * 3, y / h))

@@ -41,6 +41,8 @@ public:
     // Rebuilds the draw list from the enabled canvases.
     void layout();
     const std::vector<UiNode>& nodes() const { return nodes_; }
+    // Drops the draw list, whose entries point at objects that are being destroyed.
+    void clear_layout() { nodes_.clear(); }
 
     // The topmost visible raycast target under p (laid out afresh), or null.
     Object* hit_test(Vec2 p);

@@ -65,7 +65,9 @@ TEST(SoundCache, ADamagedOrStaleFileIsNotRead) {
         std::vector<float> got;
         const bool read = cache.read("s", recipe, got);
         EXPECT_EQ(read, std::string(c.what) == "intact") << c.what;
-        if (read) EXPECT_EQ(got, samples);
+        if (read) {
+            EXPECT_EQ(got, samples);
+        }
     }
     // Another recipe under the same name is another file.
     cache.write("s", recipe, samples);

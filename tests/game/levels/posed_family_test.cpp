@@ -132,7 +132,7 @@ protected:
                 idle->Play();
                 if (idle->current()) idle->advance(phase * idle->current()->length);
             }
-            Person p{o, {}};
+            Person p{o, {}, {}, {}};
             each_object(o->transform(), [&](Object* part) {
                 auto* r = part->GetComponent<MeshRenderer>();
                 if (!r || !drawn_solid(*r) || !part->activeSelf()) return;

@@ -182,7 +182,9 @@ TEST_F(MenuPanels, AMissingPanelEndsAGuardedOperationWithAnInformationLine) {
     menu.Setting_Function(true);
     ASSERT_TRUE(log.contains("MenuScript.Setting_Function: ui.Setting_Panel"));
     for (auto& l : log.lines())
-        if (l.text.find("Setting_Function") != std::string::npos) EXPECT_EQ(l.level, LogLevel::Info);
+        if (l.text.find("Setting_Function") != std::string::npos) {
+            EXPECT_EQ(l.level, LogLevel::Info);
+        }
     EXPECT_TRUE(shown("mainmenu_Panel")) << "the steps after the failure do not run";
 }
 
