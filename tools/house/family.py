@@ -55,12 +55,38 @@ WAVE = _rot(("Arm_R", (0, 0, 140)), ("Arm_R/Elbow", (0, 0, 25)))
 # Both hands held out in front, as to take something.
 HOLD = _rot(("Arm_L", (-45, 0, -4)), ("Arm_R", (-45, 0, 4)), ("Arm_L/Elbow", (-40, 0, 0)), ("Arm_R/Elbow", (-40, 0, 0)))
 # Forearms level in front of the waist, as to carry a basket or a box.
-CARRY = _rot(("Arm_L", (-25, 0, -8)), ("Arm_R", (-25, 0, 8)), ("Arm_L/Elbow", (-70, 0, 0)), ("Arm_R/Elbow", (-70, 0, 0)))
+CARRY = _rot(("Arm_L", (-15, 0, -8)), ("Arm_R", (-15, 0, 8)), ("Arm_L/Elbow", (-65, 0, 0)), ("Arm_R/Elbow", (-65, 0, 0)))
 # On the back: the figure is rotated (-90, heading, 0) and raised by `lie_lift`; the arms rest at the
 # sides, the head nods onto a pillow and the feet relax.
 LIE = {"Shadow": {"active": False}}  # the bed's own shadow lies under him
 LIE.update(_rot(("Arm_L", (0, 0, -8)), ("Arm_R", (0, 0, 8)), ("Head", (40, 0, 0)),
            ("Leg_L", (0, 0, -3)), ("Leg_R", (0, 0, 3)), ("Leg_L/Knee/Foot", (40, 0, 0)), ("Leg_R/Knee/Foot", (40, 0, 0))))
+
+
+def _euler(v, deg):
+    """`v` turned as the engine turns by Euler angles: about Z, then X, then Y."""
+    import math
+    x, y, z = v
+    rx, ry, rz = (math.radians(a) for a in deg)
+    x, y = x * math.cos(rz) - y * math.sin(rz), x * math.sin(rz) + y * math.cos(rz)
+    y, z = y * math.cos(rx) - z * math.sin(rx), y * math.sin(rx) + z * math.cos(rx)
+    x, z = x * math.cos(ry) + z * math.sin(ry), -x * math.sin(ry) + z * math.cos(ry)
+    return (x, y, z)
+
+
+def hands_at(height, sets, head_scale=1.0):
+    """Where the palms of a figure of `height` meet in a pose (HOLD, CARRY, ...), in the figure's own
+    space: a level puts what is carried there, as a child of the figure's instance."""
+    b = Build(height, head_scale)
+    points = []
+    for side, s in (("L", -1), ("R", 1)):
+        arm = sets.get("Arm_" + side, {}).get("transform", {}).get("rotation", [0, 0, 5 * s])
+        elbow = sets.get("Arm_" + side + "/Elbow", {}).get("transform", {}).get("rotation", [0, 0, 0])
+        palm = _euler((0, -b.forearm - 0.05 * height * 0.45, 0), elbow)
+        at_elbow = (palm[0], palm[1] - b.upper_arm, palm[2])
+        x, y, z = _euler(at_elbow, arm)
+        points.append((x + s * (b.torso_w / 2 + b.r_arm * 0.8), y + b.shoulder - 0.02 * height, z))
+    return tuple(round((p + q) / 2, 3) for p, q in zip(*points))
 
 
 def pose(*poses):
