@@ -37,10 +37,10 @@ def make():
     ], [(0.3, "Door_Bell_Sound_Play"), (1.5, "Door_Bell_Sound_Play")]))
     lv.cutscene("Ending", [
         figure("daughter", "Daughter", (9.95, 0, 6.55), 135, sets=WAVE),
-        figure("father", "Father", (10.3, 0, 4.45), 320),
+        figure("father", "Father", (10.45, 0, 3.7), 330),
         figure("baby", "Baby", (9.3, 0, 6.35), 120),
     ], tour([
         (2.6, (8.6, 1.65, 3.2), (10.6, 0.9, 5.7), (8.8, 1.55, 3.6), (10.6, 0.9, 5.7)),
-        (2.4, (9.6, 1.3, 4.3), (10.75, 0.9, 5.6), (9.7, 1.35, 4.6), (10.75, 0.9, 5.6)),
+        (2.4, (8.75, 1.35, 4.8), (10.75, 0.9, 5.6), (8.85, 1.35, 5.0), (10.75, 0.9, 5.6)),
     ], [(0.3, "Door_Bell_Sound_Play"), (2.8, "BabyHappy_Sound_Play")] + closing(4.9)))
     return lv
