@@ -9,6 +9,7 @@ namespace hd::desktop {
 
 FramePacer::FramePacer(double max_fps) : period_(1.0 / max_fps) {
     if (const char* f = std::getenv("HOMEDAY_FRAME_STATS"); f && *f) stats_ = std::fopen(f, "w");
+    if (const char* f = std::getenv("HOMEDAY_FIXED_STEP"); f && *f) fixed_step_ = true;
 }
 
 FramePacer::~FramePacer() {
@@ -24,7 +25,7 @@ FramePacer::~FramePacer() {
 
 double FramePacer::begin_frame() {
     frame_start_ = Clock::now();
-    double dt = first_ ? period_ : std::chrono::duration<double>(frame_start_ - last_start_).count();
+    double dt = first_ || fixed_step_ ? period_ : std::chrono::duration<double>(frame_start_ - last_start_).count();
     first_ = false;
     last_start_ = frame_start_;
     return std::clamp(dt, 0.0, 0.1);

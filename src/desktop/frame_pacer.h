@@ -13,7 +13,10 @@ public:
     explicit FramePacer(double max_fps = 60);
     ~FramePacer();
 
-    double begin_frame();  // real seconds since the previous frame began, at most 0.1
+    // Real seconds since the previous frame began, at most 0.1; with HOMEDAY_FIXED_STEP set,
+    // always one frame's share, so that a run shows the same frames whatever the machine's load
+    // (for comparing screenshots of two builds).
+    double begin_frame();
     void end_frame(bool drawn = true);  // sleeps out the rest of the frame's share
 
     // With HOMEDAY_FRAME_STATS=FILE set, each frame's work in milliseconds goes to FILE ("frame
@@ -25,6 +28,7 @@ private:
     double period_;
     Clock::time_point frame_start_{}, last_start_{};
     bool first_ = true;
+    bool fixed_step_ = false;
     bool first_shown_ = false;
     long frames_ = 0, drawn_ = 0;
     std::FILE* stats_ = nullptr;
