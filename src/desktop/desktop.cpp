@@ -68,6 +68,7 @@ struct DesktopFrontEnd::Parts {
         if (!drawn) return;
         scene.submit(engine);
         ui.submit();
+        pacer.count_ui_draws(ui.draws(), ui.draws_in_order());
         shown_signature = sig;
         redraw = false;
         ++frames_drawn;

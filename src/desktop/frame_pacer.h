@@ -2,6 +2,7 @@
 // Keeps the loop at most at 60 frames a second, so an idle menu does not burn a core even where
 // vsync is missing (virtual displays), and measures the work of each frame.
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -23,6 +24,9 @@ public:
     // MS", with "still" after it when nothing had changed to draw), after a first line with the
     // wall clock of the first frame shown (nanoseconds since the epoch); at the end "drawn D of F".
     void first_frame_shown();
+    // The UI's draw calls of a drawn frame and how many they were before batching, for the means
+    // at the end ("ui draws N a frame, M in layout order").
+    void count_ui_draws(std::size_t n, std::size_t in_order) { ui_draws_ += long(n), ui_draws_in_order_ += long(in_order); }
 
 private:
     double period_;
@@ -30,7 +34,7 @@ private:
     bool first_ = true;
     bool fixed_step_ = false;
     bool first_shown_ = false;
-    long frames_ = 0, drawn_ = 0;
+    long frames_ = 0, drawn_ = 0, ui_draws_ = 0, ui_draws_in_order_ = 0;
     std::FILE* stats_ = nullptr;
 };
 

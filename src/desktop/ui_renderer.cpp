@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string_view>
 
 #include "engine/assets.h"
@@ -65,17 +66,63 @@ UiRenderer::~UiRenderer() {
     glDeleteVertexArrays(1, &vao_);
 }
 
-void UiRenderer::close_batch() {
-    if (verts_.size() == batch_start_) return;
-    batches_.push_back({batch_texture_, batch_clip_, GLsizei(batch_start_), GLsizei(verts_.size() - batch_start_)});
-    batch_start_ = verts_.size();
+namespace {
+// How many draws back a piece may move; the layout's own order rarely gains from more.
+constexpr std::size_t kLookBack = 24;
+bool overlap(float a0, float a1, float b0, float b1) { return a0 < b1 && b0 < a1; }
+constexpr float kInf = std::numeric_limits<float>::infinity();
+}  // namespace
+
+void UiRenderer::vertex(const V& v) {
+    piece_.push_back(v);
+    piece_box_ = {std::min(piece_box_.x0, v.x), std::min(piece_box_.y0, v.y), std::max(piece_box_.x1, v.x),
+                  std::max(piece_box_.y1, v.y)};
+}
+
+void UiRenderer::end_piece() {
+    if (piece_.empty()) return;
+    if (draws_in_order_ == 0 || piece_texture_ != placed_texture_ || !(piece_clip_ == placed_clip_)) ++draws_in_order_;
+    placed_texture_ = piece_texture_;
+    placed_clip_ = piece_clip_;
+    // The scissor box bounds what the piece can touch as well.
+    const Rect c = piece_clip_;
+    const Box b{std::max(piece_box_.x0, std::floor(c.x)), std::max(piece_box_.y0, std::floor(c.y)),
+                std::min(piece_box_.x1, std::ceil(c.x + c.w)), std::min(piece_box_.y1, std::ceil(c.y + c.h))};
+    auto touches = [&](const Box& o) { return overlap(b.x0, b.x1, o.x0, o.x1) && overlap(b.y0, b.y1, o.y0, o.y1); };
+    Run* into = nullptr;
+    // Back through the draws: the latest one of this texture and clip takes it, unless a draw
+    // after that one covers a pixel of it, since moving it before that draw would change the
+    // order of their blending.
+    for (std::size_t i = run_count_, looked = 0; i-- > 0 && looked < kLookBack; ++looked) {
+        Run& r = runs_[i];
+        if (r.texture == piece_texture_ && r.clip == piece_clip_) {
+            into = &r;
+            break;
+        }
+        if (touches(r.bounds) && std::any_of(r.boxes.begin(), r.boxes.end(), touches)) break;
+    }
+    if (!into) {
+        if (run_count_ == runs_.size()) runs_.emplace_back();
+        into = &runs_[run_count_++];
+        into->texture = piece_texture_;
+        into->clip = piece_clip_;
+        into->bounds = b;
+        into->verts.clear();
+        into->boxes.clear();
+    }
+    into->verts.insert(into->verts.end(), piece_.begin(), piece_.end());
+    into->boxes.push_back(b);
+    into->bounds = {std::min(into->bounds.x0, b.x0), std::min(into->bounds.y0, b.y0), std::max(into->bounds.x1, b.x1),
+                    std::max(into->bounds.y1, b.y1)};
+    piece_.clear();
+    piece_box_ = {kInf, kInf, -kInf, -kInf};
 }
 
 void UiRenderer::use(GLuint texture, Rect clip) {
-    if (texture != batch_texture_ || !(clip == batch_clip_)) {
-        close_batch();
-        batch_texture_ = texture;
-        batch_clip_ = clip;
+    if (texture != piece_texture_ || !(clip == piece_clip_)) {
+        end_piece();
+        piece_texture_ = texture;
+        piece_clip_ = clip;
     }
 }
 
@@ -83,7 +130,7 @@ void UiRenderer::quad(Rect r, float u0, float v0, float u1, float v1, Color c) {
     const float x0 = r.x, y0 = r.y, x1 = r.x + r.w, y1 = r.y + r.h;  // y0 the bottom edge
     V a{x0, y1, u0, v0, c.r, c.g, c.b, c.a}, b{x1, y1, u1, v0, c.r, c.g, c.b, c.a};
     V d{x0, y0, u0, v1, c.r, c.g, c.b, c.a}, e{x1, y0, u1, v1, c.r, c.g, c.b, c.a};
-    verts_.insert(verts_.end(), {a, b, e, a, e, d});
+    for (const V& v : {a, b, e, a, e, d}) vertex(v);
 }
 
 UiRenderer::WidgetState UiRenderer::state_of(const UiSystem& ui, const UiNode& n) {
@@ -149,9 +196,9 @@ void UiRenderer::image(Engine& engine, const UiNode& n, const Image& img, float 
                 auto vert = [&](Vec2 o) {
                     return V{ctr.x + o.x * r.w, ctr.y + o.y * r.h, o.x + 0.5f, 0.5f - o.y, c.r, c.g, c.b, c.a};
                 };
-                verts_.push_back(vert({0, 0}));
-                verts_.push_back(vert(p));
-                verts_.push_back(vert(q));
+                vertex(vert({0, 0}));
+                vertex(vert(p));
+                vertex(vert(q));
             }
             break;
         }
@@ -189,9 +236,12 @@ void UiRenderer::prepare(Engine& engine, int width, int height) {
     height_ = height;
     verts_.clear();
     batches_.clear();
-    batch_start_ = 0;
-    batch_texture_ = 0;
-    batch_clip_ = {};
+    run_count_ = 0;
+    draws_in_order_ = 0;
+    piece_.clear();
+    piece_box_ = {kInf, kInf, -kInf, -kInf};
+    piece_texture_ = 0;
+    piece_clip_ = {};
     if (!ok_) return;
     for (const UiNode& n : engine.ui().nodes()) {
         if (!n.graphic || n.clip.w <= 0 || n.clip.h <= 0) continue;
@@ -202,8 +252,13 @@ void UiRenderer::prepare(Engine& engine, int width, int height) {
             if (state_of(engine.ui(), n) == WidgetState::Focused) focus_ring(n, alpha);
         }
         else if (auto* t = dynamic_cast<const Text*>(n.graphic)) text(n, *t, alpha);
+        end_piece();
     }
-    close_batch();
+    for (std::size_t i = 0; i < run_count_; ++i) {
+        const Run& r = runs_[i];
+        batches_.push_back({r.texture, r.clip, GLsizei(verts_.size()), GLsizei(r.verts.size())});
+        verts_.insert(verts_.end(), r.verts.begin(), r.verts.end());
+    }
 }
 
 std::size_t UiRenderer::signature() const {

@@ -1,6 +1,8 @@
 #pragma once
 // Draws the UI's laid-out elements in their draw order: images (colour, picture, fill amount)
-// and text labels, faded by their opacity groups and clipped by their scroll views.
+// and text labels, faded by their opacity groups and clipped by their scroll views. Quads of one
+// texture and clip go out as one draw; a quad joins an earlier draw of its texture when nothing
+// drawn in between covers any of its pixels, so the pixels are those of drawing in order.
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -37,10 +39,15 @@ public:
     // Draws the prepared quads over what is in the framebuffer.
     void submit();
     GlyphCache& glyphs() { return glyphs_; }
+    std::size_t draws() const { return batches_.size(); }  // draw calls of the prepared frame
+    std::size_t draws_in_order() const { return draws_in_order_; }  // the same, were none moved
 
 private:
     struct V { float x, y, u, v, r, g, b, a; };
+    struct Box { float x0, y0, x1, y1; };  // screen pixels, min and max corners
     struct Batch { GLuint texture; Rect clip; GLsizei first, count; };
+    // A batch while the frame is laid out: its quads, and the boxes they cover.
+    struct Run { GLuint texture; Rect clip; Box bounds; std::vector<V> verts; std::vector<Box> boxes; };
     enum class WidgetState { Normal, Hovered, Focused, Pressed };
     static WidgetState state_of(const UiSystem& ui, const UiNode& n);
     void image(Engine& e, const UiNode& n, const Image& img, float alpha, WidgetState state);
@@ -48,7 +55,8 @@ private:
     void text(const UiNode& n, const Text& t, float alpha);
     void quad(Rect r, float u0, float v0, float u1, float v1, Color c);  // v0 at the rect's top
     void use(GLuint texture, Rect clip);
-    void close_batch();
+    void end_piece();  // places the quads since the last use() in a run
+    void vertex(const V& v);
 
     GlTextures& textures_;
     GlyphCache glyphs_;
@@ -56,11 +64,17 @@ private:
     GLuint vao_ = 0, vbo_ = 0;
     bool ok_ = false;
     int width_ = 0, height_ = 0;
-    std::vector<V> verts_;      // this frame's quads, in draw order
-    std::vector<Batch> batches_;  // runs of them with one texture and one clip
-    size_t batch_start_ = 0;
-    GLuint batch_texture_ = 0;
-    Rect batch_clip_{};
+    std::vector<V> verts_;        // this frame's quads, batch after batch
+    std::vector<Batch> batches_;  // ranges of them with one texture and one clip
+    std::vector<Run> runs_;       // kept between frames for their memory; the first run_count_ in use
+    std::size_t run_count_ = 0;
+    std::vector<V> piece_;        // quads of one element with one texture, not yet placed
+    Box piece_box_{};
+    GLuint piece_texture_ = 0;
+    Rect piece_clip_{};
+    std::size_t draws_in_order_ = 0;
+    GLuint placed_texture_ = 0;
+    Rect placed_clip_{};
     std::unordered_set<std::string> missing_pictures_;
 };
 
