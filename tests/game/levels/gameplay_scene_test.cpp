@@ -44,7 +44,7 @@ TEST_F(GameplaySceneTest, EveryDesignedLevelHasItsData) {
     GameManager& gm = started();
     const Level_Data& d = gm.level_data;
     const size_t n = d.L_info.size();
-    ASSERT_GE(n, 3u);
+    ASSERT_EQ(n, 20u) << "every level the menu offers is designed";
     EXPECT_EQ(d.Level_CutScene.size(), n);
     EXPECT_EQ(d.Levels.size(), n);
     EXPECT_EQ(d.Levels_Position.size(), n);
@@ -53,7 +53,6 @@ TEST_F(GameplaySceneTest, EveryDesignedLevelHasItsData) {
     EXPECT_EQ(gm.door_setting.size(), n);
     for (size_t i = 0; i < n; ++i) {
         SCOPED_TRACE("level index " + std::to_string(i));
-        if (d.L_info[i].empty() && !d.Levels[i]) continue;  // a number not designed yet: an empty entry
         EXPECT_GT(d.Level_Time[i], 60.f);
         ASSERT_TRUE(d.Levels[i] && d.Level_CutScene[i] && d.Levels_Position[i]);
         EXPECT_FALSE(d.Levels[i]->activeSelf()) << "a level's content waits for its intro";
