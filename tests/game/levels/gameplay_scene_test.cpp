@@ -53,6 +53,7 @@ TEST_F(GameplaySceneTest, EveryDesignedLevelHasItsData) {
     EXPECT_EQ(gm.door_setting.size(), n);
     for (size_t i = 0; i < n; ++i) {
         SCOPED_TRACE("level index " + std::to_string(i));
+        EXPECT_FALSE(d.L_info[i].empty());
         EXPECT_GT(d.Level_Time[i], 60.f);
         ASSERT_TRUE(d.Levels[i] && d.Level_CutScene[i] && d.Levels_Position[i]);
         EXPECT_FALSE(d.Levels[i]->activeSelf()) << "a level's content waits for its intro";
