@@ -2,6 +2,7 @@
 // bot walks the level's route, presses the door and pick buttons as they show, and the level
 // ends on the complete panel with the reward paid and the next level open.
 #include "engine/input/device_input.h"
+#include "engine/log.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/button.h"
 #include "game/levels/house_scene.h"
@@ -33,6 +34,7 @@ TEST_P(LevelWalkthrough, FinishesWellInsideTheTimeLimit) {
     if (level > 0) Prefab_Data::GamePlay_Demo1_Set(3);
     const int coins = Prefab_Data::Get_Coin();
 
+    LogCapture log;
     auto problems = load(level);
     for (auto& p : problems) ADD_FAILURE() << p;
     frames(1);
