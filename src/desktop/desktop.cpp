@@ -1,6 +1,7 @@
 #include "desktop.h"
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 #include <malloc.h>
@@ -25,6 +26,14 @@
 #include "window.h"
 
 namespace hd::desktop {
+
+namespace {
+double thread_cpu_ms() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
+}
+}  // namespace
 
 // Everything that lives while the window is open, torn down before the window and its context.
 struct DesktopFrontEnd::Parts {
@@ -60,7 +69,9 @@ struct DesktopFrontEnd::Parts {
     // Draws the frame unless it would show exactly what the window shows already: a still
     // screen then costs neither the rasteriser's work nor a swap.
     void draw() {
+        const double cpu0 = thread_cpu_ms();
         scene.prepare(engine, width, height);
+        pacer.count_scene_prepare(thread_cpu_ms() - cpu0);
         ui.prepare(engine, width, height);
         const std::size_t sig = scene.signature() * 31 ^ ui.signature() ^ std::size_t(textures.uploads()) << 40;
         drawn = redraw || !options.screenshot.empty() || shot_requested || sig != shown_signature;

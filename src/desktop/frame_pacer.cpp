@@ -15,6 +15,7 @@ FramePacer::FramePacer(double max_fps) : period_(1.0 / max_fps) {
 FramePacer::~FramePacer() {
     if (!stats_) return;
     std::fprintf(stats_, "drawn %ld of %ld\n", drawn_, frames_);
+    if (frames_) std::fprintf(stats_, "scene prepare %.3f ms a frame\n", scene_prepare_ms_ / double(frames_));
     if (drawn_)
         std::fprintf(stats_, "ui draws %.1f a frame, %.1f in layout order\n", double(ui_draws_) / double(drawn_),
                      double(ui_draws_in_order_) / double(drawn_));

@@ -27,6 +27,9 @@ public:
     // The UI's draw calls of a drawn frame and how many they were before batching, for the means
     // at the end ("ui draws N a frame, M in layout order").
     void count_ui_draws(std::size_t n, std::size_t in_order) { ui_draws_ += long(n), ui_draws_in_order_ += long(in_order); }
+    // This thread's CPU time of a frame's scene preparation, for the mean at the end ("scene
+    // prepare MS a frame").
+    void count_scene_prepare(double ms) { scene_prepare_ms_ += ms; }
 
 private:
     double period_;
@@ -35,6 +38,7 @@ private:
     bool fixed_step_ = false;
     bool first_shown_ = false;
     long frames_ = 0, drawn_ = 0, ui_draws_ = 0, ui_draws_in_order_ = 0;
+    double scene_prepare_ms_ = 0;
     std::FILE* stats_ = nullptr;
 };
 
