@@ -46,7 +46,7 @@ void Ads_Manager::ShowInterstitial() {
         if (!ready()) return;
         Log::info("Ads_Manager.ShowInterstitial");
         if (interstitial && interstitial->IsLoaded()) {
-            Log::error("Int1");
+            Log::info("Int1");  // a diagnostic line, not an error
             interstitial->Show();
         } else {
             RequestInterstitial();
