@@ -3,6 +3,7 @@
 //   static void describe(Describe<Door>& d) {
 //       d.field("speed", &Door::speed).op("Open", &Door::Open);
 //   }
+#include <initializer_list>
 #include <string>
 #include <type_traits>
 
@@ -102,6 +103,15 @@ public:
         Operation o = make_operation<decltype(invoke), R, A...>(name, invoke);
         o.is_static = true;
         t_.operations.push_back(std::move(o));
+        return *this;
+    }
+
+    // Operations already added whose failures the engine's edge logs as information, not as
+    // errors: a menu panel the scene lacks is worth a line, not an alarm.
+    Describe& failures_as_info(std::initializer_list<const char*> names) {
+        for (const char* n : names)
+            for (auto& o : t_.operations)
+                if (o.name == n) o.fails_as_info = true;
         return *this;
     }
 

@@ -8,12 +8,12 @@
 
 namespace hd {
 
-void report_failed_call(std::string_view type, std::string_view op, std::string_view what) {
-    Log::error(std::string(type) + "." + std::string(op) + ": " + std::string(what));
+void report_failed_call(std::string_view type, std::string_view op, std::string_view what, LogLevel level) {
+    Log::write(level, std::string(type) + "." + std::string(op) + ": " + std::string(what));
 }
 
 bool call_operation(std::string_view type, const Operation& op, void* self, const Value& arg) {
-    return guard_call(type, op.name, [&] { op.call(self, arg); });
+    return guard_call(type, op.name, [&] { op.call(self, arg); }, op.fails_as_info ? LogLevel::Info : LogLevel::Error);
 }
 
 bool call_operation(Component& c, std::string_view name, const Value& arg) {

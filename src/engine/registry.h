@@ -35,6 +35,7 @@ struct Operation {
     ArgKind arg = ArgKind::None;
     const TypeInfo* arg_type = nullptr;  // component type wanted by a Component argument
     bool is_static = false;
+    bool fails_as_info = false;  // its failures are expected ones: logged as information
     std::function<Value(void* self, const Value& arg)> call;
 };
 

@@ -66,20 +66,16 @@ void AccessSettings::FocusPause_Function(Toggle* t) { save("AccessSettings.Focus
 
 // The new size shows at once, on this page and on every label of the game.
 void AccessSettings::TextSize_Function(int size) {
-    guarded_info("AccessSettings.TextSize_Function", [&] {
-        if (MenuScript* m = MenuScript::Instance.get()) m->Button_Click();
-        AccessOptions::save_text_size(size);
-        AccessOptions::apply_globals();
-        show_text_size(AccessOptions::load().textSize);
-    });
+    if (MenuScript* m = MenuScript::Instance.get()) m->Button_Click();
+    AccessOptions::save_text_size(size);
+    AccessOptions::apply_globals();
+    show_text_size(AccessOptions::load().textSize);
 }
 
 void AccessSettings::Fov_Function(float degrees) {
-    guarded_info("AccessSettings.Fov_Function", [&] {
-        const float whole = std::round(degrees);  // whole degrees, as the label shows them
-        AccessOptions::save_fov(whole);
-        show_fov(AccessOptions::load().fov);
-    });
+    const float whole = std::round(degrees);  // whole degrees, as the label shows them
+    AccessOptions::save_fov(whole);
+    show_fov(AccessOptions::load().fov);
 }
 
 void AccessSettings::describe(Describe<AccessSettings>& d) {
@@ -95,6 +91,7 @@ void AccessSettings::describe(Describe<AccessSettings>& d) {
     d.op("CameraBob_Function", &A::CameraBob_Function).op("HoldCrouch_Function", &A::HoldCrouch_Function);
     d.op("HoldSprint_Function", &A::HoldSprint_Function).op("MoreTime_Function", &A::MoreTime_Function);
     d.op("FocusPause_Function", &A::FocusPause_Function);
+    d.failures_as_info({"TextSize_Function", "Fov_Function"});
 }
 
 }  // namespace hd

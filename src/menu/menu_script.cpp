@@ -141,6 +141,12 @@ void MenuScript::describe(Describe<MenuScript>& d) {
     d.op("Coins_100", &M::Coins_100).op("Coins_200", &M::Coins_200).op("Coins_300", &M::Coins_300);
     d.op("Get_Coins", &M::Get_Coins).op("Get_Reward_Coin1", &M::Get_Reward_Coin1).op("Get_Reward_Coin2", &M::Get_Reward_Coin2);
     d.op("Demo_Function", &M::Demo_Function);
+    // Panels and buttons the scene may lack: their failures are information, as they always were.
+    d.failures_as_info({"Play_Function", "Mode1_Function", "BackFromMode2", "Mode_Function", "Setting_Function",
+                        "Settings_Page", "Quit_Function", "Exit_Function", "Rate_usP_Function", "Rate_Function",
+                        "More_Function", "Policy_Function", "Policy_Link", "Policy_Close", "Store_Function",
+                        "music_Function", "Sound_Function", "musicSlider_Function", "soundSlider_Function",
+                        "Coins_100", "Coins_200", "Coins_300", "AsignLevelNo", "skipLevel"});
 }
 
 }  // namespace hd

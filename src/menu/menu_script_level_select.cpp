@@ -70,24 +70,22 @@ void MenuScript::off_level_ads(int level) {
 }
 
 void MenuScript::AsignLevelNo(int levelNo) {
-    guarded_info("MenuScript.AsignLevelNo", [&] {
-        send_event("SelectLvl" + std::to_string(levelNo + 1));
-        Demo_Function(4);
-        Button_Click();
-        levelToLoad = levelNo;
-        if (Ads_Manager* a = ads()) {
-            a->ShowInterstitial1OnDelay(1);
-            ShowQuitbanners();
-        }
-        set_active(ui.Loading_Screen, true, "ui.Loading_Screen");
-        // Background loads activate oldest first, so a second held-back load would wait behind
-        // the first for ever: a second choice while one loads keeps the pending load.
-        if (!async || async->isDone()) {
-            async = Engine::get().scenes().LoadSceneAsync("GamePlay");
-            async->allowSceneActivation = false;
-        }
-        Invoke("StartGamePlay", kLoadingSeconds);
-    });
+    send_event("SelectLvl" + std::to_string(levelNo + 1));
+    Demo_Function(4);
+    Button_Click();
+    levelToLoad = levelNo;
+    if (Ads_Manager* a = ads()) {
+        a->ShowInterstitial1OnDelay(1);
+        ShowQuitbanners();
+    }
+    set_active(ui.Loading_Screen, true, "ui.Loading_Screen");
+    // Background loads activate oldest first, so a second held-back load would wait behind
+    // the first for ever: a second choice while one loads keeps the pending load.
+    if (!async || async->isDone()) {
+        async = Engine::get().scenes().LoadSceneAsync("GamePlay");
+        async->allowSceneActivation = false;
+    }
+    Invoke("StartGamePlay", kLoadingSeconds);
 }
 
 void MenuScript::StartGamePlay() {
@@ -95,10 +93,8 @@ void MenuScript::StartGamePlay() {
 }
 
 void MenuScript::skipLevel() {
-    guarded_info("MenuScript.skipLevel", [&] {
-        Button_Click();
-        request_reward(VideoCondition::skip_Level_Menu, "skipLevel");
-    });
+    Button_Click();
+    request_reward(VideoCondition::skip_Level_Menu, "skipLevel");
 }
 
 void MenuScript::rewardSkipLevel() {

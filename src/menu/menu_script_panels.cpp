@@ -43,61 +43,49 @@ void MenuScript::Customization_open(bool IsOpen) {
 }
 
 void MenuScript::Play_Function(bool isOpen) {
-    guarded_info("MenuScript.Play_Function", [&] {
-        Button_Click();
-        set_active(ui.Mode_Panel, isOpen, "ui.Mode_Panel");
-        set_active(ui.Customization, !isOpen, "ui.Customization");
-        CheckFamilyLocked();
-        Demo_Function(2);
-    });
+    Button_Click();
+    set_active(ui.Mode_Panel, isOpen, "ui.Mode_Panel");
+    set_active(ui.Customization, !isOpen, "ui.Customization");
+    CheckFamilyLocked();
+    Demo_Function(2);
 }
 
 void MenuScript::Mode1_Function(bool isOpen) {
-    guarded_info("MenuScript.Mode1_Function", [&] {
-        Button_Click();
-        set_active(ui.mode2Panel, isOpen, "ui.mode2Panel");
-        set_active(ui.Mode_Panel, !isOpen, "ui.Mode_Panel");
-        Demo_Function(3);
-        LoadingWithIntAd();
-        send_event("ModeSelectBtn1");
-    });
+    Button_Click();
+    set_active(ui.mode2Panel, isOpen, "ui.mode2Panel");
+    set_active(ui.Mode_Panel, !isOpen, "ui.Mode_Panel");
+    Demo_Function(3);
+    LoadingWithIntAd();
+    send_event("ModeSelectBtn1");
 }
 
 void MenuScript::BackFromMode2() {
-    guarded_info("MenuScript.BackFromMode2", [&] {
-        Button_Click();
-        set_active(ui.Mode_Panel, true, "ui.Mode_Panel");
-        set_active(ui.mode2Panel, false, "ui.mode2Panel");
-    });
+    Button_Click();
+    set_active(ui.Mode_Panel, true, "ui.Mode_Panel");
+    set_active(ui.mode2Panel, false, "ui.mode2Panel");
 }
 
 void MenuScript::Mode_Function(bool isOpen) {
-    guarded_info("MenuScript.Mode_Function", [&] {
-        Button_Click();
-        set_active(ui.Level_Panel, isOpen, "ui.Level_Panel");
-        set_active(ui.mode2Panel, !isOpen, "ui.mode2Panel");
-        Demo_Function(3);
-        send_event("ModeSelectBtn2");
-    });
+    Button_Click();
+    set_active(ui.Level_Panel, isOpen, "ui.Level_Panel");
+    set_active(ui.mode2Panel, !isOpen, "ui.mode2Panel");
+    Demo_Function(3);
+    send_event("ModeSelectBtn2");
 }
 
 void MenuScript::Setting_Function(bool isOpen) {
-    guarded_info("MenuScript.Setting_Function", [&] {
-        Button_Click();
-        set_active(ui.Setting_Panel, isOpen, "ui.Setting_Panel");
-        set_active(ui.mainmenu_Panel, !isOpen, "ui.mainmenu_Panel");
-        if (isOpen) ShowQuitbanners();
-        else HideQuitbanners();
-        if (isOpen && !settingsPages.empty()) show_settings_page(0);
-    });
+    Button_Click();
+    set_active(ui.Setting_Panel, isOpen, "ui.Setting_Panel");
+    set_active(ui.mainmenu_Panel, !isOpen, "ui.mainmenu_Panel");
+    if (isOpen) ShowQuitbanners();
+    else HideQuitbanners();
+    if (isOpen && !settingsPages.empty()) show_settings_page(0);
 }
 
 // The settings panel's page tabs: one page shown, its tab marked.
 void MenuScript::Settings_Page(int page) {
-    guarded_info("MenuScript.Settings_Page", [&] {
-        Button_Click();
-        show_settings_page(page);
-    });
+    Button_Click();
+    show_settings_page(page);
 }
 
 void MenuScript::show_settings_page(int page) {
@@ -108,28 +96,22 @@ void MenuScript::show_settings_page(int page) {
 }
 
 void MenuScript::Quit_Function(bool isOpen) {
-    guarded_info("MenuScript.Quit_Function", [&] {
-        Button_Click();
-        set_active(ui.Quit_Panel, isOpen, "ui.Quit_Panel");
-        set_active(ui.mainmenu_Panel, !isOpen, "ui.mainmenu_Panel");
-        if (isOpen) ShowQuitbanners();
-        else HideQuitbanners();
-    });
+    Button_Click();
+    set_active(ui.Quit_Panel, isOpen, "ui.Quit_Panel");
+    set_active(ui.mainmenu_Panel, !isOpen, "ui.mainmenu_Panel");
+    if (isOpen) ShowQuitbanners();
+    else HideQuitbanners();
 }
 
 void MenuScript::Exit_Function() {
-    guarded_info("MenuScript.Exit_Function", [&] {
-        Button_Click();
-        device().request_quit();
-    });
+    Button_Click();
+    device().request_quit();
 }
 
 void MenuScript::Rate_usP_Function(bool isOpen) {
-    guarded_info("MenuScript.Rate_usP_Function", [&] {
-        Button_Click();
-        set_active(ui.Rate_Us_Panel, isOpen, "ui.Rate_Us_Panel");
-        set_active(ui.mainmenu_Panel, !isOpen, "ui.mainmenu_Panel");
-    });
+    Button_Click();
+    set_active(ui.Rate_Us_Panel, isOpen, "ui.Rate_Us_Panel");
+    set_active(ui.mainmenu_Panel, !isOpen, "ui.mainmenu_Panel");
 }
 
 // Stars up to the one pressed light up; four or five offer the rate button, fewer only thanks.
@@ -148,41 +130,31 @@ void MenuScript::rateusstarsbtnclick(int number) {
 }
 
 void MenuScript::Rate_Function() {
-    guarded_info("MenuScript.Rate_Function", [&] {
-        Button_Click();
-        open_address("Rate_Function", store_address, "HOMEDAY_STORE_URL");
-    });
+    Button_Click();
+    open_address("Rate_Function", store_address, "HOMEDAY_STORE_URL");
 }
 
 void MenuScript::More_Function() {
-    guarded_info("MenuScript.More_Function", [&] {
-        Button_Click();
-        open_address("More_Function", store_address, "HOMEDAY_STORE_URL");
-    });
+    Button_Click();
+    open_address("More_Function", store_address, "HOMEDAY_STORE_URL");
 }
 
 // The notice is the game's own text, so it opens whether or not the build has an address; the
 // link out to the full policy shows only when there is one.
 void MenuScript::Policy_Function() {
-    guarded_info("MenuScript.Policy_Function", [&] {
-        Button_Click();
-        set_active(privacyPanel, true, "privacyPanel");
-        set_active(privacyLink, !privacy_address.empty(), "privacyLink");
-    });
+    Button_Click();
+    set_active(privacyPanel, true, "privacyPanel");
+    set_active(privacyLink, !privacy_address.empty(), "privacyLink");
 }
 
 void MenuScript::Policy_Link() {
-    guarded_info("MenuScript.Policy_Link", [&] {
-        Button_Click();
-        open_address("Policy_Link", privacy_address, "HOMEDAY_PRIVACY_URL");
-    });
+    Button_Click();
+    open_address("Policy_Link", privacy_address, "HOMEDAY_PRIVACY_URL");
 }
 
 void MenuScript::Policy_Close() {
-    guarded_info("MenuScript.Policy_Close", [&] {
-        Button_Click();
-        set_active(privacyPanel, false, "privacyPanel");
-    });
+    Button_Click();
+    set_active(privacyPanel, false, "privacyPanel");
 }
 
 // Without a store address the rate-us and more-games buttons would do nothing, so they go.
@@ -193,12 +165,10 @@ void MenuScript::outbound_links() {
 void MenuScript::Inhouse_Ads(std::string url) { open_address("Inhouse_Ads", url); }
 
 void MenuScript::Store_Function(bool isOpen) {
-    guarded_info("MenuScript.Store_Function", [&] {
-        Button_Click();
-        set_active(ui.Store_Panel, isOpen, "ui.Store_Panel");
-        set_active(ui.mainmenu_Panel, !isOpen, "ui.mainmenu_Panel");
-        if (isOpen) Store_Pack_open(0);
-    });
+    Button_Click();
+    set_active(ui.Store_Panel, isOpen, "ui.Store_Panel");
+    set_active(ui.mainmenu_Panel, !isOpen, "ui.mainmenu_Panel");
+    if (isOpen) Store_Pack_open(0);
 }
 
 void MenuScript::Store_Pack_open(int num) {

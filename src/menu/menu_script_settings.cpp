@@ -76,48 +76,34 @@ void MenuScript::slide_volume(float v, Toggle& t, void (*save)(float)) {
 }
 
 void MenuScript::music_Function(Toggle* isOn) {
-    guarded_info("MenuScript.music_Function", [&] {
-        switch_volume(need(isOn, "the music toggle"), ui.Music_Slider, "ui.Music_Slider", kMusicOnLevel, &Prefab_Data::Music_Set);
-    });
+    switch_volume(need(isOn, "the music toggle"), ui.Music_Slider, "ui.Music_Slider", kMusicOnLevel, &Prefab_Data::Music_Set);
 }
 
 void MenuScript::Sound_Function(Toggle* isOn) {
-    guarded_info("MenuScript.Sound_Function", [&] {
-        switch_volume(need(isOn, "the sound toggle"), ui.Sound_Slider, "ui.Sound_Slider", kSoundOnLevel, &Prefab_Data::Sound_Set);
-    });
+    switch_volume(need(isOn, "the sound toggle"), ui.Sound_Slider, "ui.Sound_Slider", kSoundOnLevel, &Prefab_Data::Sound_Set);
 }
 
 void MenuScript::musicSlider_Function(float value) {
-    guarded_info("MenuScript.musicSlider_Function", [&] {
-        slide_volume(value, need(ui.musicToggle, "ui.musicToggle"), &Prefab_Data::Music_Set);
-    });
+    slide_volume(value, need(ui.musicToggle, "ui.musicToggle"), &Prefab_Data::Music_Set);
 }
 
 void MenuScript::soundSlider_Function(float value) {
-    guarded_info("MenuScript.soundSlider_Function", [&] {
-        slide_volume(value, need(ui.soundToggle, "ui.soundToggle"), &Prefab_Data::Sound_Set);
-    });
+    slide_volume(value, need(ui.soundToggle, "ui.soundToggle"), &Prefab_Data::Sound_Set);
 }
 
 void MenuScript::Coins_100() {
-    guarded_info("MenuScript.Coins_100", [&] {
-        Button_Click();
-        request_reward(VideoCondition::Coins_100, "Coins_100");
-    });
+    Button_Click();
+    request_reward(VideoCondition::Coins_100, "Coins_100");
 }
 
 void MenuScript::Coins_200() {
-    guarded_info("MenuScript.Coins_200", [&] {
-        Button_Click();
-        request_reward(VideoCondition::Coins_200, "Coins_200");
-    });
+    Button_Click();
+    request_reward(VideoCondition::Coins_200, "Coins_200");
 }
 
 void MenuScript::Coins_300() {
-    guarded_info("MenuScript.Coins_300", [&] {
-        Button_Click();
-        request_reward(VideoCondition::Coins_300, "Coins_300");
-    });
+    Button_Click();
+    request_reward(VideoCondition::Coins_300, "Coins_300");
 }
 
 void MenuScript::Get_Coins(int Coins) {

@@ -60,6 +60,14 @@ TEST_F(EngineEdgeTest, OperationsCalledByNameAreCaughtWhereTheEngineCallsThem) {
     EXPECT_FALSE(call_operation(*s, "NoSuchThing"));
     EXPECT_TRUE(log.contains("Switcher has no operation \"NoSuchThing\""));
     EXPECT_TRUE(call_operation(*r, "Ping"));
+
+    // An operation described as failing with information only: the same line, at info level.
+    EXPECT_FALSE(call_operation(*s, "Quiet"));
+    auto lines = log.lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().text, "Switcher.Quiet: nothing to show");
+    EXPECT_EQ(lines.back().level, LogLevel::Info);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Error) << "the others stay errors";
 }
 
 }  // namespace hd::test

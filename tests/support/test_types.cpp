@@ -41,11 +41,13 @@ void Switcher::Update() {
 }
 
 void Switcher::Boom() { throw std::runtime_error("boom"); }
+void Switcher::Quiet() { throw std::runtime_error("nothing to show"); }
 
 void Switcher::describe(Describe<Switcher>& d) {
     d.base<Component>();
     d.field("fail_in", &Switcher::fail_in).field("action", &Switcher::action).field("target", &Switcher::target);
-    d.op("Boom", &Switcher::Boom);
+    d.op("Boom", &Switcher::Boom).op("Quiet", &Switcher::Quiet);
+    d.failures_as_info({"Quiet"});
 }
 
 void register_test_types() {

@@ -61,7 +61,8 @@ public:
     void Update() override;
     void FixedUpdate() override { maybe_fail("FixedUpdate"); }
     void OnDestroy() override { maybe_fail("OnDestroy"); }
-    void Boom();  // an operation that always fails
+    void Boom();   // an operation that always fails
+    void Quiet();  // ... described as failing with information only
 
     static void describe(Describe<Switcher>& d);
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/engine_call.h"
 #include "engine/log.h"
 #include "engine/transform.h"
 #include "engine/ui/button.h"
@@ -179,7 +180,7 @@ TEST_F(MenuPanels, AMissingPanelEndsAGuardedOperationWithAnInformationLine) {
     menu.ui.Setting_Panel = nullptr;
     find("/Panels/mainmenu_Panel").SetActive(true);
     LogCapture log;
-    menu.Setting_Function(true);
+    call_operation(menu, "Setting_Function", Value::of(true));  // as its button calls it
     ASSERT_TRUE(log.contains("MenuScript.Setting_Function: ui.Setting_Panel"));
     for (auto& l : log.lines())
         if (l.text.find("Setting_Function") != std::string::npos) {
