@@ -278,8 +278,8 @@ void AdOverlay::sync_banners(AdService& s) {
 }
 
 // Each shown banner keeps to its edge but slides along it, away from its corner or centre,
-// until it covers none of the game's controls nor an earlier banner; if no place is clear it
-// stays at its anchor.
+// to where it covers the least of the game's controls, labels and earlier banners: none, where
+// the edge has such a place.
 void AdOverlay::fit_banners() {
     Engine& e = Engine::get();
     Object* root = root_.get();
@@ -288,16 +288,21 @@ void AdOverlay::fit_banners() {
     const float k = root->GetComponent<Canvas>()->scale_factor(e.screen_width(), e.screen_height());
     obstacles_.clear();
     for (const UiNode& n : e.ui().nodes()) {
-        if (!n.handler || !n.raycast || n.alpha <= 0 || !n.canvas || n.canvas->object() == root) continue;
-        if (n.frame.rect.w <= 0 || n.frame.rect.h <= 0) continue;
-        obstacles_.push_back(n.frame.rect);
+        if (n.alpha <= 0.01f || !n.canvas || n.canvas->object() == root) continue;
+        const Rect& r = n.frame.rect;
+        if (r.w <= 0 || r.h <= 0) continue;
+        // What the player presses weighs most, then what the player reads (the objective, the
+        // coins, a hint); the backdrops and panels that fill much of the screen not at all.
+        if (n.handler && n.raycast) obstacles_.push_back({r, kControlWeight});
+        else if (n.graphic && r.w * r.h < 0.25f * W * H) obstacles_.push_back({r, 1});
     }
-    auto clear = [&](const Rect& r) {
-        for (const Rect& o : obstacles_) {
-            Rect i = r.intersect(o);
-            if (i.w > 1 && i.h > 1) return false;
+    auto cost = [&](const Rect& r) {
+        float c = 0;
+        for (const Obstacle& o : obstacles_) {
+            Rect i = r.intersect(o.rect);
+            if (i.w > 1 && i.h > 1) c += i.w * i.h * o.weight;
         }
-        return true;
+        return c;
     };
     constexpr float kStep = 32;  // reference pixels
     for (int i = 0; i < 7; ++i) {
@@ -307,17 +312,19 @@ void AdOverlay::fit_banners() {
         const Vec2 a = rt->anchorMin, size = rt->sizeDelta * k;
         auto rect_at = [&](float dx) { return Rect{a.x * W - a.x * size.x + dx * k, a.y * H - a.y * size.y, size.x, size.y}; };
         const float room = std::max(0.0f, W / k - rt->sizeDelta.x);
-        float best = 0;
-        bool found = false;
-        for (float d = 0; d <= room + 1e-3f && !found; d += kStep) {
+        float best = 0, best_cost = cost(rect_at(0));
+        for (float d = kStep; d <= room + 1e-3f && best_cost > 0; d += kStep) {
             // Corners slide towards the middle; the middle tries both sides.
             for (float dx : {a.x < 0.5f ? d : a.x > 0.5f ? -d : d, a.x == 0.5f ? -d : std::nanf("")}) {
                 if (std::isnan(dx) || std::abs(dx) > (a.x == 0.5f ? room / 2 : room) + 1e-3f) continue;
-                if (clear(rect_at(dx))) { best = dx; found = true; break; }
+                if (float c = cost(rect_at(dx)); c < best_cost) {
+                    best = dx;
+                    best_cost = c;
+                }
             }
         }
         rt->anchoredPosition = {best, 0};
-        obstacles_.push_back(rect_at(best));
+        obstacles_.push_back({rect_at(best), kControlWeight});
     }
 }
 

@@ -53,7 +53,9 @@ private:
     int creative_ = 0;
     static constexpr int kFitEvery = 15;
     int frames_since_fit_ = 0;
-    std::vector<Rect> obstacles_;
+    struct Obstacle { Rect rect; float weight; };
+    static constexpr float kControlWeight = 100;  // a covered button counts for this much of a label
+    std::vector<Obstacle> obstacles_;
 };
 
 // The player's notice on the advert overlay ("No video available right now").
