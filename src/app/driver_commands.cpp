@@ -195,7 +195,8 @@ Action screenshot(const ScriptLine& l) {
 Action print(const ScriptLine& l) {
     arity(l, 1, 1, "print REF");
     const Token& t = l.tokens[1];
-    if (t.quoted) return [text = t.text](Driver& d) { d.out() << text << "\n"; };
+    // Flushed at once, so whatever watches the output (a test driving the window) sees it now.
+    if (t.quoted) return [text = t.text](Driver& d) { d.out() << text << std::endl; };
     if (!looks_like_ref(t)) throw ScriptError("\"" + t.text + "\" is not a REF");
     RefPath ref = parse_ref(t);
     return [ref](Driver& d) {
@@ -203,7 +204,7 @@ Action print(const ScriptLine& l) {
         Place p = resolve_ref(ref);
         d.out() << ref.text << " = " << describe_value(p.value);
         if (!p.missing.empty()) d.out() << " (" << p.missing << ")";
-        d.out() << "\n";
+        d.out() << std::endl;
     };
 }
 

@@ -125,7 +125,6 @@ void DeviceEvents::capture(bool on) {
     SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
     // The pointer's travel while it was free, and the warp into relative mode, are not a turn.
     SDL_FlushEvent(SDL_MOUSEMOTION);
-    skip_motion_ = on;
 }
 
 void DeviceEvents::focus_lost() {
@@ -158,7 +157,6 @@ bool DeviceEvents::handle(const SDL_Event& e) {
         }
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
-            if (skip_motion_) { skip_motion_ = false; return true; }
             input_.mouse_motion(screen.motion(float(e.motion.xrel), float(e.motion.yrel)));
             if (!captured_) input_.pointer_hover(screen.from_window(float(e.motion.x), float(e.motion.y)));
             if (mouse_pressed_) input_.pointer_move(0, screen.from_window(float(e.motion.x), float(e.motion.y)));

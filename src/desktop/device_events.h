@@ -56,7 +56,7 @@ private:
     std::map<SDL_FingerID, int> fingers_;   // SDL fingers to pointer ids 1, 2, ...
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;
     bool mouse_pressed_ = false;
-    bool captured_ = false, skip_motion_ = false;
+    bool captured_ = false;
 };
 
 }  // namespace hd::desktop
