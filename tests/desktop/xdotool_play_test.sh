@@ -44,9 +44,8 @@ exec timeout 300 xvfb-run -a -s "-screen 0 1280x720x24" sh -c '
     win=""
     i=0
     while [ -z "$win" ] && [ $i -lt 300 ]; do win=$(xdotool search --name Homeday 2>/dev/null | head -1); sleep 0.2; i=$((i + 1)); done
-    # No window manager runs here: the pointer over the window and the focus given to it.
+    # No window manager runs here: the keys go to the window under the pointer.
     xdotool mousemove 640 360 sleep 0.1
-    [ -n "$win" ] && xdotool windowfocus $win 2>/dev/null
     while step=$(wait_step); do
         case $step in
             turn) turn 2400; xdotool mousedown 3 sleep 0.5 mouseup 3 sleep 0.2 ;;  # the right button: done
