@@ -49,8 +49,7 @@ exec timeout 300 xvfb-run -a -s "-screen 0 1280x720x24" sh -c '
     while step=$(wait_step); do
         case $step in
             turn) turn 2400; xdotool mousedown 3 sleep 0.5 mouseup 3 sleep 0.2 ;;  # the right button: done
-            walk) xdotool keydown w sleep 60 & walker=$! ;;  # held while that run lasts
-            stop-and-open) kill $walker; xdotool keyup w sleep 0.2 key e sleep 0.2 ;;
+            walk-and-open) xdotool keydown w sleep 1 keyup w sleep 0.3 key e sleep 0.3 ;;
             pause) xdotool key Escape sleep 0.2 ;;
             resume) xdotool key Escape sleep 0.2 ;;
             look-down) moves=""; for i in $(seq 1 15); do moves="$moves mousemove_relative -- 0 4 sleep 0.01"; done
@@ -59,7 +58,6 @@ exec timeout 300 xvfb-run -a -s "-screen 0 1280x720x24" sh -c '
             done) break ;;
         esac
     done
-    [ -n "$walker" ] && kill $walker 2>/dev/null
     wait $game; rc=$?
     cat "$out/game.out" | grep -v "^info" | tail -5
     exit $rc
