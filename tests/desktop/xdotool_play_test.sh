@@ -18,7 +18,8 @@ exec timeout 300 xvfb-run -a -s "-screen 0 1280x720x24" sh -c '
     cd "$out"
     "$homeday" --windowed 1280x720 --script "$script" --data-dir "$out/data" > "$out/game.out" 2>&1 &
     game=$!
-    # The next "step NAME" the game prints; a failure once the script has ended or 60 s passed.
+    # The next "step NAME" the game prints, into $step; a failure once the script has ended or
+    # 60 s passed. Not called in a subshell, so that the count of steps seen carries over.
     seen=0
     wait_step() {
         i=0
@@ -26,7 +27,7 @@ exec timeout 300 xvfb-run -a -s "-screen 0 1280x720x24" sh -c '
             n=$(grep -c "^step " "$out/game.out" 2>/dev/null)
             if [ "${n:-0}" -gt $seen ]; then
                 seen=$((seen + 1))
-                grep "^step " "$out/game.out" | sed -n "${seen}p" | cut -d" " -f2
+                step=$(grep "^step " "$out/game.out" | sed -n "${seen}p" | cut -d" " -f2)
                 return 0
             fi
             grep -q "^script passed\|expectation failed\|script error" "$out/game.out" && return 1
@@ -46,15 +47,15 @@ exec timeout 300 xvfb-run -a -s "-screen 0 1280x720x24" sh -c '
     while [ -z "$win" ] && [ $i -lt 300 ]; do win=$(xdotool search --name Homeday 2>/dev/null | head -1); sleep 0.2; i=$((i + 1)); done
     # No window manager runs here: the keys go to the window under the pointer.
     xdotool mousemove 640 360 sleep 0.1
-    while step=$(wait_step); do
+    while wait_step; do
         case $step in
             turn) turn 2400; xdotool mousedown 3 sleep 0.5 mouseup 3 sleep 0.2 ;;  # the right button: done
             walk-and-open) xdotool keydown w sleep 1 keyup w sleep 0.3 key e sleep 0.3 ;;
             pause) xdotool key Escape sleep 0.2 ;;
             resume) xdotool key Escape sleep 0.2 ;;
-            look-down) moves=""; for i in $(seq 1 15); do moves="$moves mousemove_relative -- 0 4 sleep 0.01"; done
+            look-down) moves=""; for i in $(seq 1 50); do moves="$moves mousemove_relative -- 0 4 sleep 0.01"; done
                        xdotool $moves sleep 0.3 ;;
-            click) xdotool click 1 sleep 0.2 ;;
+            click) xdotool mousedown 1 sleep 0.15 mouseup 1 sleep 0.2 ;;
             done) break ;;
         esac
     done
