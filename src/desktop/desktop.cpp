@@ -54,7 +54,6 @@ struct DesktopFrontEnd::Parts {
     bool drawn = false;          // this frame's draw reached the back buffer
     bool redraw = true;          // the window lost its pixels (first frame, resize, exposure)
     std::size_t shown_signature = 0;
-    long frames = 0, frames_drawn = 0;
     int exit_code = 0;
     double started_at = 0;      // the engine's real time when the window opened
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
@@ -75,14 +74,12 @@ struct DesktopFrontEnd::Parts {
         ui.prepare(engine, width, height);
         const std::size_t sig = scene.signature() * 31 ^ ui.signature() ^ std::size_t(textures.uploads()) << 40;
         drawn = redraw || !options.screenshot.empty() || shot_requested || sig != shown_signature;
-        ++frames;
         if (!drawn) return;
         scene.submit(engine);
         ui.submit();
         pacer.count_ui_draws(ui.draws(), ui.draws_in_order());
         shown_signature = sig;
         redraw = false;
-        ++frames_drawn;
     }
 };
 
