@@ -3,15 +3,13 @@
 #include <exception>
 #include <string>
 
+#include "common/advert_hooks.h"
 #include "engine/describe.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
-#include "gameplay/game_manager.h"
-#include "menu/menu_script.h"
 #include "platform/ads_sdk/ad_overlay.h"
 #include "platform/device.h"
-#include "menu/daily_reward_system.h"
 
 #ifndef HOMEDAY_AD_UNIT_APP_OPEN
 #define HOMEDAY_AD_UNIT_APP_OPEN ""
@@ -144,36 +142,12 @@ Routine Ads_Manager::rewardUser() {
 void Ads_Manager::Get_Reward() {
     Engine::get().time.timeScale = 1;
     const VideoCondition kind = videoCondition;
-    auto absent = [&](const char* who) {
-        Log::warning("Ads_Manager.Get_Reward: reward " + std::to_string(int(kind)) + " not paid: " + who + " is not present");
-    };
-    auto menu = [&](auto pay) {
-        if (MenuScript* m = MenuScript::Instance.get()) pay(*m);
-        else absent("MenuScript.Instance");
-    };
-    auto game = [&](auto pay) {
-        if (GameManager* g = GameManager::instance.get()) pay(*g);
-        else absent("GameManager.instance");
-    };
     logged("Get_Reward", [&] {
-        switch (kind) {
-            case VideoCondition::Coins_100: menu([](MenuScript& m) { m.Get_Coins(100); }); break;
-            case VideoCondition::Coins_200: menu([](MenuScript& m) { m.Get_Reward_Coin1(); }); break;
-            case VideoCondition::Coins_300: menu([](MenuScript& m) { m.Get_Reward_Coin2(); }); break;
-            case VideoCondition::skip_Level: game([](GameManager& g) { g.rewardSkipLevel(); }); break;
-            case VideoCondition::Double_Coins: game([](GameManager& g) { g.Get_Coins(100); }); break;
-            case VideoCondition::Double_Coins2: game([](GameManager& g) { g.No_Thanks(); g.Get_Coins(100); }); break;
-            case VideoCondition::skip_Level_Menu: menu([](MenuScript& m) { m.rewardSkipLevel(); }); break;
-            case VideoCondition::Respwan: game([](GameManager& g) { g.Yes_Respwan(); }); break;
-            case VideoCondition::Claim_Daily_Reward:
-                if (DailyRewardSystem* d = DailyRewardSystem::instance.get()) d->After_Ads_Reward();
-                else absent("DailyRewardSystem.instance");
-                break;
-            case VideoCondition::Family: menu([](MenuScript& m) { m.Reward_Family(); }); break;
-            case VideoCondition::None:
-            case VideoCondition::Unlock_5_Levels:
-            case VideoCondition::Free_Gift: break;
-        }
+        auto payer = AdvertHooks::rewards.find(kind);
+        if (payer == AdvertHooks::rewards.end()) return;
+        if (!payer->second.pay || !payer->second.pay())
+            Log::warning("Ads_Manager.Get_Reward: reward " + std::to_string(int(kind)) + " not paid: " + payer->second.who +
+                         " is not present");
     });
     videoCondition = VideoCondition::None;
 }

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "ads/video_condition.h"
+#include "common/video_condition.h"
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "platform/ads_sdk/ad_formats.h"

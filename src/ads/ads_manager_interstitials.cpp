@@ -2,9 +2,9 @@
 #include <exception>
 
 #include "ads/ads_manager.h"
+#include "common/advert_hooks.h"
+#include "common/game_statics.h"
 #include "engine/log.h"
-#include "engine/object.h"
-#include "menu/menu_script.h"
 
 namespace hd {
 
@@ -121,12 +121,10 @@ void Ads_Manager::HandlePaidEventAppopen(const adsdk::AdValue& v) {
 // The first app-open advert to close while the menu waits for it gives the menu back its
 // normal banners; later ones only reload.
 void Ads_Manager::restore_menu_once() {
-    if (isOnce || !MenuScript::showAppOpen) return;
+    if (isOnce || !MenuState::showAppOpen) return;
     isOnce = true;
-    MenuScript* menu = MenuScript::Instance.get();
-    if (!menu) return;
-    MenuScript::showAppOpen = false;
-    if (Object* bg = menu->appOpenBG.get()) bg->SetActive(false);
+    if (!AdvertHooks::hide_app_open_backdrop || !AdvertHooks::hide_app_open_backdrop()) return;
+    MenuState::showAppOpen = false;
     ShowSmallZeltBannerT();
     ShowSmallZeltBannerBL();
     HideLargeZeltBannerBR();

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/describe.h"
 #include "engine/engine.h"
+#include "engine/engine_call.h"
 #include "engine/log.h"
 #include "engine/scene_manager.h"
 #include "engine/transform.h"
@@ -77,7 +78,7 @@ void GameManager::Start_Info_Show() {
 
 Routine GameManager::hide_info() {
     co_await wait_realtime(3);  // also while the game is paused
-    hide_instructions();
+    call_operation(*this, "hide_instructions");  // logged as the button's call would be
 }
 
 void GameManager::hide_instructions() {
@@ -85,13 +86,11 @@ void GameManager::hide_instructions() {
         leave_unplayable();
         return;
     }
-    guarded("GameManager.hide_instructions", [&] {
-        Level_Info_set();
-        StopCoroutine(Auto_info_hide);  // a close by hand is not followed by the automatic one
-        Door_Blocker_on();
-        hide(ui_setting.Start_instructions, "ui_setting.Start_instructions");
-        if (Level_Num <= 20) CutScene_Show();
-    });
+    Level_Info_set();
+    StopCoroutine(Auto_info_hide);  // a close by hand is not followed by the automatic one
+    Door_Blocker_on();
+    hide(ui_setting.Start_instructions, "ui_setting.Start_instructions");
+    if (Level_Num <= 20) CutScene_Show();
 }
 
 void GameManager::Level_Info_set() {

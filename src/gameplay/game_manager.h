@@ -138,6 +138,8 @@ public:
     // The tutorial hears the player's controller walk and look (PlayerReports); set once, at
     // registration, for whichever controller is live.
     static void listen_to_player();
+    // The advert layer pays the gameplay rewards through AdvertHooks; set once, at registration.
+    static void listen_to_adverts();
 
     static void describe(Describe<GameManager>& d);
 

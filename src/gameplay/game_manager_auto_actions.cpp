@@ -21,20 +21,16 @@ Player_Trigger& camera_trigger(const Player_Data& player) {
 // on its own; only finding the trigger is this operation's step. The cue follows, also when the
 // button found nothing to act on, unless the list has just played it: one opening, one sound.
 void GameManager::AutoDoorOpen() {
-    Player_Trigger* trigger = nullptr;
-    guarded("GameManager.AutoDoorOpen", [&] { trigger = &camera_trigger(player_data); });
-    if (!trigger) return;
+    Player_Trigger& trigger = camera_trigger(player_data);
     const int before = door_cues_;
-    trigger->Door_Button();
+    trigger.Door_Button();
     if (door_cues_ == before) Door_Sound();
 }
 
 void GameManager::AutoPick() {
-    Player_Trigger* trigger = nullptr;
-    guarded("GameManager.AutoPick", [&] { trigger = &camera_trigger(player_data); });
-    if (!trigger) return;
+    Player_Trigger& trigger = camera_trigger(player_data);
     const int before = pick_cues_;
-    trigger->Pick_Button();
+    trigger.Pick_Button();
     if (pick_cues_ == before) Pick_Sound();
 }
 

@@ -2,7 +2,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/advert_hooks.h"
 #include "engine/engine.h"
+#include "engine/engine_call.h"
 #include "engine/log.h"
 #include "engine/ui/graphic.h"
 #include "gameplay/game_manager.h"
@@ -163,11 +165,9 @@ void GameManager::skipLevel() {
 
 void GameManager::Get_Coins(int Coins) {
     isDoubleCoinsCollected = true;
-    guarded("GameManager.Get_Coins", [&] {
-        Prefab_Data::Coin_Add(Coins);
-        Score_Setting();
-        Total_Score_Setting();
-    });
+    Prefab_Data::Coin_Add(Coins);
+    Score_Setting();
+    Total_Score_Setting();
 }
 
 void GameManager::No_Thanks() {
@@ -180,6 +180,25 @@ void GameManager::rewardSkipLevel() {
     MenuScript::levelToLoad += 1;
     Prefab_Data::Level_Set(Prefab_Data::Level_Get() + 1);
     start_loading("GamePlay");
+}
+
+// Each payout runs through the engine's edge, so a failure reads as the operation's own.
+void GameManager::listen_to_adverts() {
+    auto pay = [](VideoCondition kind, void (*payout)(GameManager&)) {
+        AdvertHooks::rewards[kind] = {"GameManager.instance", [payout] {
+                                          GameManager* g = instance.get();
+                                          if (g) payout(*g);
+                                          return g != nullptr;
+                                      }};
+    };
+    pay(VideoCondition::skip_Level, [](GameManager& g) { call_operation(g, "rewardSkipLevel"); });
+    pay(VideoCondition::Double_Coins, [](GameManager& g) { call_operation(g, "Get_Coins", Value::of(kLevelReward)); });
+    // The coins are paid also when the panels cannot be swapped: the advert was watched.
+    pay(VideoCondition::Double_Coins2, [](GameManager& g) {
+        call_operation(g, "No_Thanks");
+        call_operation(g, "Get_Coins", Value::of(kLevelReward));
+    });
+    pay(VideoCondition::Respwan, [](GameManager& g) { call_operation(g, "Yes_Respwan"); });
 }
 
 }  // namespace hd

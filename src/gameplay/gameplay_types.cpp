@@ -17,6 +17,7 @@ void register_gameplay_types() {
     register_type<cutscene_Manager>("cutscene_Manager");
 
     GameManager::listen_to_player();
+    GameManager::listen_to_adverts();
 }
 
 }  // namespace hd

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/describe.h"
+#include "engine/engine_call.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/physics/physics_world.h"
@@ -100,7 +101,7 @@ void Player_Trigger::Pick_Button() {
 Routine Player_Trigger::OpenDoorAfterDelay(float delay) {
     co_await wait_seconds(delay);
     if (!doorOpened) {
-        if (GameManager* gm = GameManager::instance.get()) gm->AutoDoorOpen();
+        if (GameManager* gm = GameManager::instance.get()) call_operation(*gm, "AutoDoorOpen");
         doorOpened = true;
     }
 }
@@ -109,7 +110,7 @@ Routine Player_Trigger::PickAfterDelay(float delay) {
     co_await wait_seconds(delay);
     if (!picked) {
         Log::info("auto");
-        if (GameManager* gm = GameManager::instance.get()) gm->AutoPick();
+        if (GameManager* gm = GameManager::instance.get()) call_operation(*gm, "AutoPick");
         picked = true;
     }
 }

@@ -23,11 +23,9 @@ void show(const Ref<Toggle>& t, bool on) {
 }
 
 // A toggle's change list passes the toggle; its state is the option.
-void save(const char* op, Toggle* t, const char* key) {
-    guarded_info(op, [&] {
-        AccessOptions::save_flag(key, need(t, "the toggle").isOn);
-        if (MenuScript* m = MenuScript::Instance.get()) m->Button_Click();
-    });
+void save(Toggle* t, const char* key) {
+    AccessOptions::save_flag(key, need(t, "the toggle").isOn);
+    if (MenuScript* m = MenuScript::Instance.get()) m->Button_Click();
 }
 }  // namespace
 
@@ -56,13 +54,13 @@ void AccessSettings::show_fov(float degrees) {
     if (Text* t = fovLabel.get()) t->SetText(std::to_string(int(std::lround(degrees))) + "\u00B0");
 }
 
-void AccessSettings::Captions_Function(Toggle* t) { save("AccessSettings.Captions_Function", t, AccessOptions::kCaptions); }
-void AccessSettings::SprintFov_Function(Toggle* t) { save("AccessSettings.SprintFov_Function", t, AccessOptions::kSprintFov); }
-void AccessSettings::CameraBob_Function(Toggle* t) { save("AccessSettings.CameraBob_Function", t, AccessOptions::kCameraBob); }
-void AccessSettings::HoldCrouch_Function(Toggle* t) { save("AccessSettings.HoldCrouch_Function", t, AccessOptions::kHoldCrouch); }
-void AccessSettings::HoldSprint_Function(Toggle* t) { save("AccessSettings.HoldSprint_Function", t, AccessOptions::kHoldSprint); }
-void AccessSettings::MoreTime_Function(Toggle* t) { save("AccessSettings.MoreTime_Function", t, AccessOptions::kMoreTimeKey); }
-void AccessSettings::FocusPause_Function(Toggle* t) { save("AccessSettings.FocusPause_Function", t, AccessOptions::kFocusPause); }
+void AccessSettings::Captions_Function(Toggle* t) { save(t, AccessOptions::kCaptions); }
+void AccessSettings::SprintFov_Function(Toggle* t) { save(t, AccessOptions::kSprintFov); }
+void AccessSettings::CameraBob_Function(Toggle* t) { save(t, AccessOptions::kCameraBob); }
+void AccessSettings::HoldCrouch_Function(Toggle* t) { save(t, AccessOptions::kHoldCrouch); }
+void AccessSettings::HoldSprint_Function(Toggle* t) { save(t, AccessOptions::kHoldSprint); }
+void AccessSettings::MoreTime_Function(Toggle* t) { save(t, AccessOptions::kMoreTimeKey); }
+void AccessSettings::FocusPause_Function(Toggle* t) { save(t, AccessOptions::kFocusPause); }
 
 // The new size shows at once, on this page and on every label of the game.
 void AccessSettings::TextSize_Function(int size) {
@@ -91,7 +89,9 @@ void AccessSettings::describe(Describe<AccessSettings>& d) {
     d.op("CameraBob_Function", &A::CameraBob_Function).op("HoldCrouch_Function", &A::HoldCrouch_Function);
     d.op("HoldSprint_Function", &A::HoldSprint_Function).op("MoreTime_Function", &A::MoreTime_Function);
     d.op("FocusPause_Function", &A::FocusPause_Function);
-    d.failures_as_info({"TextSize_Function", "Fov_Function"});
+    d.failures_as_info({"Captions_Function", "TextSize_Function", "Fov_Function", "SprintFov_Function",
+                        "CameraBob_Function", "HoldCrouch_Function", "HoldSprint_Function", "MoreTime_Function",
+                        "FocusPause_Function"});
 }
 
 }  // namespace hd

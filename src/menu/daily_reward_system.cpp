@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "ads/ads_manager.h"
+#include "common/advert_hooks.h"
 #include "engine/describe.h"
 #include "engine/engine.h"
+#include "engine/engine_call.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/prefs.h"
@@ -186,6 +188,14 @@ void DailyRewardSystem::After_Ads_Reward() {
         claimed_now();
     }
     check_reward();
+}
+
+void DailyRewardSystem::listen_to_adverts() {
+    AdvertHooks::rewards[VideoCondition::Claim_Daily_Reward] = {"DailyRewardSystem.instance", [] {
+                                                                    DailyRewardSystem* d = instance.get();
+                                                                    if (d) call_operation(*d, "After_Ads_Reward");
+                                                                    return d != nullptr;
+                                                                }};
 }
 
 void DailyRewardSystem::describe(Describe<DailyRewardSystem>& d) {

@@ -40,6 +40,9 @@ public:
     static constexpr const char* kDay = "Day";
     static constexpr const char* kLastClaimTime = "LastClaimTime";
 
+    // Pays the daily gift of a watched advert (AdvertHooks); set once, at registration.
+    static void listen_to_adverts();
+
     static void describe(Describe<DailyRewardSystem>& d);
 
     // What nextFreeTxt says with `days` claimed and `hours` since the last claim.

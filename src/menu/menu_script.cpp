@@ -146,7 +146,8 @@ void MenuScript::describe(Describe<MenuScript>& d) {
                         "Settings_Page", "Quit_Function", "Exit_Function", "Rate_usP_Function", "Rate_Function",
                         "More_Function", "Policy_Function", "Policy_Link", "Policy_Close", "Store_Function",
                         "music_Function", "Sound_Function", "musicSlider_Function", "soundSlider_Function",
-                        "Coins_100", "Coins_200", "Coins_300", "AsignLevelNo", "skipLevel"});
+                        "Store_Pack_open", "Coins_100", "Coins_200", "Coins_300", "Get_Coins", "AsignLevelNo",
+                        "skipLevel"});
 }
 
 }  // namespace hd

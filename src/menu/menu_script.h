@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/video_condition.h"
+#include "common/video_condition.h"
 #include "common/game_statics.h"
 #include "engine/component.h"
 #include "engine/ref.h"
@@ -124,6 +124,10 @@ public:
     // The outbound addresses, the build's by default; empty when it has none.
     static std::string store_address;    // rate us and more games
     static std::string privacy_address;  // the full privacy policy
+
+    // The advert layer pays its rewards and takes down the app-open backdrop through
+    // AdvertHooks; set once, at registration, for whichever menu is live.
+    static void listen_to_adverts();
 
     static void describe(Describe<MenuScript>& d);
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/advert_hooks.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "engine/engine_call.h"
 #include "engine/prefs.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
@@ -107,10 +109,8 @@ void MenuScript::Coins_300() {
 }
 
 void MenuScript::Get_Coins(int Coins) {
-    guarded_info("MenuScript.Get_Coins", [&] {
-        Prefab_Data::Coin_Add(Coins);
-        Score_set();
-    });
+    Prefab_Data::Coin_Add(Coins);
+    Score_set();
 }
 
 void MenuScript::Get_Reward_Coin1() {
@@ -156,6 +156,28 @@ void MenuScript::Demo_Function(int demo1) {
             break;
         default: break;
     }
+}
+
+// Each payout runs through the engine's edge, so a failure reads as the operation's own.
+void MenuScript::listen_to_adverts() {
+    auto pay = [](VideoCondition kind, void (*payout)(MenuScript&)) {
+        AdvertHooks::rewards[kind] = {"MenuScript.Instance", [payout] {
+                                          MenuScript* m = Instance.get();
+                                          if (m) payout(*m);
+                                          return m != nullptr;
+                                      }};
+    };
+    pay(VideoCondition::Coins_100, [](MenuScript& m) { call_operation(m, "Get_Coins", Value::of(kCoins100)); });
+    pay(VideoCondition::Coins_200, [](MenuScript& m) { call_operation(m, "Get_Reward_Coin1"); });
+    pay(VideoCondition::Coins_300, [](MenuScript& m) { call_operation(m, "Get_Reward_Coin2"); });
+    pay(VideoCondition::skip_Level_Menu, [](MenuScript& m) { call_operation(m, "rewardSkipLevel"); });
+    pay(VideoCondition::Family, [](MenuScript& m) { call_operation(m, "Reward_Family"); });
+    AdvertHooks::hide_app_open_backdrop = [] {
+        MenuScript* m = Instance.get();
+        if (!m) return false;
+        if (Object* bg = m->appOpenBG.get()) bg->SetActive(false);
+        return true;
+    };
 }
 
 }  // namespace hd

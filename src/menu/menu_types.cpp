@@ -18,6 +18,9 @@ void register_menu_types() {
     register_type<LevelHint>("LevelHint");
     register_type<ControlsSettings>("ControlsSettings");
     register_type<AccessSettings>("AccessSettings");
+
+    MenuScript::listen_to_adverts();
+    DailyRewardSystem::listen_to_adverts();
 }
 
 }  // namespace hd

@@ -1,3 +1,4 @@
+#include "ads/ads_manager.h"
 #include "engine/log.h"
 #include "engine/ui/graphic.h"
 #include "game/gameplay/game_scene.h"
@@ -69,6 +70,21 @@ TEST_F(GameScene, DoubleCoinsAddToTheBalanceAndSpareTheNextLevelAdvert) {
     EXPECT_FALSE(active("/Canvas/BeforeComplete"));
     EXPECT_EQ(find("/Canvas/Pause/Coins")->GetComponent<Text>()->text, "240");
     EXPECT_EQ(find("/Canvas/Pause/Reward")->GetComponent<Text>()->text, "100");
+}
+
+// A watched advert pays through the advert manager. With the complete panel gone the second
+// double-coins offer still pays, and the failure reads as the operation that failed.
+TEST_F(GameScene, AWatchedDoubleCoinsAdvertPaysAlsoWhenThePanelsCannotSwap) {
+    GameManager& gm = start(0);
+    Ads_Manager& ads = *engine->create_object("AdsManager")->AddComponent<Ads_Manager>();
+    gm.ui_setting.Complete_Panel = {};
+    Prefab_Data::Coin_Set(140);
+    LogCapture log;
+    ads.videoCondition = VideoCondition::Double_Coins2;
+    ads.Get_Reward();
+    EXPECT_EQ(Prefab_Data::Get_Coin(), 240);
+    EXPECT_TRUE(log.contains("GameManager.No_Thanks: ui_setting.Complete_Panel is not set or no longer exists"));
+    EXPECT_EQ(ads.videoCondition, VideoCondition::None);
 }
 
 }  // namespace hd::test
