@@ -9,6 +9,7 @@
 #include "gameplay/screen_words.h"
 #include "gameplay/stay_zone.h"
 #include "gameplay/task_counter.h"
+#include "gameplay/touch_controls_view.h"
 
 namespace hd {
 
@@ -22,6 +23,7 @@ void register_interaction_types() {
     register_type<Guidance>("Guidance");
     register_type<ActionCaption>("ActionCaption");
     register_type<ObjectiveMark>("ObjectiveMark");
+    register_type<TouchControlsView>("TouchControlsView");
 }
 
 }  // namespace hd

@@ -11,11 +11,14 @@ KNOB_D = 140
 PICK_AT = (250, -80)   # the pick and door buttons, from the screen's centre
 DOOR_AT = (250, 80)
 ACTION_SIZE = (310, 124)
+# The stick, the thumb keys and the look area are drawn for a finger only; with keys, a mouse or
+# a pad they go on working unseen (TouchControlsView).
+TOUCH_ONLY = {"type": "TouchControlsView"}
 
 
 def look_area():
     """The right half of the screen turns the view; the buttons drawn after it sit on top."""
-    o = node("Look", comps=[image([1, 1, 1, 0]), {"type": "LookArea"}])
+    o = node("Look", comps=[image([1, 1, 1, 0]), {"type": "LookArea"}, TOUCH_ONLY])
     o["rect"] = {"anchorMin": [0.5, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
     return o
 
@@ -44,7 +47,8 @@ def crosshair():
 
 def stick():
     return node("Stick", STICK_AT, (STICK_D, STICK_D), anchor=(0, 0),
-                comps=[image([1, 1, 1, 0.9], pic.stick_base(STICK_D)), {"type": "Joystick", "handle": "./Stick/Knob"}],
+                comps=[image([1, 1, 1, 0.9], pic.stick_base(STICK_D)), {"type": "Joystick", "handle": "./Stick/Knob"},
+                       TOUCH_ONLY],
                 children=[node("Knob", (0, 0), (KNOB_D, KNOB_D),
                                comps=[image(CREAM, pic.knob(KNOB_D), raycast=False)])])
 
@@ -52,7 +56,7 @@ def stick():
 def thumb_button(name, key, glyph, caption, pos, d, color):
     """A round on-screen key: held while a finger is on it."""
     return node(name, pos, (d, d), anchor=(1, 0),
-                comps=[image(color, pic.round_button(d)), {"type": "ControlButton", "key": key}],
+                comps=[image(color, pic.round_button(d)), {"type": "ControlButton", "key": key}, TOUCH_ONLY],
                 children=[node("Icon", (0, d * 0.1), (d, d * 0.5), comps=[text(glyph, int(d * 0.34), "#FFFFFF")]),
                           node("Caption", (0, -d * 0.2), (d, d * 0.24), comps=[text(caption, max(22, int(d * 0.15)), "#FFFFFF")])])
 
