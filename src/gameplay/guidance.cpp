@@ -2,17 +2,21 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/describe.h"
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "engine/physics/collider.h"
 #include "engine/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "gameplay/event_handler.h"
 #include "gameplay/game_manager.h"
+#include "gameplay/stay_zone.h"
 
 namespace hd {
 
@@ -44,6 +48,70 @@ bool openable(const Object* side) {
     return true;
 }
 
+// The nearest side of each door she may open now.
+std::vector<Object*> openable_doors(Vec3 from) {
+    std::vector<Object*> sides;
+    Object* doors = Engine::get().find("/House/Doors");
+    if (!doors) return sides;
+    for (Transform* t : doors->transform()->children()) {
+        Object* side = nullptr;
+        float d = std::numeric_limits<float>::max();
+        nearest_tagged(t->object(), "Doorin", from, side, d);
+        if (side && openable(side)) sides.push_back(side);
+    }
+    return sides;
+}
+
+// A place to walk to: a trigger volume with a list to run (or a wait to stand out).
+const Collider* walk_to_volume(const Object* o) {
+    if (!o->GetComponent<Event_Handler>() && !o->GetComponent<Stay_Zone>()) return nullptr;
+    const Collider* c = o->GetComponent<Collider>();
+    return c && c->isTrigger && c->enabled() ? c : nullptr;
+}
+
+void nearest_zone(Object* o, Vec3 from, Object*& best, float& best_d) {
+    if (!o->activeSelf()) return;
+    if (walk_to_volume(o)) {
+        Vec3 d = o->transform()->position() - from;
+        float dist = d.x * d.x + d.z * d.z;
+        if (dist < best_d) best_d = dist, best = o;
+    }
+    for (Transform* t : o->transform()->children()) nearest_zone(t->object(), from, best, best_d);
+}
+
+// The first shut door on the way from `from` to `to`: the two lie on either side of the wall the
+// door stands in, and the straight way crosses that wall near the door (the wall is crossed
+// through its doorway, not beside it). She has to open it first.
+Object* door_on_the_way(Vec3 from, Vec3 to) {
+    constexpr float kNear = 2.2f;  // metres along the wall from the door
+    Object* first = nullptr;
+    float first_t = 1;
+    for (Object* side : openable_doors(from)) {
+        const Vec3 p = side->transform()->position(), n = side->transform()->forward();
+        const float a = (from.x - p.x) * n.x + (from.z - p.z) * n.z, b = (to.x - p.x) * n.x + (to.z - p.z) * n.z;
+        if ((a > 0) == (b > 0) || a == b) continue;
+        const float t = a / (a - b);
+        const float cx = from.x + (to.x - from.x) * t - p.x, cz = from.z + (to.z - from.z) * t - p.z;
+        if (t < first_t && cx * cx + cz * cz < kNear * kNear) first_t = t, first = side;
+    }
+    return first;
+}
+
+// Where the marker sits on a target: an item or a door at its place, a zone at its volume's middle.
+Vec3 aim_point(const Object* goal) {
+    Vec3 p = goal->transform()->position();
+    if (const Collider* c = walk_to_volume(goal)) p = goal->transform()->transform_point(c->center);
+    return p;
+}
+
+// She stands in the zone already: nothing to point at while she waits there.
+bool standing_in(const Object* goal, Vec3 at) {
+    const auto* c = dynamic_cast<const BoxCollider*>(walk_to_volume(goal));
+    if (!c) return false;
+    Vec3 local = goal->transform()->inverse_transform_point(at) - c->center;
+    return std::fabs(local.x) <= c->size.x / 2 && std::fabs(local.z) <= c->size.z / 2;
+}
+
 }  // namespace
 
 Object* Guidance::target(Vec3 from) {
@@ -53,23 +121,27 @@ Object* Guidance::target(Vec3 from) {
     if (gm->Level_Num < 0 || size_t(gm->Level_Num) >= levels.size()) return nullptr;
     Object* level = levels[size_t(gm->Level_Num)].get();
     if (!level || !level->activeInHierarchy()) return nullptr;
+    // The thing to take or the place to put it; else the place to walk to; behind a shut door,
+    // the door first.
     Object* best = nullptr;
     float best_d = std::numeric_limits<float>::max();
     nearest_tagged(level, "Pick", from, best, best_d);
-    if (best) return best;
-    Object* doors = Engine::get().find("/House/Doors");
-    if (!doors) return nullptr;
-    std::vector<Object*> sides;
-    for (Transform* t : doors->transform()->children()) {
-        Object* side = nullptr;
-        float d = std::numeric_limits<float>::max();
-        nearest_tagged(t->object(), "Doorin", from, side, d);
-        if (side && openable(side) && d < best_d) best_d = d, best = side;
+    if (!best) nearest_zone(level, from, best, best_d);
+    if (best) {
+        Object* door = door_on_the_way(from, best->transform()->position());
+        return door ? door : best;
+    }
+    // Nothing else on offer: the nearest door still to open.
+    for (Object* side : openable_doors(from)) {
+        Vec3 d = side->transform()->position() - from;
+        float dist = d.x * d.x + d.z * d.z;
+        if (dist < best_d) best_d = dist, best = side;
     }
     return best;
 }
 
 void Guidance::hide() {
+    shown = nullptr;
     show(marker.get(), false);
     show(arrow.get(), false);
 }
@@ -81,10 +153,11 @@ void Guidance::Update() {
     Transform* eye = cam->transform();
     Object* goal = target(eye->position());
     auto parent = Engine::get().ui().frame_of(object());
-    if (!goal || !parent || parent->scale.x <= 0) return hide();
+    if (!goal || !parent || parent->scale.x <= 0 || standing_in(goal, eye->position())) return hide();
+    shown = goal;
 
     // The target in the camera's frame: x right, y up, z ahead.
-    Vec3 v = eye->rotation().inverse() * (goal->transform()->position() - eye->position());
+    Vec3 v = eye->rotation().inverse() * (aim_point(goal) - eye->position());
     const float w = parent->rect.w / parent->scale.x, h = parent->rect.h / parent->scale.y;  // reference pixels
     const float ty = std::tan(cam->fieldOfView * 0.5f * kDeg), tx = ty * (w / h);
     if (v.z > 0.05f) {
@@ -119,7 +192,7 @@ void Guidance::Update() {
 void Guidance::describe(Describe<Guidance>& d) {
     d.base<Component>();
     d.field("marker", &Guidance::marker).field("arrow", &Guidance::arrow).field("arrowGlyph", &Guidance::arrowGlyph);
-    d.field("edgeMargin", &Guidance::edgeMargin);
+    d.field("edgeMargin", &Guidance::edgeMargin).field("shown", &Guidance::shown);
 }
 
 }  // namespace hd

@@ -1,8 +1,10 @@
 #pragma once
 // Signposts the task at hand for a newcomer: a soft marker over the next thing to take or the
-// place to put it, or, before any, the nearest door still to open; when that lies off the screen
-// or behind her, a small arrow at the screen's edge points the way. Only while she plays, and
-// never once the player turns it off (the saved "guidance", on by default).
+// place to put it, else the place to walk to (a zone of the level), else the nearest door still
+// to open; a shut door on the way to any of them is signposted first. When the target lies off
+// the screen or behind her, a small arrow at the screen's edge points the way. Nothing while she
+// stands in the zone, only while she plays, and never once the player turns it off (the saved
+// "guidance", on by default).
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/ref.h"
@@ -19,6 +21,7 @@ public:
     Ref<RectTransform> arrow;   // at the edge while it is not
     Ref<Text> arrowGlyph;       // the arrow's label: one of eight arrows, the nearest way to it
     float edgeMargin = 90;      // reference pixels between the arrow and the screen's edge
+    Ref<Object> shown;          // what it signposts now (null when nothing); written by Update
 
     void Update() override;
     static void describe(Describe<Guidance>& d);
