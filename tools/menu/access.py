@@ -2,7 +2,7 @@
 or toggle for crouch and sprint, more time for every level, pausing when the window loses focus.
 Its controls call the menu scene's AccessSettings, which saves each option at once."""
 import pictures as pic
-from ui import GREEN, INK, ORANGE, image, label, node, text
+from ui import GREEN, INK, ORANGE, device_words, image, label, node, text, worded
 
 ACCESS = "/Access:AccessSettings"
 ROW_W, ROW_H = 620, 110
@@ -79,6 +79,8 @@ def access_page(page, active=False):
     rows = [switch_row(page, c, r, n, cap, op, targets, f) for c, r, n, cap, f, op in SWITCHES]
     rows += [text_size_row(page, targets), fov_row(page, targets),
              node("Hold_Note", at(1, 2), (ROW_W, ROW_H), children=[
-                 label("Text", "Off: one tap crouches or sprints, the next one stops", 30, (0, 0), (600, 100), INK)])]
+                 worded(label("Text", "Off: one tap crouches or sprints, the next one stops", 30, (0, 0), (600, 100), INK),
+                        device_words("Off: one press crouches or sprints, the next one stops",
+                                     "Off: one press crouches or sprints, the next one stops"))])]
     o = node(page.rsplit("/", 1)[1], (0, -40), (1300, 620), active=active, children=rows)
     return o, dict({"type": "AccessSettings"}, **targets)

@@ -1,7 +1,7 @@
 """The dialogs over the main panel (settings, quit, rate us) and the store with its two pages."""
 import pictures as pic
 from ui import (BLUE, CREAM, GOLD, GREEN, GREY, INK, ORANGE, PINK, PURPLE, RED, TEAL, back_button, button, call,
-                coin_display, dialog, fill, image, label, node, round_button, text, title)
+                coin_display, device_words, dialog, fill, image, label, node, round_button, text, title, worded)
 
 CANVAS = "/Menu_Canvas"
 DIALOG_X = 0  # dialogs sit in the middle of the screen, whatever banner shows beside them
@@ -107,7 +107,8 @@ def rate_panel(w):
                           children=[node("Lit", (0, 0), (140, 140), active=False, comps=[image(GOLD, pic.star(140), raycast=False)])]))
     return dialog("RateUs_Panel", (1040, 640), "RATE US", pos=(DIALOG_X, 0), children=[
         label("Question", "Enjoying Homeday?", 60, (0, 140), (900, 90), INK),
-        label("Note", "Tap a star to tell us", 40, (0, 70), (900, 70), INK),
+        worded(label("Note", "Tap a star to tell us", 40, (0, 70), (900, 70), INK),
+               device_words("Click a star to tell us", "Choose a star to tell us")),
         node("Stars", (0, -40), (900, 160), children=stars),
         button("Rate", "RATE NOW", (0, -210), (420, 120), GREEN, call("Rate_Function"), font=50, active=False),
         button("Thanks", "THANK YOU", (0, -210), (420, 120), BLUE, call("Rate_usP_Function", False), font=50, active=False),

@@ -2,7 +2,7 @@
 markers, its lock cover and the lock's advert badge, and a scroll bar that follows the view."""
 import pictures as pic
 from ui import (BLUE, GOLD, GREEN, INK, ORANGE, PINK, back_button, call, device_words, fill, hint, image, label, node, text,
-                title)
+                title, worded)
 
 CANVAS = "/Menu_Canvas"
 COUNT = 20
@@ -92,7 +92,8 @@ def level_panel(w, write_prefab):
         back_button(call("Mode_Function", False)),
         view,
         bar,
-        label("Swipe", "Swipe for more levels", 40, (0, -340), (900, 70), "#FFFFFF"),
+        worded(label("Swipe", "Swipe for more levels", 40, (0, -340), (900, 70), "#FFFFFF"),
+               device_words("Scroll or press \u2190 \u2192 for more levels", "Press \u2190 \u2192 for more levels")),
         # It follows the level to play now (LevelHint), over the list wherever it has scrolled.
         hint("Hint", "Tap level 1 to play!", (LEFT_PAD + SIDE / 2 - VIEW_W / 2, 150), (440, 130), "down", pivot=(0.5, 0),
              words=device_words("Click level 1 to play!", "Choose level 1 to play!"),

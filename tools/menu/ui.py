@@ -61,6 +61,12 @@ def coin_display(name, pos, anchor, pivot):
                           node("Value", (46, 0), (200, 100), comps=[text("0", 56, "#FFE27A", "MiddleCenter")])])
 
 
+def worded(o, words):
+    """A label `o` that speaks to the device in hand (device_words)."""
+    o["components"].append(words)
+    return o
+
+
 def hint(name, s, pos, size, tip, anchor=None, pivot=None, words=None, comps=None):
     """A walkthrough bubble; it lets taps through to what it points at. `words` (device_words)
     speak to the device in hand."""
