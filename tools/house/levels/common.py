@@ -20,6 +20,12 @@ def off(path):
     return call(path, "SetActive", False)
 
 
+def marked(visual, size):
+    """An item's look with the ring under it that marks it as the task's target; a spot that
+    is only the ring: marked([], size)."""
+    return list(visual) + [it.highlight("Mark", (0, 0, 0), size)]
+
+
 def figure(prefab, name, pos, heading=0, sets=None, rot=None):
     return instance("family/" + prefab, name, pos=pos, rot=rot or (0, heading, 0), sets=sets)
 
@@ -55,6 +61,11 @@ class Level:
 
     def path(self, rel):
         return self.root + "/" + rel
+
+    def start_zone(self, calls, size=1.2):
+        """The zone around the start marker: she stands in it when the intro ends, so `calls`
+        (the first task's objective) run then."""
+        return it.zone("Start_Zone", (self.start[0], 0, self.start[1]), (size, 2.0, size), calls)
 
     def cutscene(self, name, children, clip):
         clip_name = "L%d_%s" % (self.number, name)

@@ -3,7 +3,7 @@ from family import HOLD, LIE, WAVE, lie_lift
 from scene import call, obj, part
 from clips import flight
 import items as it
-from levels.common import GM, Level, closing, ending_calls, figure, objective, off, on
+from levels.common import GM, Level, closing, ending_calls, figure, marked, objective, off, on
 from ui_paths import DOOR_HINT, PICK_HINT
 
 
@@ -18,13 +18,12 @@ def make():
     father_in_bed = dict(rot=(-90, 180, 0), sets=LIE)
     father_at = (1.6, 0.575 + lie_lift(1.8), 11.93)
     lv.content = [
-        it.zone("Start_Zone", (3.9, 0, 11.3), (1.4, 2.0, 1.4),
-                [objective("Walk to the bedroom door and open it")]),
+        lv.start_zone(size=1.4, calls=[objective("Walk to the bedroom door and open it")]),
         # Out in the corridor: the look lesson, then the errand.
         it.zone("Corridor_Zone", (3.0, 0, 8.2), (1.6, 2.0, 0.9),
                 [call(GM, "Tutorial2"), off(DOOR_HINT), objective("Take the milk bottle from the kitchen"),
                  on(lv.path("Content/Milk_Bottle"))]),
-        it.pick("Milk_Bottle", milk_at, it.milk_bottle() + [it.highlight("Mark", (0, 0, 0), 0.3)], (0.24, 0.34, 0.24),
+        it.pick("Milk_Bottle", milk_at, marked(it.milk_bottle(), 0.3), (0.24, 0.34, 0.24),
                 [off(PICK_HINT), objective("Bring the milk bottle to the baby's crib"), on(lv.path("Content/Crib_Spot"))]),
         it.pick("Crib_Spot", (crib_at[0], 0.5, crib_at[2] - 0.1), [it.highlight("Mark", (0.15, 0.05, 0), 0.5)],
                 (1.1, 0.75, 0.75), [on(lv.path("Content/Bottle_In_Crib")), objective("The baby has her milk!")]
@@ -37,7 +36,7 @@ def make():
         it.marker("Ending_Spot", (17.75, 0.92, 9.55), 15),
     ]
     lv.cutscene("Intro", [
-        obj("Milk", pos=milk_at, children=it.milk_bottle() + [it.highlight("Mark", (0, 0, 0), 0.35)]),
+        obj("Milk", pos=milk_at, children=marked(it.milk_bottle(), 0.35)),
         figure("baby", "Baby", (crib_at[0] - 0.2, 0.53, crib_at[2]), 180),
         figure("father", "Father_Asleep", father_at, **father_in_bed),
         part("Blanket", (1.6, 0.765, 12.55), (0.76, 0.13, 1.3), "fabric_duvet"),

@@ -3,7 +3,7 @@ from family import SIT, sit_drop
 from scene import call, obj
 from clips import flight
 import items as it
-from levels.common import GM, Level, closing, ending_calls, figure, objective, on
+from levels.common import GM, Level, closing, ending_calls, figure, marked, objective, on
 
 
 def make():
@@ -19,18 +19,18 @@ def make():
     father_sit = dict(sets=SIT)
     father_at = (13.6, sit_drop(1.8), 2.3)
     lv.content = [
-        it.zone("Start_Zone", (9.3, 0, 3.75), (1.2, 2.0, 1.2), [objective("Open the kitchen door")]),
+        lv.start_zone([objective("Open the kitchen door")]),
         it.zone("Kitchen_Zone", (11.9, 0, 3.5), (1.2, 2.0, 1.4),
                 [objective("Take the bread from the counter"), on(lv.path("Content/Bread"))]),
-        it.pick("Bread", bread_at, it.bread_loaf() + [it.highlight("Mark", (0, 0, 0), 0.42)], (0.4, 0.3, 0.3),
+        it.pick("Bread", bread_at, marked(it.bread_loaf(), 0.42), (0.4, 0.3, 0.3),
                 [objective("Put the bread into the toaster"), on(lv.path("Content/Toaster_Spot"))]),
-        it.pick("Toaster_Spot", toaster_at, [it.highlight("Mark", (0, 0, 0), 0.4)], (0.36, 0.34, 0.3),
+        it.pick("Toaster_Spot", toaster_at, marked([], 0.4), (0.36, 0.34, 0.3),
                 [on(lv.path("Content/Toast_In_Toaster")), objective("Take a plate from the counter by the sink"),
                  on(lv.path("Content/Plate")), call(GM, "CutScene_Show")]),
         obj("Toast_In_Toaster", pos=toaster_at, active=False, children=[
             obj("Toast", pos=(0, 0.03, 0), comps=[{"type": "Animation", "clips": ["Toast_Pop"]}],
                 children=it.toast_slices())]),
-        it.pick("Plate", plate_at, it.plate() + [it.highlight("Mark", (0, 0, 0), 0.36)], (0.32, 0.16, 0.32),
+        it.pick("Plate", plate_at, marked(it.plate(), 0.36), (0.32, 0.16, 0.32),
                 [objective("Get the juice from the fridge"), on(lv.path("Content/Juice"))], heading=270),
         it.pick("Juice", juice_at, it.juice_carton(), (0.16, 0.3, 0.16),
                 [objective("Serve breakfast at the dining table"), on(lv.path("Content/Table_Spot"))], heading=180),
@@ -43,7 +43,7 @@ def make():
     ]
     lv.cutscene("Intro", [
         figure("father_business", "Father", father_at, **father_sit),
-        obj("Bread", pos=bread_at, children=it.bread_loaf() + [it.highlight("Mark", (0, 0, 0), 0.45)]),
+        obj("Bread", pos=bread_at, children=marked(it.bread_loaf(), 0.45)),
         it.highlight("Fridge_Mark", (13.975, 0.01, 6.4), 0.8),
         it.highlight("Plate_Mark", (19.5, 0.91, 5.75), 0.4),
     ], flight([

@@ -3,7 +3,7 @@ from family import WAVE
 from scene import obj, part
 from clips import flight
 import items as it
-from levels.common import Level, closing, ending_calls, figure, objective, on
+from levels.common import Level, closing, ending_calls, figure, marked, objective, on
 
 
 def make():
@@ -16,13 +16,12 @@ def make():
     towel_at = (5.85, 0.585, 10.6)
     washer_at = (9.2, 0, 13.625)
     lv.content = [
-        it.zone("Start_Zone", (11.6, 0, 8.25), (1.2, 2.0, 1.2),
-                [objective("Collect the dirty clothes: first the shirt in your daughter's room")]),
-        it.pick("Shirt", shirt_at, it.shirt() + [it.highlight("Mark", (0, 0, 0), 0.5)], (0.55, 0.3, 0.5),
+        lv.start_zone([objective("Collect the dirty clothes: first the shirt in your daughter's room")]),
+        it.pick("Shirt", shirt_at, marked(it.shirt(), 0.5), (0.55, 0.3, 0.5),
                 [objective("Now the socks on her chair"), on(lv.path("Content/Socks"))], active=True, heading=10),
-        it.pick("Socks", socks_at, it.socks() + [it.highlight("Mark", (0, 0, 0), 0.34)], (0.34, 0.34, 0.34),
+        it.pick("Socks", socks_at, marked(it.socks(), 0.34), (0.34, 0.34, 0.34),
                 [objective("And the wet towel in the bathroom"), on(lv.path("Content/Towel"))]),
-        it.pick("Towel", towel_at, it.towel() + [it.highlight("Mark", (0, 0, 0), 0.42)], (0.44, 0.26, 0.36),
+        it.pick("Towel", towel_at, marked(it.towel(), 0.42), (0.44, 0.26, 0.36),
                 [objective("Put the clothes into the washing machine"), on(lv.path("Content/Washer_Spot"))]),
         it.pick("Washer_Spot", (washer_at[0], 0.2, washer_at[2] - 0.42), [it.highlight("Mark", (0, 0.7, 0.12), 0.5)],
                 (0.58, 0.72, 0.3), [on(lv.path("Content/Clothes_In_Drum")), objective("Start the washing machine"),
@@ -35,7 +34,7 @@ def make():
         it.marker("Ending_Spot", (9.75, 0.92, 9.5), 0),
     ]
     lv.cutscene("Intro", [
-        obj("Shirt", pos=shirt_at, rot=(0, 10, 0), children=it.shirt() + [it.highlight("Mark", (0, 0, 0), 0.55)]),
+        obj("Shirt", pos=shirt_at, rot=(0, 10, 0), children=marked(it.shirt(), 0.55)),
         obj("Socks", pos=socks_at, children=it.socks()),
         obj("Towel", pos=towel_at, children=it.towel()),
         it.highlight("Washer_Mark", (washer_at[0], 0.01, washer_at[2] - 0.7), 0.8),

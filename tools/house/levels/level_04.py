@@ -3,7 +3,7 @@ from family import WAVE
 from scene import obj
 import items as it
 import props_kids as kid
-from levels.common import Level, closing, ending_calls, figure, intro_tour, objective, on, tour
+from levels.common import Level, closing, ending_calls, figure, intro_tour, marked, objective, on, tour
 
 
 def make():
@@ -16,14 +16,13 @@ def make():
     lunch_at = (14.55, 0.765, 3.3)
     girl_at = (9.5, 0, 1.0)
     lv.content = [
-        it.zone("Start_Zone", (6.0, 0, 8.25), (1.2, 2.0, 1.2),
-                [objective("Get the school bag from your daughter's room")]),
-        it.pick("School_Bag", bag_at, kid.school_bag() + [it.highlight("Mark", (0, 0, 0), 0.45)], (0.32, 0.42, 0.2),
+        lv.start_zone([objective("Get the school bag from your daughter's room")]),
+        it.pick("School_Bag", bag_at, marked(kid.school_bag(), 0.45), (0.32, 0.42, 0.2),
                 [objective("Take her water bottle from the kitchen counter"), on(lv.path("Content/Water_Bottle"))],
                 active=True, heading=90),
-        it.pick("Water_Bottle", bottle_at, kid.water_bottle() + [it.highlight("Mark", (0, 0, 0), 0.3)],
+        it.pick("Water_Bottle", bottle_at, marked(kid.water_bottle(), 0.3),
                 (0.14, 0.26, 0.14), [objective("Her lunch box is on the dining table"), on(lv.path("Content/Lunch_Box"))]),
-        it.pick("Lunch_Box", lunch_at, kid.lunch_box() + [it.highlight("Mark", (0, 0, 0), 0.36)], (0.26, 0.16, 0.18),
+        it.pick("Lunch_Box", lunch_at, marked(kid.lunch_box(), 0.36), (0.26, 0.16, 0.18),
                 [objective("Give everything to your daughter at the front door"), on(lv.path("Content/Daughter_Spot"))],
                 heading=90),
         it.pick("Daughter_Spot", (girl_at[0], 0.55, girl_at[2] + 0.05), [it.highlight("Mark", (0, -0.54, 0), 0.8)],
@@ -34,9 +33,9 @@ def make():
     ]
     lv.cutscene("Intro", [
         figure("daughter_school", "Daughter", girl_at, 0, sets=WAVE),
-        obj("Bag", pos=bag_at, rot=(0, 90, 0), children=kid.school_bag() + [it.highlight("Mark", (0, 0, 0), 0.5)]),
-        obj("Bottle", pos=bottle_at, children=kid.water_bottle() + [it.highlight("Mark", (0, 0, 0), 0.35)]),
-        obj("Lunch", pos=lunch_at, rot=(0, 90, 0), children=kid.lunch_box() + [it.highlight("Mark", (0, 0, 0), 0.4)]),
+        obj("Bag", pos=bag_at, rot=(0, 90, 0), children=marked(kid.school_bag(), 0.5)),
+        obj("Bottle", pos=bottle_at, children=marked(kid.water_bottle(), 0.35)),
+        obj("Lunch", pos=lunch_at, rot=(0, 90, 0), children=marked(kid.lunch_box(), 0.4)),
     ], intro_tour([
         (2.4, (9.5, 1.9, 3.6), (9.5, 0.9, 0.6), (9.2, 1.7, 2.9), (9.5, 1.0, 0.8)),
         (2.2, (13.6, 2.2, 10.0), (11.5, 0.7, 12.0), (13.0, 2.0, 10.2), (11.4, 0.8, 12.0)),

@@ -3,7 +3,7 @@ from family import WAVE
 from scene import obj
 import items as it
 import props_kids as kid
-from levels.common import Level, closing, ending_calls, figure, intro_tour, objective, on, tour
+from levels.common import Level, closing, ending_calls, figure, intro_tour, marked, objective, on, tour
 
 # name, visual, where it lies, its collider, heading
 TOYS = [
@@ -26,14 +26,13 @@ def make():
     counter = lv.path("Content/Toys")
     toys = []
     for name, visual, at, size, heading in TOYS:
-        toys.append(it.pick(name, at, visual() + [it.highlight("Mark", (0, 0, 0), max(size[0], size[2]) + 0.18)],
+        toys.append(it.pick(name, at, marked(visual(), max(size[0], size[2]) + 0.18),
                             size, [it.count(counter)], active=True, heading=heading))
     box_at = (0.35, 0.48, 1.4)
     on_box = [obj(name, pos=ON_BOX[name][0], rot=(0, ON_BOX[name][1], 0), children=visual())
               for name, visual, _, _, _ in TOYS]
     lv.content = [
-        it.zone("Start_Zone", (17.75, 0, 8.25), (1.2, 2.0, 1.2),
-                [objective("Find the five toys around the house: 0 of 5")]),
+        lv.start_zone([objective("Find the five toys around the house: 0 of 5")]),
         it.counter("Toys", 5, "Find the five toys around the house: {0} of {1}",
                    [objective("Put the toys in the toy box in the living room"), on(lv.path("Content/Box_Spot"))]),
     ] + toys + [
@@ -45,7 +44,7 @@ def make():
     ]
     lv.cutscene("Intro", [
         obj("Toys", children=[obj(name, pos=at, rot=(0, heading, 0),
-                                  children=visual() + [it.highlight("Mark", (0, 0, 0), max(size[0], size[2]) + 0.2)])
+                                  children=marked(visual(), max(size[0], size[2]) + 0.2))
                               for name, visual, at, size, heading in TOYS]),
         it.highlight("Box_Mark", (1.0, 0.01, 1.4), 0.8),
     ], intro_tour([

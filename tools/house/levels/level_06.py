@@ -3,7 +3,7 @@ from family import WAVE
 from scene import obj
 import items as it
 import props_errands as chore
-from levels.common import Level, closing, ending_calls, figure, intro_tour, objective, off, on, tour
+from levels.common import Level, closing, ending_calls, figure, intro_tour, marked, objective, off, on, tour
 
 PLANTERS = [2.5, 4.5, 6.5]  # the garden's flower boxes, along z -4
 PLANTER_Z = -4.0
@@ -42,8 +42,8 @@ def make():
             it.highlight("Mark_%d" % n, (x, 0.01, PLANTER_Z + 0.55), 0.6),
         ]
     lv.content = [
-        it.zone("Start_Zone", (9.75, 0, 8.25), (1.2, 2.0, 1.2), [objective("Take the watering can from the laundry")]),
-        it.pick("Watering_Can", can_at, chore.watering_can() + [it.highlight("Mark", (0, 0, 0), 0.4)], (0.34, 0.3, 0.2),
+        lv.start_zone([objective("Take the watering can from the laundry")]),
+        it.pick("Watering_Can", can_at, marked(chore.watering_can(), 0.4), (0.34, 0.3, 0.2),
                 [objective("Water the flower boxes in the front garden: 0 of 3"), on(garden)], active=True,
                 heading=180),
         # The flower boxes wait for the can.
@@ -54,7 +54,7 @@ def make():
         it.marker("Ending_Spot", (9.5, 0.92, -2.0), 270),
     ]
     lv.cutscene("Intro", [
-        obj("Can", pos=can_at, rot=(0, 180, 0), children=chore.watering_can() + [it.highlight("Mark", (0, 0, 0), 0.45)]),
+        obj("Can", pos=can_at, rot=(0, 180, 0), children=marked(chore.watering_can(), 0.45)),
         obj("Marks", children=[it.highlight("Mark_%d" % i, (x, 0.01, PLANTER_Z + 0.55), 0.7)
                                for i, x in enumerate(PLANTERS)]),
     ], intro_tour([

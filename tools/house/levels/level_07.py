@@ -3,7 +3,7 @@ from family import WAVE
 from scene import obj
 import items as it
 import props_errands as chore
-from levels.common import Level, closing, ending_calls, figure, intro_tour, objective, on, tour
+from levels.common import Level, closing, ending_calls, figure, intro_tour, marked, objective, on, tour
 
 
 def make():
@@ -14,21 +14,20 @@ def make():
     parcel_at = (9.5, 0.03, -0.5)
     table_at = (10.745, 0.82, 5.56)
     lv.content = [
-        it.zone("Start_Zone", (5.5, 0, 2.6), (1.2, 2.0, 1.2),
-                [objective("The doorbell! Open the front door")]),
+        lv.start_zone([objective("The doorbell! Open the front door")]),
         it.zone("Door_Zone", (9.5, 0, 1.2), (2.4, 2.0, 1.0), [objective("Take the parcel from the doorstep")]),
         # Its reach stands taller than the box, so it can be taken from the doorway.
-        it.pick("Parcel", parcel_at, chore.parcel() + [it.highlight("Mark", (0, 0, 0), 0.5)], (0.4, 0.9, 0.34),
+        it.pick("Parcel", parcel_at, marked(chore.parcel(), 0.5), (0.4, 0.9, 0.34),
                 [objective("Put the parcel on the hall table"), on(lv.path("Content/Table_Spot"))], active=True,
                 heading=10),
-        it.pick("Table_Spot", table_at, [it.highlight("Mark", (0, 0, 0), 0.42)], (1.0, 0.3, 0.36),
+        it.pick("Table_Spot", table_at, marked([], 0.42), (1.0, 0.3, 0.36),
                 [on(lv.path("Content/Parcel_On_Table")), objective("Delivered!")] + ending_calls(lv, "Ending_Spot"),
                 heading=270),
         obj("Parcel_On_Table", pos=table_at, rot=(0, 90, 0), active=False, children=chore.parcel()),
         it.marker("Ending_Spot", (6.0, 0.92, 3.75), 90),
     ]
     lv.cutscene("Intro", [
-        obj("Parcel", pos=parcel_at, rot=(0, 10, 0), children=chore.parcel() + [it.highlight("Mark", (0, 0, 0), 0.55)]),
+        obj("Parcel", pos=parcel_at, rot=(0, 10, 0), children=marked(chore.parcel(), 0.55)),
         it.highlight("Table_Mark", table_at, 0.45),
     ], intro_tour([
         (2.4, (9.5, 1.8, 4.6), (9.5, 1.0, 0.2), (9.5, 1.7, 3.6), (9.5, 1.0, 0.2)),

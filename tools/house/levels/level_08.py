@@ -4,7 +4,7 @@ from scene import obj
 import items as it
 import props_errands as chore
 import props_kids as kid
-from levels.common import Level, closing, ending_calls, figure, intro_tour, objective, off, on, tour
+from levels.common import Level, closing, ending_calls, figure, intro_tour, marked, objective, off, on, tour
 
 TUB = (7.0, 13.55)   # the bathtub's middle; its inner floor is at 0.5, its rim at 0.58
 TAP = (7.72, 0.8)    # x and height of the spout's end
@@ -25,7 +25,7 @@ def make():
         {"path": "", "property": "scale", "keys": [[0, [1, 0.05, 1]], [0.2, [1, 1, 1]], [2.4, [1, 1, 1]],
                                                    [2.6, [1, 0.05, 1]]]}], 2.6)
     lv.content = [
-        it.zone("Start_Zone", (7.0, 0, 8.25), (1.2, 2.0, 1.2), [objective("Run the bath: turn on the tap")]),
+        lv.start_zone([objective("Run the bath: turn on the tap")]),
         it.use_spot("Tap", (TAP[0], 0.56, TUB[1]), (0.26, 0.4, 0.3), c + "Running",
                     [on(c + "Bath_Water"), off(c + "Tap_Mark"), objective("Take a fresh towel from the laundry"),
                      on(c + "Towel")], active=True),
@@ -33,9 +33,9 @@ def make():
         running,
         obj("Bath_Water", pos=(TUB[0], 0.5, TUB[1]), active=False, comps=[{"type": "Animation", "clips": [fill]}],
             children=[obj("Level", children=chore.bath_water())]),
-        it.pick("Towel", towel_at, kid.folded_towel() + [it.highlight("Mark", (0, 0, 0), 0.4)], (0.34, 0.5, 0.26),
+        it.pick("Towel", towel_at, marked(kid.folded_towel(), 0.4), (0.34, 0.5, 0.26),
                 [objective("Find the rubber duck in the baby's room"), on(c + "Duck")], heading=180),
-        it.pick("Duck", duck_at, kid.rubber_duck() + [it.highlight("Mark", (0, 0, 0), 0.3)], (0.16, 0.2, 0.18),
+        it.pick("Duck", duck_at, marked(kid.rubber_duck(), 0.3), (0.16, 0.2, 0.18),
                 [objective("Pick up the baby from her crib"), on(c + "Baby_Spot")], heading=90),
         figure("baby", "Baby", baby_at, 180),
         it.pick("Baby_Spot", (baby_at[0], 0.53, baby_at[2]), [], (0.45, 0.9, 0.45),
@@ -46,8 +46,8 @@ def make():
     ]
     lv.cutscene("Intro", [
         it.highlight("Tap_Mark", (TAP[0] - 0.1, 0.585, TUB[1]), 0.35),
-        obj("Towel", pos=towel_at, rot=(0, 180, 0), children=kid.folded_towel() + [it.highlight("Mark", (0, 0, 0), 0.45)]),
-        obj("Duck", pos=duck_at, rot=(0, 90, 0), children=kid.rubber_duck() + [it.highlight("Mark", (0, 0, 0), 0.35)]),
+        obj("Towel", pos=towel_at, rot=(0, 180, 0), children=marked(kid.folded_towel(), 0.45)),
+        obj("Duck", pos=duck_at, rot=(0, 90, 0), children=marked(kid.rubber_duck(), 0.35)),
         figure("baby", "Baby", baby_at, 180),
     ], intro_tour([
         (2.4, (6.2, 1.9, 11.0), (7.4, 0.6, 13.5), (6.4, 1.8, 11.4), (7.4, 0.6, 13.5)),

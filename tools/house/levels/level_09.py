@@ -3,7 +3,7 @@ from family import SIT, sit_drop
 from scene import obj
 import items as it
 import props_errands as chore
-from levels.common import GM, Level, closing, ending_calls, figure, intro_tour, objective, off, on, tour
+from levels.common import GM, Level, closing, ending_calls, figure, intro_tour, marked, objective, off, on, tour
 from scene import call
 
 BURNER = (16.06, 0.91, 6.985)   # the stove's front left burner
@@ -20,18 +20,17 @@ def make():
     table_at = (14.0, 0.765, 3.2)
     c = lv.path("Content/")
     lv.content = [
-        it.zone("Start_Zone", (9.5, 0, 3.75), (1.2, 2.0, 1.2),
-                [objective("Open the kitchen door, then take the vegetables from the fridge")]),
+        lv.start_zone([objective("Open the kitchen door, then take the vegetables from the fridge")]),
         it.pick("Vegetables", veg_at, chore.vegetables(), (0.3, 0.2, 0.22),
                 [objective("Chop the vegetables on the cutting board"), on(c + "Board_Spot")], active=True,
                 heading=180),
         obj("Board", pos=board_at, rot=(0, 180, 0), children=chore.cutting_board()),
-        it.pick("Board_Spot", board_at, [it.highlight("Mark", (0, 0, 0), 0.42)], (0.4, 0.3, 0.28),
+        it.pick("Board_Spot", board_at, marked([], 0.42), (0.4, 0.3, 0.28),
                 [off(c + "Board"), on(c + "Chopped"), objective("Take the pot from the counter"), on(c + "Pot")]),
         obj("Chopped", pos=board_at, rot=(0, 180, 0), active=False, children=chore.chopped_vegetables()),
-        it.pick("Pot", pot_at, chore.pot() + [it.highlight("Mark", (0, 0, 0), 0.4)], (0.34, 0.26, 0.3),
+        it.pick("Pot", pot_at, marked(chore.pot(), 0.4), (0.34, 0.26, 0.3),
                 [objective("Put the pot on the stove"), on(c + "Stove_Spot")]),
-        it.pick("Stove_Spot", BURNER, [it.highlight("Mark", (0, 0, 0), 0.3)], (0.32, 0.3, 0.32),
+        it.pick("Stove_Spot", BURNER, marked([], 0.3), (0.32, 0.3, 0.32),
                 [on(c + "Cooking"), call(GM, "Flame"), off(c + "Chopped"), on(c + "Board"),
                  objective("Stay by the stove while the soup cooks"), on(c + "Cook_Zone")]),
         obj("Cooking", pos=BURNER, active=False, children=[
@@ -51,8 +50,8 @@ def make():
     ]
     lv.cutscene("Intro", [
         it.highlight("Fridge_Mark", (13.975, 0.01, 6.4), 0.8),
-        obj("Board", pos=board_at, rot=(0, 180, 0), children=chore.cutting_board() + [it.highlight("Mark", (0, 0, 0), 0.45)]),
-        obj("Pot", pos=pot_at, children=chore.pot() + [it.highlight("Mark", (0, 0, 0), 0.45)]),
+        obj("Board", pos=board_at, rot=(0, 180, 0), children=marked(chore.cutting_board(), 0.45)),
+        obj("Pot", pos=pot_at, children=marked(chore.pot(), 0.45)),
         it.highlight("Table_Mark", (14.0, 0.775, 3.2), 0.6),
     ], intro_tour([
         (2.2, (12.6, 1.9, 4.6), (13.975, 0.9, 7.0), (12.9, 1.8, 4.9), (13.975, 0.9, 7.0)),

@@ -3,7 +3,7 @@ from family import WAVE
 from scene import call, obj
 import items as it
 import props_errands as chore
-from levels.common import GM, Level, closing, ending_calls, figure, intro_tour, objective, off, on, tour
+from levels.common import GM, Level, closing, ending_calls, figure, intro_tour, marked, objective, off, on, tour
 
 # name, where it lies on the dining table
 PLATES = [("Plate_1", (14.45, 0.765, 2.95)), ("Plate_2", (14.45, 0.765, 3.45)), ("Plate_3", (13.55, 0.765, 3.2))]
@@ -17,14 +17,13 @@ def make():
                "them and put them on the rack to dry.",
                150, [7], (12.5, 8.25), 180)
     c = lv.path("Content/")
-    plates = [it.pick(name, at, chore.dirty_plate() + [it.highlight("Mark", (0, 0, 0), 0.36)], (0.26, 0.3, 0.26),
+    plates = [it.pick(name, at, marked(chore.dirty_plate(), 0.36), (0.26, 0.3, 0.26),
                       [it.count(c + "Plates")], active=True) for name, at in PLATES]
     running = it.effect("Running", (SINK[0] + 0.14, 1.09, SINK[2]), chore.tap_stream(0.3), [
         {"path": "", "property": "scale", "keys": [[0, [1, 0.05, 1]], [0.2, [1, 1, 1]], [1.8, [1, 1, 1]],
                                                    [2.0, [1, 0.05, 1]]]}], 2.0)
     lv.content = [
-        it.zone("Start_Zone", (12.5, 0, 8.25), (1.2, 2.0, 1.2),
-                [objective("Bring the plates from the dining table to the sink: 0 of 3")]),
+        lv.start_zone([objective("Bring the plates from the dining table to the sink: 0 of 3")]),
         it.counter("Plates", 3, "Bring the plates from the dining table to the sink: {0} of {1}",
                    [objective("Wash the plates in the sink"), on(c + "Sink_Spot")]),
     ] + plates + [
@@ -33,7 +32,7 @@ def make():
                      on(c + "Rack_Spot")], heading=270),
         running,
         obj("Washing", pos=(SINK[0], 0.88, SINK[2]), rot=(0, 270, 0), active=False, children=chore.sink_water()),
-        it.pick("Rack_Spot", RACK, [it.highlight("Mark", (0, 0, 0), 0.42)], (0.45, 0.3, 0.32),
+        it.pick("Rack_Spot", RACK, marked([], 0.42), (0.45, 0.3, 0.32),
                 [off(c + "Washing"), on(c + "Plates_On_Rack"), objective("Sparkling clean!")]
                 + ending_calls(lv, "Ending_Spot"), heading=270),
         obj("Plates_On_Rack", pos=RACK, rot=(0, 270, 0), active=False, children=[
@@ -42,7 +41,7 @@ def make():
         it.marker("Ending_Spot", (12.5, 0.92, 6.4), 180),
     ]
     lv.cutscene("Intro", [
-        obj("Plates", children=[obj(name, pos=at, children=chore.dirty_plate() + [it.highlight("Mark", (0, 0, 0), 0.4)])
+        obj("Plates", children=[obj(name, pos=at, children=marked(chore.dirty_plate(), 0.4))
                                 for name, at in PLATES]),
         it.highlight("Sink_Mark", (SINK[0] - 0.8, 0.01, SINK[2]), 0.8),
         it.highlight("Rack_Mark", RACK, 0.45),

@@ -3,7 +3,7 @@ from family import WAVE
 from scene import obj
 import items as it
 import props_errands as chore
-from levels.common import Level, closing, ending_calls, figure, intro_tour, objective, on, tour
+from levels.common import Level, closing, ending_calls, figure, intro_tour, marked, objective, on, tour
 
 BATH_BIN = (8.22, 0.36, 12.55)
 KITCHEN_BIN = (19.55, 0.67, 1.05)
@@ -17,19 +17,19 @@ def make():
                120, [1, 7, 9], (7.0, 8.25), 0)
     c = lv.path("Content/")
     lv.content = [
-        it.zone("Start_Zone", (7.0, 0, 8.25), (1.2, 2.0, 1.2), [objective("Take the bag out of the bathroom bin")]),
-        it.pick("Bathroom_Bag", BATH_BIN, chore.small_bin_bag() + [it.highlight("Mark", (0, 0, 0), 0.34)],
+        lv.start_zone([objective("Take the bag out of the bathroom bin")]),
+        it.pick("Bathroom_Bag", BATH_BIN, marked(chore.small_bin_bag(), 0.34),
                 (0.3, 0.6, 0.3), [objective("Now the bag in the kitchen bin"), on(c + "Kitchen_Bag")], active=True),
-        it.pick("Kitchen_Bag", KITCHEN_BIN, chore.bin_bag() + [it.highlight("Mark", (0, 0, 0), 0.42)],
+        it.pick("Kitchen_Bag", KITCHEN_BIN, marked(chore.bin_bag(), 0.42),
                 (0.4, 0.6, 0.4), [objective("Carry the bags out to the big bin in the garden"),
                                   on(c + "Outdoor_Spot")]),
-        it.pick("Outdoor_Spot", OUTDOOR_BIN, [it.highlight("Mark", (0, 0, 0), 0.6)], (0.62, 0.3, 0.76),
+        it.pick("Outdoor_Spot", OUTDOOR_BIN, marked([], 0.6), (0.62, 0.3, 0.76),
                 [objective("The bins are empty!")] + ending_calls(lv, "Ending_Spot"), heading=270),
         it.marker("Ending_Spot", (16.0, 0.92, -4.0), 0),
     ]
     lv.cutscene("Intro", [
-        obj("Bath_Bag", pos=BATH_BIN, children=chore.small_bin_bag() + [it.highlight("Mark", (0, 0, 0), 0.38)]),
-        obj("Kitchen_Bag", pos=KITCHEN_BIN, children=chore.bin_bag() + [it.highlight("Mark", (0, 0, 0), 0.45)]),
+        obj("Bath_Bag", pos=BATH_BIN, children=marked(chore.small_bin_bag(), 0.38)),
+        obj("Kitchen_Bag", pos=KITCHEN_BIN, children=marked(chore.bin_bag(), 0.45)),
         it.highlight("Bin_Mark", (OUTDOOR_BIN[0] - 0.75, 0.01, OUTDOOR_BIN[2]), 0.8),
     ], intro_tour([
         (2.4, (6.6, 1.9, 10.6), (8.2, 0.4, 12.5), (6.8, 1.8, 10.9), (8.2, 0.4, 12.5)),

@@ -43,8 +43,7 @@ def make():
         {"path": "", "property": "position", "keys": [
             [0, [BOARD[0], BOARD[1], 11.45]], [0.6, [BOARD[0], BOARD[1], 11.95]], [1.2, [BOARD[0], BOARD[1], 11.45]]]}]})
     lv.content = [
-        it.zone("Start_Zone", (17.3, 0, 2.2), (1.2, 2.0, 1.2),
-                [objective("Open the garden door and take the dry shirt off the clothesline")]),
+        lv.start_zone([objective("Open the garden door and take the dry shirt off the clothesline")]),
         it.pick("Shirt", shirt_at, pc.hanging_shirt(), (0.6, 0.65, 0.12),
                 [objective("Now the dress beside it"), on(lv.path("Content/Dress"))], active=True, heading=180),
         it.pick("Dress", dress_at, pc.hanging_dress(), (0.5, 0.65, 0.12),

@@ -5,7 +5,7 @@ from clips import flight
 import items as it
 import props_care as pk
 from levels.shots import views
-from levels.common import Level, closing, ending_calls, figure, objective, on
+from levels.common import Level, closing, ending_calls, figure, marked, objective, on
 
 DESK_TOP = 0.76
 BAG_AT = (4.0, 0.49, 4.5)         # at the front of the sofa's right seat
@@ -22,8 +22,7 @@ def make():
                120, [3, 5], (13.25, 10.2), 180)
     seated = dict(sets=SIT)
     lv.content = [
-        it.zone("Start_Zone", (13.25, 0, 10.2), (1.2, 2.0, 1.2),
-                [objective("Find her notebook: it is in her school bag on the living-room sofa")]),
+        lv.start_zone([objective("Find her notebook: it is in her school bag on the living-room sofa")]),
         it.pick("School_Bag", BAG_AT, pk.school_bag_with_notebook() + [it.highlight("Mark", (0, 0.005, 0), 0.45)],
                 (0.4, 0.55, 0.3), [objective("Now her pencil case on the hall table"), on(lv.path("Content/Pencils"))],
                 active=True, heading=10),
@@ -43,8 +42,8 @@ def make():
     ]
     lv.cutscene("Intro", [
         figure("daughter", "Daughter", DAUGHTER[0], DAUGHTER[1], **seated),
-        obj("Bag", pos=BAG_AT, rot=(0, 10, 0), children=pk.school_bag_with_notebook() + [it.highlight("Mark", (0, 0, 0), 0.5)]),
-        obj("Pencils", pos=PENCIL_AT, rot=(0, 90, 0), children=pk.pencil_case() + [it.highlight("Mark", (0, 0, 0), 0.4)]),
+        obj("Bag", pos=BAG_AT, rot=(0, 10, 0), children=marked(pk.school_bag_with_notebook(), 0.5)),
+        obj("Pencils", pos=PENCIL_AT, rot=(0, 90, 0), children=marked(pk.pencil_case(), 0.4)),
         it.highlight("Desk_Mark", (BOOK_AT[0], DESK_TOP + 0.005, BOOK_AT[2]), 0.45),
     ], views([
         (0.0, (12.9, 2.2, 10.4), (11.6, 0.9, 12.2)),

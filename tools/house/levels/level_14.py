@@ -5,7 +5,7 @@ from clips import flight
 import items as it
 import props_care as pk
 from levels.shots import views
-from levels.common import GM, Level, closing, ending_calls, figure, objective, off, on
+from levels.common import GM, Level, closing, ending_calls, figure, marked, objective, off, on
 from levels.house_paths import furniture
 
 CRIB = (18.8, 13.575)
@@ -24,8 +24,7 @@ def make():
                "crib and close the curtains so she can sleep.",
                150, [7, 3, 4], (12.5, 8.25), 180)
     lv.content = [
-        it.zone("Start_Zone", (12.5, 0, 8.25), (1.2, 2.0, 1.2),
-                [call(GM, "Level_Cray_Sound"), objective("Take her bottle from the kitchen counter by the sink")]),
+        lv.start_zone([call(GM, "Level_Cray_Sound"), objective("Take her bottle from the kitchen counter by the sink")]),
         it.pick("Bottle", BOTTLE_AT, pk.baby_bottle() + [it.highlight("Mark", (0, 0.005, 0), 0.3)], (0.2, 0.3, 0.2),
                 [objective("Fetch her teddy from your daughter's dresser"), on(lv.path("Content/Teddy"))], active=True),
         it.pick("Teddy", TEDDY_AT, pk.teddy() + [it.highlight("Mark", (0, 0.005, 0), 0.35)], (0.25, 0.36, 0.22),
@@ -50,9 +49,9 @@ def make():
     ]
     lv.cutscene("Intro", [
         figure("baby", "Baby", BABY_UP[0], BABY_UP[1]),
-        obj("Bottle", pos=BOTTLE_AT, children=pk.baby_bottle() + [it.highlight("Mark", (0, 0, 0), 0.35)]),
-        obj("Teddy", pos=TEDDY_AT, rot=(0, 270, 0), children=pk.teddy() + [it.highlight("Mark", (0, 0, 0), 0.4)]),
-        obj("Pacifier", pos=PACIFIER_AT, rot=(0, 90, 0), children=pk.pacifier() + [it.highlight("Mark", (0, 0, 0), 0.35)]),
+        obj("Bottle", pos=BOTTLE_AT, children=marked(pk.baby_bottle(), 0.35)),
+        obj("Teddy", pos=TEDDY_AT, rot=(0, 270, 0), children=marked(pk.teddy(), 0.4)),
+        obj("Pacifier", pos=PACIFIER_AT, rot=(0, 90, 0), children=marked(pk.pacifier(), 0.35)),
     ], views([
         (0.0, (18.6, 1.6, 11.6), (18.7, 0.8, 13.5)),
         (2.2, (18.2, 4.2, 10.4), (18.6, 0.7, 13.3)),

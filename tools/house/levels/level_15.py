@@ -5,7 +5,7 @@ from clips import flight
 import items as it
 import props_care as pk
 from levels.shots import views
-from levels.common import GM, Level, closing, ending_calls, figure, objective, off, on
+from levels.common import GM, Level, closing, ending_calls, figure, marked, objective, off, on
 
 FATHER_AT_DOOR = ((9.5, 0, -1.05), 0)
 BRIEFCASE_AT = (9.5, 0.82, -0.62)       # held out in front of him
@@ -30,7 +30,7 @@ def make():
                180, [5, 8, 6], (5.6, 3.0), 90)
     business = dict(sets=HOLD)
     lv.content = [
-        it.zone("Start_Zone", (5.6, 0, 3.0), (1.2, 2.0, 1.2), [objective("The bell! Open the front door for him")]),
+        lv.start_zone([objective("The bell! Open the front door for him")]),
         figure("father_business", "Father_At_Door", FATHER_AT_DOOR[0], FATHER_AT_DOOR[1], **business),
         it.pick("Briefcase", BRIEFCASE_AT, pk.briefcase(), (0.46, 0.4, 0.16),
                 [off(lv.path("Content/Father_At_Door")), on(lv.path("Content/Father_On_Sofa")),
@@ -52,7 +52,7 @@ def make():
         obj("Paper_Read", pos=(3.05, 0.62, 4.72), rot=(-10, 0, 0), active=False, children=pk.newspaper_open()),
         it.pick("Pot", POT_AT, pk.dinner_pot() + [it.highlight("Mark", (0, 0.005, 0), 0.35)], (0.34, 0.3, 0.34),
                 [objective("Serve dinner on the dining table"), on(lv.path("Content/Table_Spot"))]),
-        it.pick("Table_Spot", TABLE_TOP, [it.highlight("Mark", (0, 0, 0), 0.6)], (1.5, 0.3, 0.85),
+        it.pick("Table_Spot", TABLE_TOP, marked([], 0.6), (1.5, 0.3, 0.85),
                 [on(lv.path("Content/Dinner")), off(lv.path("Content/Father_On_Sofa")), objective("Welcome home!")] + ending_calls(lv, "Ending_Spot")),
         obj("Dinner", pos=TABLE_TOP, active=False, children=pk.dinner_table()),
         it.marker("Ending_Spot", (18.5, 0.92, 5.8), 235),

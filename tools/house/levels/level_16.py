@@ -5,7 +5,7 @@ from clips import flight
 import items as it
 import props_chores as pc
 from levels.shots import views
-from levels.common import GM, Level, closing, ending_calls, figure, objective, off, on
+from levels.common import GM, Level, closing, ending_calls, figure, marked, objective, off, on
 from levels.house_paths import furniture
 
 BROOM_AT = (10.8, 0, 10.5)           # the laundry's own broom, by the shelves
@@ -36,17 +36,16 @@ def make():
                180, [2, 6], (9.75, 8.25), 0)
     sweep = lv.path("Content/Sweep")
     lv.content = [
-        it.zone("Start_Zone", (9.75, 0, 8.25), (1.2, 2.0, 1.2),
-                [objective("Take the broom from the laundry")]),
+        lv.start_zone([objective("Take the broom from the laundry")]),
         it.pick("Broom", BROOM_AT, [], (0.4, 1.4, 0.2),
                 [off(furniture("Laundry", "Broom")), objective("Sweep the dust in the hall: 0 of 2"),
                  on(lv.path("Content/Dust_1")), on(lv.path("Content/Dust_2"))], active=True),
         it.counter("Sweep", 2, "Sweep the dust in the hall: {0} of {1}",
                    [on(lv.path("Content/Broom_Leaning")), call(GM, "wahing_Machine"),
                     objective("The hall is swept! Now take the mop and bucket"), on(lv.path("Content/Mop"))]),
-        it.pick("Dust_1", DUST_1, pc.dust_pile() + [it.highlight("Mark", (0, 0, 0), 0.5)], FLOOR_TARGET,
+        it.pick("Dust_1", DUST_1, marked(pc.dust_pile(), 0.5), FLOOR_TARGET,
                 [it.count(sweep)]),
-        it.pick("Dust_2", DUST_2, pc.dust_pile() + [it.highlight("Mark", (0, 0, 0), 0.5)], FLOOR_TARGET,
+        it.pick("Dust_2", DUST_2, marked(pc.dust_pile(), 0.5), FLOOR_TARGET,
                 [it.count(sweep)], heading=40),
         obj("Broom_Leaning", pos=(8.25, 0, 1.0), rot=(0, 0, -12), active=False, children=pc.broom()),
         it.pick("Mop", BUCKET_AT, pc.mop_and_bucket(), (0.45, 1.2, 0.45),
@@ -71,8 +70,8 @@ def make():
     sparkles = [part("Sparkle_%d" % i, (x, y, 0.1), (0.06, 0.06, 0.06), "lamp_glow", "sphere")
                 for i, (x, y) in enumerate([(13.5, 1.9), (14.4, 1.4), (13.8, 1.2), (14.6, 1.95)])]
     lv.cutscene("Intro", [
-        obj("Dust_1", pos=DUST_1, children=pc.dust_pile() + [it.highlight("Mark", (0, 0, 0), 0.55)]),
-        obj("Dust_2", pos=DUST_2, children=pc.dust_pile() + [it.highlight("Mark", (0, 0, 0), 0.55)]),
+        obj("Dust_1", pos=DUST_1, children=marked(pc.dust_pile(), 0.55)),
+        obj("Dust_2", pos=DUST_2, children=marked(pc.dust_pile(), 0.55)),
         obj("Mud", pos=MUD_AT, rot=(0, 30, 0), children=pc.muddy_prints()),
         obj("Smudges", pos=(WINDOW[0], WINDOW[1] + 0.1, WINDOW[2]), children=pc.window_smudges(1.4)),
         it.highlight("Broom_Mark", (10.4, 0.01, 10.5), 0.7),

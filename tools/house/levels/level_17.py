@@ -5,7 +5,7 @@ from clips import flight
 import items as it
 import props_party as pp
 from levels.shots import views
-from levels.common import Level, closing, ending_calls, figure, objective, on
+from levels.common import Level, closing, ending_calls, figure, marked, objective, on
 
 GIFTS_AT = (2.0, 0.56, 11.95)        # on the foot of your bed
 BALLOONS_AT = (0.3, 0.84, 10.0)      # tied to the dresser
@@ -30,14 +30,13 @@ def make():
                180, [0, 7], (4.6, 8.25), 270)
     pp.write_clips()
     lv.content = [
-        it.zone("Start_Zone", (4.6, 0, 8.25), (1.2, 2.0, 1.2),
-                [objective("Fetch the gifts from the foot of your bed")]),
+        lv.start_zone([objective("Fetch the gifts from the foot of your bed")]),
         it.pick("Gifts", GIFTS_AT, pp.gifts() + [it.highlight("Mark", (0.1, 0.005, 0), 0.5)], (0.5, 0.42, 0.32),
                 [objective("Now the balloons tied to your dresser"), on(lv.path("Content/Balloons"))], active=True),
         it.pick("Balloons", BALLOONS_AT, pp.balloon_bunch(4, 0.75), (0.55, 1.2, 0.55),
                 [objective("Decorate the dining table with the gifts and balloons"), on(lv.path("Content/Table_Spot"))],
                 center=(0, 0.9, 0)),
-        it.pick("Table_Spot", TABLE_TOP, [it.highlight("Mark", (0, 0, 0), 0.6)], (1.5, 0.3, 0.85),
+        it.pick("Table_Spot", TABLE_TOP, marked([], 0.6), (1.5, 0.3, 0.85),
                 [on(lv.path("Content/Decorations")), objective("Open the fridge and take out the cake"),
                  on(lv.path("Content/Cake"))]),
         obj("Decorations", active=False, children=decorations()),

@@ -5,7 +5,7 @@ from clips import flight, write_clip
 import items as it
 import props_chores as pc
 from levels.shots import views
-from levels.common import Level, closing, ending_calls, figure, objective, on
+from levels.common import Level, closing, ending_calls, figure, marked, objective, on
 
 LIVING_WINDOW = (0.0, 0.9, 3.75)     # on the west wall, 1.6 wide
 KITCHEN_WINDOW = (14.0, 1.0, 0.0)    # on the south wall, 1.6 wide
@@ -43,8 +43,7 @@ def make():
     write_clip(*pc.clips()[0])
     lv.content = [
         weather("Weather"),
-        it.zone("Start_Zone", (9.5, 0, 5.0), (1.2, 2.0, 1.2),
-                [objective("Close the living-room window before the rain comes in")]),
+        lv.start_zone([objective("Close the living-room window before the rain comes in")]),
         it.pick("Living_Window", (LIVING_WINDOW[0] + 0.1, LIVING_WINDOW[1], LIVING_WINDOW[2]),
                 [obj("Sash", rot=(0, 90, 0), children=pc.open_sash(1.5, 1.15))], (0.5, 1.2, 1.6),
                 [objective("Now the kitchen window"), on(lv.path("Content/Kitchen_Window"))], active=True,
@@ -53,16 +52,16 @@ def make():
                 [obj("Sash", children=pc.open_sash(1.5, 1.05))], (1.6, 1.1, 0.5),
                 [objective("Bring the washing in from the clothesline"), on(lv.path("Content/Basket"))],
                 center=(0, 0.55, 0.2)),
-        it.pick("Basket", BASKET_AT, pc.laundry_basket_full() + [it.highlight("Mark", (0, 0, 0), 0.7)],
+        it.pick("Basket", BASKET_AT, marked(pc.laundry_basket_full(), 0.7),
                 (0.6, 1.2, 0.5), [objective("Put the basket down inside the garden door"),
                                   on(lv.path("Content/Basket_Spot"))]),
-        it.pick("Basket_Spot", BASKET_SPOT, [it.highlight("Mark", (0, 0, 0), 0.6)], (0.6, 1.2, 0.6),
+        it.pick("Basket_Spot", BASKET_SPOT, marked([], 0.6), (0.6, 1.2, 0.6),
                 [on(lv.path("Content/Basket_Inside")), objective("Take the towels from the counter"),
                  on(lv.path("Content/Towels"))]),
         obj("Basket_Inside", pos=BASKET_SPOT, rot=(0, 20, 0), active=False, children=pc.laundry_basket_full()),
         it.pick("Towels", TOWELS_AT, pc.towel_stack() + [it.highlight("Mark", (0, 0.005, 0), 0.4)], (0.4, 0.3, 0.32),
                 [objective("Lay the towels by the garden door"), on(lv.path("Content/Mat_Spot"))], heading=90),
-        it.pick("Mat_Spot", MAT_SPOT, [it.highlight("Mark", (0, 0, 0), 0.6)], (0.7, 1.2, 0.6),
+        it.pick("Mat_Spot", MAT_SPOT, marked([], 0.6), (0.7, 1.2, 0.6),
                 [on(lv.path("Content/Towels_Down")), objective("Dry and cosy inside!")] + ending_calls(lv, "Ending_Spot")),
         obj("Towels_Down", pos=MAT_SPOT, active=False, children=[obj("Towel", rot=(0, 10, 0), children=[
             part("Towel", (0, 0.01, 0), (0.7, 0.02, 0.45), "fabric_towel"),
@@ -74,7 +73,7 @@ def make():
         obj("Living_Window", pos=(0.1, LIVING_WINDOW[1], LIVING_WINDOW[2]), rot=(0, 90, 0),
             children=pc.open_sash(1.5, 1.15)),
         obj("Kitchen_Window", pos=(14.0, KITCHEN_WINDOW[1], 0.1), children=pc.open_sash(1.5, 1.05)),
-        obj("Basket", pos=BASKET_AT, children=pc.laundry_basket_full() + [it.highlight("Mark", (0, 0, 0), 0.75)]),
+        obj("Basket", pos=BASKET_AT, children=marked(pc.laundry_basket_full(), 0.75)),
         obj("Towels", pos=TOWELS_AT, rot=(0, 90, 0), children=pc.towel_stack()),
     ], views([
         (0.0, (15.2, 2.6, -12.0), (15.0, 1.2, -7.4)),

@@ -5,7 +5,7 @@ from clips import flight
 import items as it
 import props_care as pk
 from levels.shots import views
-from levels.common import GM, Level, closing, ending_calls, figure, objective, on
+from levels.common import GM, Level, closing, ending_calls, figure, marked, objective, on
 
 THERMOMETER_AT = (5.85, 0.915, 11.55)   # on the bathroom basin's rim
 MEDICINE_AT = (17.3, 0.9, 7.0)          # on the kitchen counter
@@ -28,8 +28,7 @@ def make():
                "and tuck her in with a warm blanket.",
                150, [1, 7, 3], (7.0, 8.25), 0)
     lv.content = sickbed() + [
-        it.zone("Start_Zone", (7.0, 0, 8.25), (1.2, 2.0, 1.2),
-                [objective("Take the thermometer from the bathroom basin")]),
+        lv.start_zone([objective("Take the thermometer from the bathroom basin")]),
         it.pick("Thermometer", THERMOMETER_AT, pk.thermometer() + [it.highlight("Mark", (0, 0.005, 0), 0.3)],
                 (0.24, 0.2, 0.2), [objective("Fetch her medicine from the kitchen counter"),
                                     on(lv.path("Content/Medicine"))], active=True, heading=90),
@@ -59,8 +58,8 @@ def make():
         it.marker("Ending_Spot", (12.2, 0.92, 9.9), 45),
     ]
     lv.cutscene("Intro", sickbed() + [
-        obj("Thermometer", pos=THERMOMETER_AT, rot=(0, 90, 0), children=pk.thermometer() + [it.highlight("Mark", (0, 0, 0), 0.35)]),
-        obj("Medicine", pos=MEDICINE_AT, children=pk.medicine() + [it.highlight("Mark", (0, 0, 0), 0.35)]),
+        obj("Thermometer", pos=THERMOMETER_AT, rot=(0, 90, 0), children=marked(pk.thermometer(), 0.35)),
+        obj("Medicine", pos=MEDICINE_AT, children=marked(pk.medicine(), 0.35)),
         obj("Pot", pos=STOVE_RING, children=pk.soup_pot()),
         obj("Blanket", pos=BLANKET_AT, rot=(0, 90, 0), children=pk.folded_blanket()),
     ], views([

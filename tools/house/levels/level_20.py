@@ -5,7 +5,7 @@ from clips import flight
 import items as it
 import props_party as pp
 from levels.shots import views
-from levels.common import Level, closing, ending_calls, figure, objective, on
+from levels.common import Level, closing, ending_calls, figure, marked, objective, on
 
 BASKET_AT = (14.6, 0.77, 3.2)        # on the dining table
 LEMONADE_AT = (19.55, 0.9, 6.0)      # on the counter north of the sink
@@ -21,7 +21,7 @@ def make():
                180, [9], (12.0, 3.75), 90)
     pp.write_clips()
     lv.content = [
-        it.zone("Start_Zone", (12.0, 0, 3.75), (1.2, 2.0, 1.2), [objective("Take the picnic basket from the table")]),
+        lv.start_zone([objective("Take the picnic basket from the table")]),
         it.pick("Basket", BASKET_AT, pp.picnic_basket(full=False) + [it.highlight("Mark", (0, 0.005, 0), 0.5)],
                 (0.46, 0.45, 0.32), [objective("Pack the lemonade from the counter"), on(lv.path("Content/Lemonade"))],
                 active=True, heading=90),
@@ -40,7 +40,7 @@ def make():
         obj("Basket", pos=BASKET_AT, rot=(0, 90, 0), children=pp.picnic_basket(full=False)),
         obj("Lemonade", pos=LEMONADE_AT, rot=(0, 270, 0), children=pp.lemonade()),
         obj("Sandwiches", pos=SANDWICHES_AT, children=pp.sandwiches()),
-        obj("Blanket", pos=BLANKET_AT, children=pp.folded_picnic_blanket() + [it.highlight("Mark", (0, 0, 0), 0.55)]),
+        obj("Blanket", pos=BLANKET_AT, children=marked(pp.folded_picnic_blanket(), 0.55)),
         it.highlight("Spot_Mark", (SPOT[0], 0.01, SPOT[2]), 1.6),
     ], views([
         (0.0, (16.4, 2.4, 5.2), (14.6, 0.8, 3.2)),
