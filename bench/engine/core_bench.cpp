@@ -37,7 +37,7 @@ EngineConfig bench_config() {
 void BM_FrameWith1000Components(benchmark::State& st) {
     ensure_types();
     Engine e(bench_config());
-    for (int i = 0; i < 1000; ++i) e.create_object("o")->AddComponent<Tick>();
+    for (int i = 0; i < 1000; ++i) e.create_object("o")->add_component<Tick>();
     e.frame(1.0 / 60);
     for (auto _ : st) e.frame(1.0 / 60);
 }

@@ -43,7 +43,7 @@ Rigidbody* build_house(Engine& e) {
             Object* o = e.create_object("Box", room->transform());
             o->layer = layer;
             o->transform()->local_position = pos;
-            o->AddComponent<BoxCollider>()->size = size;
+            o->add_component<BoxCollider>()->size = size;
         };
         box({0, -0.1f, 0}, {8, 0.2f, 8}, 0);
         box({0, 1.5f, 4}, {8, 3, 0.2f}, 0);
@@ -56,12 +56,12 @@ Rigidbody* build_house(Engine& e) {
     Object* player = e.create_object("Player");
     player->tag = "Player";
     player->transform()->local_position = {0, 1.0f, -3.4f};
-    auto* capsule = player->AddComponent<CapsuleCollider>();
+    auto* capsule = player->add_component<CapsuleCollider>();
     capsule->radius = 0.3f;
     capsule->height = 1.8f;
-    auto* rb = player->AddComponent<Rigidbody>();
+    auto* rb = player->add_component<Rigidbody>();
     rb->mass = 60;
-    rb->freezeRotation = true;
+    rb->freeze_rotation = true;
     return rb;
 }
 
@@ -74,7 +74,7 @@ void BM_PhysicsStepHouse300BoxesOneCapsule(benchmark::State& st) {
     for (auto _ : st) {
         // Walk along the first room's near wall, turning every two seconds.
         float vx = (n++ / 100) % 2 ? -2.0f : 2.0f;
-        rb->AddForce({vx - rb->velocity().x, 0, 0}, ForceMode::VelocityChange);
+        rb->add_force({vx - rb->velocity().x, 0, 0}, ForceMode::VelocityChange);
         e.physics().step(0.02);
     }
     st.counters["colliders"] = e.physics().collider_count();

@@ -35,29 +35,29 @@ EngineConfig bench_config() {
 // Canvas / 10 panels in groups / 50 buttons each, every button an image with a text label.
 void build_screen(Engine& e) {
     Object* canvas = e.create_object("Canvas");
-    canvas->AddComponent<Canvas>();
+    canvas->add_component<Canvas>();
     for (int p = 0; p < 10; ++p) {
         Object* panel = e.create_object("Panel", canvas->transform());
-        auto* pr = panel->AddComponent<RectTransform>();
-        pr->anchorMin = {0, 0};
-        pr->anchorMax = {1, 1};
-        pr->sizeDelta = {-40, -40};
-        panel->AddComponent<CanvasGroup>();
+        auto* pr = panel->add_component<RectTransform>();
+        pr->anchor_min = {0, 0};
+        pr->anchor_max = {1, 1};
+        pr->size_delta = {-40, -40};
+        panel->add_component<CanvasGroup>();
         for (int b = 0; b < 50; ++b) {
             Object* button = e.create_object("Button", panel->transform());
-            auto* r = button->AddComponent<RectTransform>();
-            r->anchorMin = r->anchorMax = {0, 1};
+            auto* r = button->add_component<RectTransform>();
+            r->anchor_min = r->anchor_max = {0, 1};
             r->pivot = {0, 1};
-            r->anchoredPosition = {float(b % 10) * 180.0f + 20, -float(b / 10) * 200.0f - 20};
-            r->sizeDelta = {160, 180};
-            button->AddComponent<Image>();
-            button->AddComponent<Button>();
+            r->anchored_position = {float(b % 10) * 180.0f + 20, -float(b / 10) * 200.0f - 20};
+            r->size_delta = {160, 180};
+            button->add_component<Image>();
+            button->add_component<Button>();
             Object* label = e.create_object("Label", button->transform());
-            auto* lr = label->AddComponent<RectTransform>();
-            lr->anchorMin = {0, 0};
-            lr->anchorMax = {1, 1};
-            lr->sizeDelta = {0, 0};
-            label->AddComponent<Text>()->text = "Level";
+            auto* lr = label->add_component<RectTransform>();
+            lr->anchor_min = {0, 0};
+            lr->anchor_max = {1, 1};
+            lr->size_delta = {0, 0};
+            label->add_component<Text>()->text = "Level";
         }
     }
 }

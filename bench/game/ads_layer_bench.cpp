@@ -34,7 +34,7 @@ void run(benchmark::State& st, const char* scene, bool banners) {
     if (scene && !e.scenes().load_now(scene).empty()) { st.SkipWithError("the scene has load errors"); return; }
     if (banners) {
         Object* o = e.create_object("Ads_Manager");
-        o->AddComponent<Ads_Manager>();
+        o->add_component<Ads_Manager>();
         for (int i = 0; i < 120; ++i) e.frame(1.0 / 60);  // initialised, everything loaded
         Ads_Manager& a = *Ads_Manager::Instance;
         a.ShowSmallZeltBannerT();

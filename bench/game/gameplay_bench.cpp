@@ -31,7 +31,7 @@ void BM_GameplayFrame(benchmark::State& st) {
     ensure_types();
     Engine e(bench_config());
     MenuScript::levelToLoad = int(st.range(0));
-    e.prefs().SetInt("GamePlay_Demo", 3);  // the in-level tutorial done: play starts after the intro
+    e.prefs().set_int("GamePlay_Demo", 3);  // the in-level tutorial done: play starts after the intro
     if (!e.scenes().load_now("GamePlay").empty()) { st.SkipWithError("GamePlay has load errors"); return; }
     // Past the instructions and the intro, into play: controls shown, countdown running.
     for (int i = 0; i < 60 * 60 && !GameManager::time_start; ++i) e.frame(1.0 / 60);

@@ -54,12 +54,12 @@ Ads_Manager::Ads_Manager()
 void Ads_Manager::Awake() {
     device().set_keep_awake(true);
     if (Instance && Instance.get() != this) {
-        Engine::get().Destroy(object());  // the first manager keeps its state
+        Engine::get().destroy(object());  // the first manager keeps its state
         return;
     }
     Instance = this;
     registered_ = true;
-    Engine::get().DontDestroyOnLoad(object());
+    Engine::get().dont_destroy_on_load(object());
 }
 
 void Ads_Manager::Start() {
@@ -135,12 +135,12 @@ Routine Ads_Manager::wait_Reward() {
 
 Routine Ads_Manager::rewardUser() {
     co_await wait_seconds(kRewardDelayGame);
-    StartCoroutine(wait_Reward());
+    start_coroutine(wait_Reward());
 }
 
 // A kind whose controller has gone (its scene was left) pays nothing rather than failing.
 void Ads_Manager::Get_Reward() {
-    Engine::get().time.timeScale = 1;
+    Engine::get().time.time_scale = 1;
     const VideoCondition kind = videoCondition;
     logged("Get_Reward", [&] {
         auto payer = AdvertHooks::rewards.find(kind);

@@ -73,8 +73,8 @@ Routine Ads_Manager::ShowInt2(int delay) {
     ShowInterstitial2();
 }
 
-void Ads_Manager::ShowInterstitial1OnDelay(int delay) { StartCoroutine(ShowInt1(delay)); }
-void Ads_Manager::ShowInterstitial2OnDelay(int delay) { StartCoroutine(ShowInt2(delay)); }
+void Ads_Manager::ShowInterstitial1OnDelay(int delay) { start_coroutine(ShowInt1(delay)); }
+void Ads_Manager::ShowInterstitial2OnDelay(int delay) { start_coroutine(ShowInt2(delay)); }
 
 void Ads_Manager::Show_Talvo_Zelt() {
     if (!ready()) return;

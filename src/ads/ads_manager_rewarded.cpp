@@ -42,7 +42,7 @@ void Ads_Manager::HandleRewardedAdFailedToLoad(const adsdk::AdError& error) {
               std::to_string(int(rewardedRetrySeconds)) + " s");
     if (retry_pending_) return;
     retry_pending_ = true;
-    StartCoroutine(retry_rewarded(rewardedRetrySeconds));
+    start_coroutine(retry_rewarded(rewardedRetrySeconds));
     rewardedRetrySeconds = std::min(rewardedRetrySeconds * 2, kLastRetry);
 }
 
@@ -61,7 +61,7 @@ void Ads_Manager::HandleRewardedAdFailedToShow(const std::string& message) {
     NoVideoNotice();
 }
 
-void Ads_Manager::HandleUserEarnedReward() { StartCoroutine(wait_Reward()); }
+void Ads_Manager::HandleUserEarnedReward() { start_coroutine(wait_Reward()); }
 
 void Ads_Manager::HandleRewardedAdClosed() {
     logged("HandleRewardedAdClosed", [&] {
@@ -101,7 +101,7 @@ void Ads_Manager::ShowRewardedInterstitialAd() {
 }
 
 void Ads_Manager::userEarnedRewardCallback() {
-    logged("userEarnedRewardCallback", [&] { StartCoroutine(rewardUser()); });
+    logged("userEarnedRewardCallback", [&] { start_coroutine(rewardUser()); });
 }
 
 void Ads_Manager::HandleAdFailedToPresent(const adsdk::AdError& error) { Log::info("Rewardedinterstitial failed to load" + error.message); }

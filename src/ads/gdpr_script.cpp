@@ -9,7 +9,7 @@ namespace hd {
 using consent::ConsentStatus;
 
 namespace {
-void set_time_scale(double s) { Engine::get().time.timeScale = s; }
+void set_time_scale(double s) { Engine::get().time.time_scale = s; }
 
 // The SDK's callback, dropped once the script is gone.
 template <class F>

@@ -16,11 +16,11 @@ Ref<Analytics> Analytics::instance;
 void Analytics::Awake() {
     device().set_keep_awake(true);
     if (instance && instance.get() != this) {
-        Engine::get().Destroy(object());
+        Engine::get().destroy(object());
         return;
     }
     instance = this;
-    Engine::get().DontDestroyOnLoad(object());
+    Engine::get().dont_destroy_on_load(object());
 }
 
 std::string Analytics::dependency_error(const char* status_name) {

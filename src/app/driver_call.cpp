@@ -61,7 +61,7 @@ Value call_argument(const Operation* op, const Value& v, bool given, const std::
             if (given && v.kind == K::None) return v;
             if (!given) throw wrong(wanted.c_str());
             Component* c = v.kind == K::Component ? v.component.get()
-                         : v.kind == K::Object && v.object ? v.object->GetComponent(want) : nullptr;
+                         : v.kind == K::Object && v.object ? v.object->get_component(want) : nullptr;
             if (!c || (want && (!c->type() || !c->type()->is_a(want)))) throw wrong(wanted.c_str());
             return Value::of_component(c);
         }

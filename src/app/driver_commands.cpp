@@ -128,9 +128,9 @@ Action set_pref(const ScriptLine& l) {
     Value val = *lit;
     return [key, val](Driver& d) {
         Prefs& p = d.engine().prefs();
-        if (val.kind == K::Int) p.SetInt(key, int(val.i));
-        else if (val.kind == K::Float) p.SetFloat(key, float(val.f));
-        else p.SetString(key, val.s);
+        if (val.kind == K::Int) p.set_int(key, int(val.i));
+        else if (val.kind == K::Float) p.set_float(key, float(val.f));
+        else p.set_string(key, val.s);
     };
 }
 

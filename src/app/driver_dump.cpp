@@ -40,7 +40,7 @@ void dump_log(std::ostream& out) {
 namespace {
 
 void dump_tree(std::ostream& out, Object* o, int depth) {
-    out << std::string(size_t(depth) * 2 + 2, ' ') << o->name << (o->activeSelf() ? "" : " (inactive)") << " [";
+    out << std::string(size_t(depth) * 2 + 2, ' ') << o->name << (o->active_self() ? "" : " (inactive)") << " [";
     bool first = true;
     for (auto& c : o->components()) {
         if (!c->alive()) continue;

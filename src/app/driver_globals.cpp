@@ -24,18 +24,18 @@ const GlobalTable& driver_globals() {
         auto time = [](double Time::*m) {
             return GlobalField{[m] { return Value::of(Engine::get().time.*m); }, nullptr};
         };
-        g["Time"]["timeScale"] = {[] { return Value::of(Engine::get().time.timeScale); },
+        g["Time"]["timeScale"] = {[] { return Value::of(Engine::get().time.time_scale); },
                                   [](const Value& v) {
                                       if (!numeric(v) || v.as_number() < 0) return false;
-                                      Engine::get().time.timeScale = v.as_number();
+                                      Engine::get().time.time_scale = v.as_number();
                                       return true;
                                   }};
         g["Time"]["time"] = time(&Time::time);
-        g["Time"]["unscaledTime"] = time(&Time::unscaledTime);
-        g["Time"]["deltaTime"] = time(&Time::deltaTime);
-        g["Time"]["unscaledDeltaTime"] = time(&Time::unscaledDeltaTime);
-        g["Time"]["fixedDeltaTime"] = time(&Time::fixedDeltaTime);
-        g["Time"]["frameCount"] = {[] { return Value::of(Engine::get().time.frameCount); }, nullptr};
+        g["Time"]["unscaledTime"] = time(&Time::unscaled_time);
+        g["Time"]["deltaTime"] = time(&Time::delta_time);
+        g["Time"]["unscaledDeltaTime"] = time(&Time::unscaled_delta_time);
+        g["Time"]["fixedDeltaTime"] = time(&Time::fixed_delta_time);
+        g["Time"]["frameCount"] = {[] { return Value::of(Engine::get().time.frame_count); }, nullptr};
         g["AudioListener"]["volume"] = {[] { return Value::of(double(Engine::get().audio().listener_volume)); },
                                         [](const Value& v) {
                                             if (!numeric(v)) return false;
@@ -56,10 +56,10 @@ const GlobalTable& driver_globals() {
         for (auto [name, axis] : {std::pair{"Horizontal", "Horizontal"}, {"Vertical", "Vertical"},
                                   {"MouseX", "Mouse X"}, {"MouseY", "Mouse Y"}}) {
             std::string a = axis;
-            g["Input"][name] = {[a] { return Value::of(double(Input::GetAxis(a))); }, nullptr};
+            g["Input"][name] = {[a] { return Value::of(double(Input::get_axis(a))); }, nullptr};
         }
         for (auto key : {KeyCode::Space, KeyCode::LeftShift, KeyCode::LeftControl, KeyCode::Mouse1})
-            g["Input"][enum_name(key)] = {[key] { return Value::of(Input::GetKey(key)); }, nullptr};
+            g["Input"][enum_name(key)] = {[key] { return Value::of(Input::get_key(key)); }, nullptr};
         // The pointer capture and the device whose names the hints use.
         g["Input"]["captured"] = {[] { return Value::of(Engine::get().input().device().captured()); }, nullptr};
         g["Input"]["device"] = {[] { return Value::of(std::string(enum_name(Engine::get().input().device().last_device()))); },

@@ -29,7 +29,7 @@ Action compile_press(const ScriptLine& l, const char* form, int id) {
                     : p.value.kind == Value::Kind::Component ? (p.value.component ? p.value.component->object() : nullptr)
                                                              : nullptr;
         if (!o) throw ScriptError("cannot tap " + p.what + ": " + (p.missing.empty() ? "it is not an object" : p.missing));
-        if (!o->activeInHierarchy()) throw ScriptError("cannot tap " + p.what + ": it is not shown");
+        if (!o->active_in_hierarchy()) throw ScriptError("cannot tap " + p.what + ": it is not shown");
         Engine& e = d.engine();
         if (!e.ui().on_canvas(o)) throw ScriptError("cannot tap " + p.what + ": it is not on a canvas");
         // What lies on top gets the tap, as it would for a finger: an overlay swallows it.

@@ -91,15 +91,15 @@ Place object_member(Object* o, const std::string& name, const std::string& what)
     p.what = what;
     Transform* t = o->transform();
     if (name == "active") {
-        p.value = Value::of(o->activeSelf());
+        p.value = Value::of(o->active_self());
         p.set = [o](const Value& v) {
             if (v.kind != K::Bool) return false;
-            o->SetActive(v.b);
+            o->set_active(v.b);
             return true;
         };
         return p;
     }
-    if (name == "activeInHierarchy") { p.value = Value::of(o->activeInHierarchy()); return p; }
+    if (name == "activeInHierarchy") { p.value = Value::of(o->active_in_hierarchy()); return p; }
     // Where a UI element's centre lies on the screen, in pixels from the bottom left.
     if (name == "screenCentre") { p.value = Value::of(Engine::get().ui().centre_of(o)); return p; }
     auto vec = [&](Vec3 now, std::function<void(Vec3)> write) {

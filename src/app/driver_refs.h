@@ -2,7 +2,7 @@
 // REFs of driver scripts: what `expect`, `set`, `print` and `call` point at.
 //   Type.field.path[index]   the live component of Type (active or not), or a static field
 //   /Scene/Object/Path.name  an object; the first segment may name the active scene or
-//                            DontDestroyOnLoad, otherwise the path starts at a root object
+//                            dont_destroy_on_load, otherwise the path starts at a root object
 //   Time.timeScale  AudioListener.volume  Device.*  Screen.*   the engine's and device's globals
 // On an object: .active .activeInHierarchy .position .rotation (Euler) .scale, its GameObject
 // fields, then the first of its components with a registered field of that name, then a

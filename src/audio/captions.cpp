@@ -14,7 +14,7 @@ namespace hd {
 Ref<Captions> Captions::instance;
 
 namespace {
-double real_now() { return Engine::get().time.unscaledTime; }
+double real_now() { return Engine::get().time.unscaled_time; }
 }  // namespace
 
 void Captions::Start() {
@@ -55,8 +55,8 @@ void Captions::Update() {
 void Captions::refresh() {
     std::string words;
     for (const Showing& s : showing_) words += (words.empty() ? "" : "   ") + s.text;
-    if (Text* t = label.get()) t->SetText(words);
-    if (Object* b = box.get()) b->SetActive(!showing_.empty());
+    if (Text* t = label.get()) t->set_text(words);
+    if (Object* b = box.get()) b->set_active(!showing_.empty());
 }
 
 void CaptionLine::describe(Describe<CaptionLine>& d) { d.field("clip", &CaptionLine::clip).field("text", &CaptionLine::text); }

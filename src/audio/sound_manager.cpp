@@ -35,8 +35,8 @@ void CuePlayer<Name>::backGround_Sound() {
 template <class Name>
 void CuePlayer<Name>::Sound_off() {
     if (!wired("Sound_off")) return;
-    audiosource_music->Stop();
-    audiosource->Stop();
+    audiosource_music->stop();
+    audiosource->stop();
 }
 
 template <class Name>

@@ -63,13 +63,13 @@ void SoundManger::bg_music_play(AudioSource* audioSource, int v_num) {
     AudioClip* clip = pick(*this, bg_music, "bg_music", audioSource, v_num);
     if (!clip) return;
     audioSource->clip = clip;
-    audioSource->Play();
+    audioSource->play();
 }
 
 void SoundManger::btn_Sound_play(AudioSource* audioSource, int v_num) {
     AudioClip* clip = pick(*this, btn_Sound, "btn_Sound", audioSource, v_num);
     if (!clip) return;
-    audioSource->PlayOneShot(clip, Prefab_Data::Get_Sound());
+    audioSource->play_one_shot(clip, Prefab_Data::Get_Sound());
     Captions::heard(*clip);
 }
 

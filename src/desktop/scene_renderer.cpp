@@ -151,9 +151,9 @@ void SceneRenderer::gather(Engine& engine, const View& v) {
     decals_.clear();
     cut_away_.clear();
     for (const Cutaway* c : engine.render().cutaways())
-        if (c->isActiveAndEnabled() && c->hides_from(v.eye)) cut_away_.push_back(c->transform());
+        if (c->is_active_and_enabled() && c->hides_from(v.eye)) cut_away_.push_back(c->transform());
     for (MeshRenderer* r : engine.render().renderers()) {
-        if (!r->isActiveAndEnabled()) continue;
+        if (!r->is_active_and_enabled()) continue;
         if (!cut_away_.empty() && under_any(r->transform(), cut_away_)) continue;
         const Material* m = r->drawn_material();
         float alpha = m ? m->color.a : 1;
@@ -179,7 +179,7 @@ void SceneRenderer::gather(Engine& engine, const View& v) {
         Item it{r, mesh, 0, z, {}, false};
         it.bounded = grid_.bounds(corners, 8, it.screen);
         if (!r->mesh) it.mesh = &lod_.mesh(r->primitive, radius / std::max(z, v.near_plane) / v.ty * float(v.height) * 0.5f);
-        it.texture = textures_.get(m ? m->mainTexture : nullptr);
+        it.texture = textures_.get(m ? m->main_texture : nullptr);
         if (alpha < 0.999f) {
             (is_flat(model, lb) ? decals_ : blended_).push_back(it);
         } else {
@@ -261,7 +261,7 @@ void SceneRenderer::upload_instances() {
     auto add_instance = [&](const Item& it) {
         const Material* m = it.renderer->drawn_material();
         const Color c = m ? m->color : Color{0.8f, 0.8f, 0.8f, 1};  // no material: plain light grey
-        const Vec2 off = m ? m->mainTextureOffset : Vec2{}, sc = m ? m->mainTextureScale : Vec2{1, 1};
+        const Vec2 off = m ? m->main_texture_offset : Vec2{}, sc = m ? m->main_texture_scale : Vec2{1, 1};
         Instance in;
         const Mat4& model = world_matrix(it.renderer->transform());
         std::copy(model.m, model.m + 16, in.model);
@@ -291,9 +291,9 @@ void SceneRenderer::draw_sky(Engine& engine, const View& v) {
     set3(sky_program_.uniform("u_forward"), v.fwd);
     set3(sky_program_.uniform("u_right"), v.right * v.tx);
     set3(sky_program_.uniform("u_up"), v.up * v.ty);
-    set3(sky_program_.uniform("u_sky"), rs.skyColor);
-    set3(sky_program_.uniform("u_horizon"), rs.horizonColor);
-    set3(sky_program_.uniform("u_ground"), rs.groundColor);
+    set3(sky_program_.uniform("u_sky"), rs.sky_color);
+    set3(sky_program_.uniform("u_horizon"), rs.horizon_color);
+    set3(sky_program_.uniform("u_ground"), rs.ground_color);
     glBindVertexArray(sky_vao_);
     glBindBuffer(GL_ARRAY_BUFFER, sky_vbo_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sky_vertices_.size() * sizeof(float)), sky_vertices_.data(), GL_STREAM_DRAW);
@@ -316,7 +316,7 @@ void SceneRenderer::prepare(Engine& engine, int width, int height) {
     blended_.clear();
     if (!cam || !ok_) {
         // No camera: the scene is all UI; a neutral backdrop rather than leftovers.
-        clear_color_ = cam ? cam->backgroundColor : Color{0.1f, 0.1f, 0.12f, 1};
+        clear_color_ = cam ? cam->background_color : Color{0.1f, 0.1f, 0.12f, 1};
         work_out_signature();
         return;
     }
@@ -330,16 +330,16 @@ void SceneRenderer::prepare(Engine& engine, int width, int height) {
     v.right = rot * Vec3{1, 0, 0};
     v.up = rot * Vec3{0, 1, 0};
     const float aspect = height > 0 ? float(width) / float(height) : 1;
-    const float fov = std::clamp(cam->fieldOfView, 1.f, 179.f);
-    v.near_plane = std::max(cam->nearClipPlane, 0.001f);
-    v.far_plane = std::max(cam->farClipPlane, v.near_plane + 0.01f);
+    const float fov = std::clamp(cam->field_of_view, 1.f, 179.f);
+    v.near_plane = std::max(cam->near_clip_plane, 0.001f);
+    v.far_plane = std::max(cam->far_clip_plane, v.near_plane + 0.01f);
     v.ty = std::tan(fov * kDeg2Rad * 0.5f);
     v.tx = v.ty * aspect;
     v.height = std::max(height, 1);
     v.view = Mat4::view(v.eye, rot);
     v.view_proj = Mat4::perspective(fov, aspect, v.near_plane, v.far_plane) * v.view;
-    sky_ = cam->clearFlags == CameraClear::Sky;
-    clear_color_ = cam->backgroundColor;
+    sky_ = cam->clear_flags == CameraClear::Sky;
+    clear_color_ = cam->background_color;
 
     grid_.reset((width + kCellPixels - 1) / kCellPixels, (height + kCellPixels - 1) / kCellPixels, v.tx, v.ty, v.near_plane);
     gather(engine, v);
@@ -356,8 +356,8 @@ void SceneRenderer::prepare(Engine& engine, int width, int height) {
     auto mixf = [this](const void* p, std::size_t n) {
         signature_ = (signature_ ^ std::hash<std::string_view>{}(std::string_view(static_cast<const char*>(p), n))) * 0x100000001b3ull;
     };
-    for (const Color* c : {&rs.ambientLight, &rs.fogColor, &rs.skyColor, &rs.horizonColor, &rs.groundColor}) mixf(c, sizeof *c);
-    const float fog[3] = {rs.fogStart, rs.fogEnd, rs.fog ? 1.f : 0.f};
+    for (const Color* c : {&rs.ambient_light, &rs.fog_color, &rs.sky_color, &rs.horizon_color, &rs.ground_color}) mixf(c, sizeof *c);
+    const float fog[3] = {rs.fog_start, rs.fog_end, rs.fog ? 1.f : 0.f};
     mixf(fog, sizeof fog);
 }
 
@@ -409,10 +409,10 @@ void SceneRenderer::submit(Engine& engine) {
     glUniformMatrix4fv(mesh_program_.uniform("u_view_proj"), 1, GL_FALSE, v.view_proj.m);
     set3(mesh_program_.uniform("u_light_dir"), light_dir_);
     set3(mesh_program_.uniform("u_light_color"), light_color_);
-    set3(mesh_program_.uniform("u_ambient"), rs.ambientLight);
+    set3(mesh_program_.uniform("u_ambient"), rs.ambient_light);
     set3(mesh_program_.uniform("u_eye"), v.eye);
-    glUniform3f(mesh_program_.uniform("u_fog"), rs.fogStart, rs.fogEnd, rs.fog ? 1.f : 0.f);
-    set3(mesh_program_.uniform("u_fog_color"), rs.fogColor);
+    glUniform3f(mesh_program_.uniform("u_fog"), rs.fog_start, rs.fog_end, rs.fog ? 1.f : 0.f);
+    set3(mesh_program_.uniform("u_fog_color"), rs.fog_color);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

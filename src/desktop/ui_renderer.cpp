@@ -135,7 +135,7 @@ void UiRenderer::quad(Rect r, float u0, float v0, float u1, float v1, Color c) {
 
 UiRenderer::WidgetState UiRenderer::state_of(const UiSystem& ui, const UiNode& n) {
     auto* s = dynamic_cast<const Selectable*>(n.handler);
-    if (!s || s->object() != n.object || !s->IsInteractable()) return WidgetState::Normal;
+    if (!s || s->object() != n.object || !s->is_interactable()) return WidgetState::Normal;
     if (s->pressed()) return WidgetState::Pressed;
     if (ui.focused() == s) return WidgetState::Focused;
     if (ui.hovered() == s) return WidgetState::Hovered;
@@ -173,7 +173,7 @@ void UiRenderer::image(Engine& engine, const UiNode& n, const Image& img, float 
     const Rect r = n.frame.rect;
     const float fill = std::clamp(img.fill, 0.f, 1.f);
     if (fill <= 0) return;
-    switch (img.fillMethod) {
+    switch (img.fill_method) {
         case FillMethod::Horizontal:  // from the left
             quad({r.x, r.y, r.w * fill, r.h}, 0, 0, fill, 1, c);
             break;
@@ -209,7 +209,7 @@ void UiRenderer::text(const UiNode& n, const Text& t, float alpha) {
     if (t.text.empty()) return;
     const int shown = n.frame.scale.x > 0 && n.frame.scale.y > 0
                           ? t.shown_size(n.frame.rect.w / n.frame.scale.x, n.frame.rect.h / n.frame.scale.y)
-                          : t.fontSize;
+                          : t.font_size;
     const int px = font_pixels(shown, n.frame.scale.y);
     const FontMetrics& m = glyphs_.metrics(px);
     const Rect r = n.frame.rect;

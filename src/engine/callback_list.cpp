@@ -21,7 +21,7 @@ bool invoke_entry(const CallbackEntry& e, const Value& dynamic_arg) {
     }
     void* self = o;
     if (e.type) {
-        Component* c = o->GetComponent(e.type);
+        Component* c = o->get_component(e.type);
         if (!c) {
             Log::error("callback " + e.op + " (" + e.where + "): " + o->path() + " has no " + e.type->name);
             return false;
@@ -115,7 +115,7 @@ void Codec<CallbackList>::load(CallbackList& v, const json& j, LoadContext& ctx,
         load_object_ref(*target, json(path), ctx, ep + "/target");
         const TypeInfo* want = placed.type;
         ctx.defer([&placed, want, full, ep, &ctx] {
-            if (want && placed.target && !placed.target->GetComponent(want))
+            if (want && placed.target && !placed.target->get_component(want))
                 ctx.error(ep + "/target", "\"" + full + "\" has no " + want->name + " component");
         });
     }

@@ -34,8 +34,8 @@ public:
     std::vector<std::function<void(const Value&)>> listeners;
 
     void Invoke(const Value& dynamic_arg = Value()) const;
-    void AddListener(std::function<void(const Value&)> f) { listeners.push_back(std::move(f)); }
-    void RemoveAllListeners() { listeners.clear(); }
+    void add_listener(std::function<void(const Value&)> f) { listeners.push_back(std::move(f)); }
+    void remove_all_listeners() { listeners.clear(); }
     bool empty() const { return entries.empty() && listeners.empty(); }
     int count() const { return int(entries.size() + listeners.size()); }
 };

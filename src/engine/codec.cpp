@@ -131,7 +131,7 @@ void load_component_ref(std::function<bool(Component*)> assign, const TypeInfo* 
     ctx.defer([assign, t, want, path, base, full, jp, &ctx] {
         Object* o = ctx.find_object(path, base);
         if (!o) { ctx.error(jp, "no object at \"" + full + "\""); return; }
-        Component* c = t ? o->GetComponent(t) : nullptr;
+        Component* c = t ? o->get_component(t) : nullptr;
         if (!c) { ctx.error(jp, "\"" + full + "\" has no " + (t ? t->name : std::string("such")) + " component"); return; }
         if (!assign(c)) ctx.error(jp, "\"" + full + "\" is not a " + (want ? want->name : std::string("component of the field's type")));
     });

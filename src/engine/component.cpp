@@ -23,32 +23,32 @@ const std::string& Component::type_name() const {
     return type_ ? type_->name : unknown;
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
+bool Component::is_active_and_enabled() const { return enabled_ && object_ && object_->active_in_hierarchy(); }
 
 void Component::set_enabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
-    if (!object_ || !object_->activeInHierarchy()) return;
+    if (!object_ || !object_->active_in_hierarchy()) return;
     if (Engine* en = Engine::current(); en && en->loading) return;
     if (e) wake();
     else sleep(false);
 }
 
 void Component::wake() {
-    if (!object_ || !object_->activeInHierarchy()) return;
+    if (!object_ || !object_->active_in_hierarchy()) return;
     if (!awoken_) {
         awoken_ = true;
         guard_call(type_name(), "Awake", [&] { Awake(); });
     }
     // Awake may have switched the component or its object off.
-    if (enabled_ && !enabled_notified_ && object_->activeInHierarchy()) {
+    if (enabled_ && !enabled_notified_ && object_->active_in_hierarchy()) {
         enabled_notified_ = true;
         guard_call(type_name(), "OnEnable", [&] { OnEnable(); });
     }
 }
 
 void Component::sleep(bool stop_routines) {
-    if (stop_routines) StopAllCoroutines();
+    if (stop_routines) stop_all_coroutines();
     if (enabled_notified_) {
         enabled_notified_ = false;
         guard_call(type_name(), "OnDisable", [&] { OnDisable(); });
@@ -73,19 +73,19 @@ void Component::Invoke(std::string_view name, double seconds) {
     e->scheduler.add_call(this, std::string(name), e->time.time + (seconds > 0 ? seconds : 0));
 }
 
-void Component::CancelInvoke() {
+void Component::cancel_invoke() {
     if (Engine* e = Engine::current()) e->scheduler.cancel_calls(this);
 }
 
-bool Component::IsInvoking(std::string_view name) const {
+bool Component::is_invoking(std::string_view name) const {
     Engine* e = Engine::current();
     return e && e->scheduler.has_call(this, name);
 }
 
-RoutineHandle Component::StartCoroutine(Routine r) {
+RoutineHandle Component::start_coroutine(Routine r) {
     auto state = r.release();
     if (!state || !state->handle) return {};
-    if (!object_ || !object_->activeInHierarchy()) {
+    if (!object_ || !object_->active_in_hierarchy()) {
         Log::error("Coroutine couldn't be started because the game object '" + (object_ ? object_->name : std::string("?")) + "' is inactive!");
         state->stop();
         return {};
@@ -100,11 +100,11 @@ RoutineHandle Component::StartCoroutine(Routine r) {
     return h;
 }
 
-void Component::StopCoroutine(const RoutineHandle& h) {
+void Component::stop_coroutine(const RoutineHandle& h) {
     if (auto s = h.lock(); s && s->owner == this) s->stop();
 }
 
-void Component::StopAllCoroutines() {
+void Component::stop_all_coroutines() {
     auto list = std::move(routines_);
     routines_.clear();
     for (auto& r : list) r->stop();
@@ -113,7 +113,7 @@ void Component::StopAllCoroutines() {
 void Component::describe(Describe<Component>& d) {
     d.property("enabled", [](Component& c) { return Value::of(c.enabled()); },
                [](Component& c, const Value& v) { c.set_enabled(v.as_bool()); return true; });
-    d.op("CancelInvoke", &Component::CancelInvoke);
+    d.op("CancelInvoke", &Component::cancel_invoke);
 }
 
 }  // namespace hd

@@ -27,7 +27,7 @@ public:
 
     bool enabled() const { return enabled_; }
     void set_enabled(bool e);
-    bool isActiveAndEnabled() const;
+    bool is_active_and_enabled() const;
 
     // Engine calls; all optional.
     virtual void Awake() {}
@@ -42,13 +42,13 @@ public:
 
     // Runs the parameterless operation `name` after `seconds` of game time.
     void Invoke(std::string_view name, double seconds);
-    void CancelInvoke();
-    bool IsInvoking(std::string_view name) const;
+    void cancel_invoke();
+    bool is_invoking(std::string_view name) const;
 
     // Starts a routine now; it runs until its first wait.
-    RoutineHandle StartCoroutine(Routine r);
-    void StopCoroutine(const RoutineHandle& h);
-    void StopAllCoroutines();
+    RoutineHandle start_coroutine(Routine r);
+    void stop_coroutine(const RoutineHandle& h);
+    void stop_all_coroutines();
 
     static void describe(Describe<Component>& d);
 

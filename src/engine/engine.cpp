@@ -72,20 +72,20 @@ Engine* Engine::current() { return g_engine; }
 // The frame. Every pass works on a snapshot of its list: what a call changes takes effect in
 // the next pass, and destruction waits for the end of the frame.
 void Engine::frame(double real_dt) {
-    if (double was = time.timeScale; time.clamp_scale()) {
+    if (double was = time.time_scale; time.clamp_scale()) {
         char line[96];
-        std::snprintf(line, sizeof line, "Time.timeScale %g is out of range; clamped to %g", was, time.timeScale);
+        std::snprintf(line, sizeof line, "Time.timeScale %g is out of range; clamped to %g", was, time.time_scale);
         Log::warning(line);
     }
     time.begin_frame(real_dt);
-    scheduler.frame = time.frameCount;
+    scheduler.frame = time.frame_count;
     MainThreadQueue::get().run_posted();                                 // 0. what workers handed over
     input_->begin_frame();                                               // 1. input
     run_physics_steps();                                                 // 2. FixedUpdate, world step, triggers
     start_components();                                                  // 3. Start
     update_components();                                                 // 4. Update
-    scheduler.run_due(time.time, time.unscaledTime, time.frameCount);    // 5. routines, delayed calls
-    animation_->sample(time.deltaTime);                                  // 6. animation and its events
+    scheduler.run_due(time.time, time.unscaled_time, time.frame_count);  // 5. routines, delayed calls
+    animation_->sample(time.delta_time);                                 // 6. animation and its events
     audio_->update();
     ui_->layout();                                                       // 7. render
     if (render_->draw) render_->draw();
@@ -93,13 +93,13 @@ void Engine::frame(double real_dt) {
 }
 
 void Engine::run_physics_steps() {
-    const double dt = time.fixedDeltaTime;
-    for (int steps = 0; time.fixedTime + dt <= time.time + 1e-9; ++steps) {
+    const double dt = time.fixed_delta_time;
+    for (int steps = 0; time.fixed_time + dt <= time.time + 1e-9; ++steps) {
         if (steps == Time::kMaxPhysicsStepsPerFrame) {  // behind by more than a frame can catch up
-            time.fixedTime = time.time;
+            time.fixed_time = time.time;
             break;
         }
-        time.fixedTime += dt;
+        time.fixed_time += dt;
         for (Component* c : active_snapshot())
             if (c->started_) guard_call(c->type_name(), "FixedUpdate", [c] { c->FixedUpdate(); });
         physics_->step(dt);
@@ -112,12 +112,12 @@ void Engine::start_components() {
     std::vector<Component*> waiting;
     for (Component* c : unstarted_) {
         if (!c || c->started_) continue;
-        (c->isActiveAndEnabled() ? todo : waiting).push_back(c);
+        (c->is_active_and_enabled() ? todo : waiting).push_back(c);
     }
     unstarted_ = std::move(waiting);
     for (Component* c : todo) {
         if (!c->alive() || c->started_) continue;
-        if (!c->isActiveAndEnabled()) { unstarted_.push_back(c); continue; }
+        if (!c->is_active_and_enabled()) { unstarted_.push_back(c); continue; }
         c->started_ = true;
         guard_call(c->type_name(), "Start", [c] { c->Start(); });
     }
@@ -133,7 +133,7 @@ void Engine::update_components() {
 const std::vector<Component*>& Engine::active_snapshot() {
     snapshot_.clear();
     for (Component* c : components_)
-        if (c && c->isActiveAndEnabled()) snapshot_.push_back(c);
+        if (c && c->is_active_and_enabled()) snapshot_.push_back(c);
     return snapshot_;
 }
 
@@ -170,7 +170,7 @@ Object* Engine::create_object(const std::string& name, Transform* parent, Scene*
     auto owned = std::make_unique<Object>(name);
     Object* o = owned.get();
     objects_.push_back(std::move(owned));
-    o->AddComponent(std::make_unique<Transform>());
+    o->add_component(std::make_unique<Transform>());
     if (parent) {
         o->scene_ = parent->object()->scene_;
         o->transform_->parent_ = parent;
@@ -188,13 +188,13 @@ void Engine::activate_roots(const std::vector<Object*>& roots) {
         if (r->alive()) r->refresh_active(true);
 }
 
-void Engine::Destroy(Object* o) {
+void Engine::destroy(Object* o) {
     if (!o || o->destroy_pending_) return;
     o->destroy_pending_ = true;
     pending_destroy_.push_back(o);
 }
 
-void Engine::Destroy(Component* c) {
+void Engine::destroy(Component* c) {
     if (!c) return;
     if (dynamic_cast<Transform*>(c)) {
         // An object's transform goes only with its object: a caller meaning the object is wrong.
@@ -205,7 +205,7 @@ void Engine::Destroy(Component* c) {
     pending_component_destroy_.push_back(c);
 }
 
-void Engine::DontDestroyOnLoad(Object* o) {
+void Engine::dont_destroy_on_load(Object* o) {
     if (!o) return;
     while (o->transform()->parent()) o = o->transform()->parent()->object();  // the whole tree goes
     if (o->scene_ == persistent_.get()) return;
@@ -293,7 +293,7 @@ Object* Engine::find(const std::string& path) const {
 Component* Engine::find_component(const TypeInfo* t) const {
     for (auto& o : objects_)
         if (!o->destroy_pending())
-            if (Component* c = o->GetComponent(t)) return c;
+            if (Component* c = o->get_component(t)) return c;
     return nullptr;
 }
 

@@ -68,9 +68,9 @@ public:
 
     // Objects.
     Object* create_object(const std::string& name, Transform* parent = nullptr, Scene* scene = nullptr);
-    void Destroy(Object* o);      // at the end of the frame
-    void Destroy(Component* c);
-    void DontDestroyOnLoad(Object* o);
+    void destroy(Object* o);      // at the end of the frame
+    void destroy(Component* c);
+    void dont_destroy_on_load(Object* o);
     Object* find(const std::string& path) const;  // "/Root/Child" in the active or persistent scene
     // The first component of type t on any object, active or not (the driver's "live component").
     Component* find_component(const TypeInfo* t) const;
@@ -125,7 +125,7 @@ template <class T>
 T* Engine::find_component() const {
     for (auto& o : objects_)
         if (!o->destroy_pending())
-            if (T* t = o->template GetComponent<T>()) return t;
+            if (T* t = o->template get_component<T>()) return t;
     return nullptr;
 }
 

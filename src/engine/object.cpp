@@ -17,14 +17,14 @@ std::string Object::path() const {
     return p;
 }
 
-Component* Object::GetComponent(const TypeInfo* t) const {
+Component* Object::get_component(const TypeInfo* t) const {
     if (!t) return nullptr;
     for (auto& c : components_)
         if (c->alive() && c->type() && c->type()->is_a(t)) return c.get();
     return nullptr;
 }
 
-Component* Object::AddComponent(std::unique_ptr<Component> c) {
+Component* Object::add_component(std::unique_ptr<Component> c) {
     Component* p = c.get();
     p->object_ = this;
     p->type_ = Registry::global().find(std::type_index(typeid(*p)));
@@ -35,7 +35,7 @@ Component* Object::AddComponent(std::unique_ptr<Component> c) {
     return p;
 }
 
-void Object::SetActive(bool on) {
+void Object::set_active(bool on) {
     if (active_self_ == on) return;
     active_self_ = on;
     if (Engine* e = Engine::current(); e && e->loading) return;  // woken when the load finishes
@@ -64,10 +64,10 @@ void Object::refresh_active(bool send_calls) {
 
 void Object::describe(Describe<Object>& d) {
     d.field("name", &Object::name).field("tag", &Object::tag).field("layer", &Object::layer);
-    d.op("SetActive", &Object::SetActive);
-    d.property("active", [](Object& o) { return Value::of(o.activeSelf()); },
-               [](Object& o, const Value& v) { o.SetActive(v.as_bool()); return true; });
-    d.property("activeInHierarchy", [](Object& o) { return Value::of(o.activeInHierarchy()); },
+    d.op("SetActive", &Object::set_active);
+    d.property("active", [](Object& o) { return Value::of(o.active_self()); },
+               [](Object& o, const Value& v) { o.set_active(v.as_bool()); return true; });
+    d.property("activeInHierarchy", [](Object& o) { return Value::of(o.active_in_hierarchy()); },
                [](Object&, const Value&) { return false; });
 }
 

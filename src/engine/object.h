@@ -26,36 +26,36 @@ public:
     Scene* scene() const { return scene_; }
     std::string path() const;  // "/Root/Child"
 
-    bool activeSelf() const { return active_self_; }
-    bool activeInHierarchy() const { return active_in_hierarchy_; }
-    void SetActive(bool on);
+    bool active_self() const { return active_self_; }
+    bool active_in_hierarchy() const { return active_in_hierarchy_; }
+    void set_active(bool on);
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-    Component* GetComponent(const TypeInfo* t) const;  // first of t or a type derived from it
+    Component* get_component(const TypeInfo* t) const;  // first of t or a type derived from it
     template <class T>
-    T* GetComponent() const {
+    T* get_component() const {
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) return t;
         return nullptr;
     }
     template <class T>
-    std::vector<T*> GetComponents() const {
+    std::vector<T*> get_components() const {
         std::vector<T*> out;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
     template <class T>
-    T* GetComponentInChildren(bool include_inactive = false) const {
+    T* get_component_in_children(bool include_inactive = false) const {
         if (include_inactive || active_in_hierarchy_)
-            if (T* t = GetComponent<T>()) return t;
+            if (T* t = get_component<T>()) return t;
         for (Transform* ch : transform_->children())
-            if (T* t = ch->object()->GetComponentInChildren<T>(include_inactive)) return t;
+            if (T* t = ch->object()->get_component_in_children<T>(include_inactive)) return t;
         return nullptr;
     }
     template <class T>
-    T* AddComponent() { return static_cast<T*>(AddComponent(std::make_unique<T>())); }
-    Component* AddComponent(std::unique_ptr<Component> c);
+    T* add_component() { return static_cast<T*>(add_component(std::make_unique<T>())); }
+    Component* add_component(std::unique_ptr<Component> c);
 
     bool destroy_pending() const { return destroy_pending_; }
     static void describe(Describe<Object>& d);

@@ -119,7 +119,7 @@ void Prefs::warn_type(const std::string& key, const Entry& e, const char* wanted
     Log::warning("preferences: " + key + " holds " + value + ", not " + wanted + "; using the default");
 }
 
-int Prefs::GetInt(const std::string& key, int def) const {
+int Prefs::get_int(const std::string& key, int def) const {
     auto it = cache_.find(key);
     if (it == cache_.end()) return def;
     if (auto* v = std::get_if<int>(&it->second)) return *v;
@@ -127,7 +127,7 @@ int Prefs::GetInt(const std::string& key, int def) const {
     return def;
 }
 
-float Prefs::GetFloat(const std::string& key, float def) const {
+float Prefs::get_float(const std::string& key, float def) const {
     auto it = cache_.find(key);
     if (it == cache_.end()) return def;
     if (auto* v = std::get_if<float>(&it->second)) return *v;
@@ -135,7 +135,7 @@ float Prefs::GetFloat(const std::string& key, float def) const {
     return def;
 }
 
-std::string Prefs::GetString(const std::string& key, const std::string& def) const {
+std::string Prefs::get_string(const std::string& key, const std::string& def) const {
     auto it = cache_.find(key);
     if (it == cache_.end()) return def;
     if (auto* v = std::get_if<std::string>(&it->second)) return *v;
@@ -143,16 +143,16 @@ std::string Prefs::GetString(const std::string& key, const std::string& def) con
     return def;
 }
 
-bool Prefs::HasKey(const std::string& key) const { return cache_.count(key) != 0; }
+bool Prefs::has_key(const std::string& key) const { return cache_.count(key) != 0; }
 
 void Prefs::set(const std::string& key, Entry v) {
     cache_[key] = v;
     if (db_ || retry_writes_) pending_[key] = std::move(v);
 }
 
-void Prefs::SetInt(const std::string& key, int v) { set(key, v); }
-void Prefs::SetFloat(const std::string& key, float v) { set(key, v); }
-void Prefs::SetString(const std::string& key, const std::string& v) { set(key, v); }
+void Prefs::set_int(const std::string& key, int v) { set(key, v); }
+void Prefs::set_float(const std::string& key, float v) { set(key, v); }
+void Prefs::set_string(const std::string& key, const std::string& v) { set(key, v); }
 
 void Prefs::commit() {
     if (pending_.empty()) return;

@@ -29,13 +29,13 @@ public:
 
     // A stored value of another type than asked for reads as the default, with one warning
     // per key and value.
-    int GetInt(const std::string& key, int def = 0) const;
-    float GetFloat(const std::string& key, float def = 0.0f) const;
-    std::string GetString(const std::string& key, const std::string& def = "") const;
-    void SetInt(const std::string& key, int v);
-    void SetFloat(const std::string& key, float v);
-    void SetString(const std::string& key, const std::string& v);
-    bool HasKey(const std::string& key) const;
+    int get_int(const std::string& key, int def = 0) const;
+    float get_float(const std::string& key, float def = 0.0f) const;
+    std::string get_string(const std::string& key, const std::string& def = "") const;
+    void set_int(const std::string& key, int v);
+    void set_float(const std::string& key, float v);
+    void set_string(const std::string& key, const std::string& v);
+    bool has_key(const std::string& key) const;
 
     // Writes the pending sets in one transaction. Called at the end of every frame and at exit.
     void commit();

@@ -55,7 +55,7 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) 
     Engine* e = Engine::current();
     auto state = h.promise().state;
     if (!e) return;  // no engine: the routine stays suspended and dies with its owner
-    double now = clock == Clock::Game ? e->time.time : e->time.unscaledTime;
+    double now = clock == Clock::Game ? e->time.time : e->time.unscaled_time;
     e->scheduler.add_resume(state, clock, now + (seconds > 0 ? seconds : 0));
 }
 

@@ -266,15 +266,15 @@ Object* build(Engine& e, const json& entry, Transform* parent, Scene* scene, Loa
             if (v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() < 32) o->layer = v.get<int>();
             else ctx.error(kp, "expected a layer from 0 to 31");
         } else if (k == "active") {
-            if (v.is_boolean()) o->SetActive(v.get<bool>());
+            if (v.is_boolean()) o->set_active(v.get<bool>());
             else ctx.error(kp, "expected a boolean, found " + json_type_name(v));
         } else if (k == "transform") {
             apply_transform(o->transform(), v, ctx, kp);
         } else if (k == "rect") {
             const TypeInfo* rt = Registry::global().find("RectTransform");
             if (!rt || !rt->create) { ctx.error(kp, "UI rectangles are not available"); continue; }
-            Component* c = o->GetComponent(rt);
-            if (!c) c = o->AddComponent(rt->create());
+            Component* c = o->get_component(rt);
+            if (!c) c = o->add_component(rt->create());
             load_component_fields(c, rt, v, ctx, kp);
         } else if (k == "components") {
             if (!v.is_array()) { ctx.error(kp, "expected a list of components, found " + json_type_name(v)); continue; }
@@ -288,11 +288,11 @@ Object* build(Engine& e, const json& entry, Transform* parent, Scene* scene, Loa
                 std::string tn = ce["type"].get<std::string>();
                 const TypeInfo* t = Registry::global().find(tn);
                 if (!t || !t->is_component) { ctx.error(cp + "/type", "unknown component type \"" + tn + "\""); continue; }
-                Component* c = o->GetComponent(t);
+                Component* c = o->get_component(t);
                 bool reuse = c && (t->name == "Transform" || t->name == "RectTransform");
                 if (!reuse) {
                     if (!t->create) { ctx.error(cp + "/type", "\"" + tn + "\" cannot be created"); continue; }
-                    c = o->AddComponent(t->create());
+                    c = o->add_component(t->create());
                 }
                 load_component_fields(c, t, ce, ctx, cp);
             }

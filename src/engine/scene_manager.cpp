@@ -43,9 +43,9 @@ std::filesystem::path SceneManager::scene_path(const std::string& name) const {
 
 std::filesystem::path SceneManager::prefab_dir() const { return engine_.assets().root() / "scenes" / "prefabs"; }
 
-void SceneManager::LoadScene(const std::string& name) { pending_name_ = name; }
+void SceneManager::load_scene(const std::string& name) { pending_name_ = name; }
 
-std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name) {
+std::shared_ptr<AsyncLoad> SceneManager::load_scene_async(const std::string& name) {
     auto load = std::make_shared<AsyncLoad>();
     load->scene = name;
     auto path = scene_path(name);
@@ -76,7 +76,7 @@ bool SceneManager::end_of_frame() {
     // Only the oldest background load may activate, as loads queue behind each other.
     if (async_.empty()) return false;
     auto& load = async_.front();
-    if (!load->allowSceneActivation) return false;
+    if (!load->allow_scene_activation) return false;
     if (!load->parsed_ && !wait_for_parse) return false;
     SceneFile f = load->parsing_.get();
     load->done_ = true;

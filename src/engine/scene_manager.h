@@ -17,9 +17,9 @@ class Scene;
 class AsyncLoad {
 public:
     std::string scene;
-    bool allowSceneActivation = true;
+    bool allow_scene_activation = true;
     float progress() const;  // 0 to 0.9 while reading, 1 once active
-    bool isDone() const { return done_; }
+    bool is_done() const { return done_; }
 
 private:
     friend class SceneManager;
@@ -35,10 +35,10 @@ public:
     ~SceneManager();
 
     // Replaces the current scene at the end of this frame.
-    void LoadScene(const std::string& name);
+    void load_scene(const std::string& name);
     // Reads the scene in the background; it replaces the current one at the end of the first
     // frame in which it is parsed and allowSceneActivation is true.
-    std::shared_ptr<AsyncLoad> LoadSceneAsync(const std::string& name);
+    std::shared_ptr<AsyncLoad> load_scene_async(const std::string& name);
     // Loads now, outside the frame (start-up, tests). Returns the problems found.
     std::vector<std::string> load_now(const std::string& name);
 
@@ -59,8 +59,8 @@ private:
 
     Engine& engine_;
     std::unique_ptr<Scene> active_;
-    std::string pending_name_;                     // LoadScene
-    std::vector<std::shared_ptr<AsyncLoad>> async_;  // LoadSceneAsync, oldest first
+    std::string pending_name_;                     // load_scene
+    std::vector<std::shared_ptr<AsyncLoad>> async_;  // load_scene_async, oldest first
     std::vector<std::string> last_errors_;
 };
 

@@ -49,7 +49,7 @@ private:
     void run(Item& it);
 
     Queue game_, real_;
-    std::vector<std::weak_ptr<Item>> calls_;  // for cancel and IsInvoking
+    std::vector<std::weak_ptr<Item>> calls_;  // for cancel and is_invoking
     unsigned long long seq_ = 0;
 };
 

@@ -38,8 +38,8 @@ public:
     Vec3 transform_point(Vec3 local) const;
     Vec3 inverse_transform_point(Vec3 world) const;
 
-    void Translate(Vec3 world_delta) { set_position(position() + world_delta); }
-    void Rotate(Vec3 local_euler_delta) { local_rotation = (local_rotation * Quat::euler(local_euler_delta)).normalized(); }
+    void translate(Vec3 world_delta) { set_position(position() + world_delta); }
+    void rotate(Vec3 local_euler_delta) { local_rotation = (local_rotation * Quat::euler(local_euler_delta)).normalized(); }
 
     static void describe(Describe<Transform>& d);
     ~Transform() override;

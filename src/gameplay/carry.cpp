@@ -6,7 +6,7 @@
 namespace hd {
 
 const char* Carry::verb_for(const Object* target) {
-    const Carry* c = target ? target->GetComponent<Carry>() : nullptr;
+    const Carry* c = target ? target->get_component<Carry>() : nullptr;
     return c && c->put ? "PUT" : "PICK UP";
 }
 

@@ -46,7 +46,7 @@ void cutscene_Manager::Object_on(Object* obj) {
         Log::error("cutscene_Manager.Object_on: the event names no object that exists");
         return;
     }
-    obj->SetActive(true);
+    obj->set_active(true);
 }
 
 void cutscene_Manager::describe(Describe<cutscene_Manager>& d) {

@@ -9,16 +9,16 @@
 namespace hd {
 
 void Event_Handler::OnTriggerEnter(Collider* other) {
-    if (other && other->CompareTag("Player")) Action_PerForm.Invoke();
+    if (other && other->compare_tag("Player")) Action_PerForm.Invoke();
 }
 
 void Event_Handler::Animation_Play(std::string name) {
-    auto* player = object()->GetComponent<Animation>();
+    auto* player = object()->get_component<Animation>();
     if (!player) {
         Log::error("Event_Handler.Animation_Play(\"" + name + "\") on " + object()->path() + ": no Animation on the object");
         return;
     }
-    player->Play(name);
+    player->play(name);
 }
 
 void Event_Handler::describe(Describe<Event_Handler>& d) {

@@ -69,10 +69,10 @@ void GameManager::bg_Sound_Play() {
 void GameManager::Start_Info_Show() {
     guarded("GameManager.Start_Info_Show", [&] {
         Controll_off();
-        need(ui_setting.Start_info_txt, "ui_setting.Start_info_txt").SetText(at(level_data.L_info, Level_Num, "level_data.L_info"));
+        need(ui_setting.Start_info_txt, "ui_setting.Start_info_txt").set_text(at(level_data.L_info, Level_Num, "level_data.L_info"));
         show(ui_setting.Start_instructions, "ui_setting.Start_instructions");
-        StopCoroutine(Auto_info_hide);
-        Auto_info_hide = StartCoroutine(hide_info());
+        stop_coroutine(Auto_info_hide);
+        Auto_info_hide = start_coroutine(hide_info());
     });
 }
 
@@ -87,19 +87,19 @@ void GameManager::hide_instructions() {
         return;
     }
     Level_Info_set();
-    StopCoroutine(Auto_info_hide);  // a close by hand is not followed by the automatic one
+    stop_coroutine(Auto_info_hide);  // a close by hand is not followed by the automatic one
     Door_Blocker_on();
     hide(ui_setting.Start_instructions, "ui_setting.Start_instructions");
     if (Level_Num <= 20) CutScene_Show();
 }
 
 void GameManager::Level_Info_set() {
-    need(ui_setting.Level_txt, "ui_setting.Level_txt").SetText(std::to_string(Level_Num + 1));
+    need(ui_setting.Level_txt, "ui_setting.Level_txt").set_text(std::to_string(Level_Num + 1));
 }
 
 void GameManager::Door_Blocker_on() {
     for (int door : at(door_setting, Level_Num, "door_setting").Door_Num)
-        need_at(level_data.Door_Blocker, door, "level_data.Door_Blocker").SetActive(false);
+        need_at(level_data.Door_Blocker, door, "level_data.Door_Blocker").set_active(false);
 }
 
 namespace {
@@ -122,13 +122,13 @@ void GameManager::Position_change(Object* pos) {
 void GameManager::Controll_off() {
     time_start = false;
     for (size_t i = 0; i < ui_setting.Control_Game.size(); ++i)
-        need_at(ui_setting.Control_Game, int(i), "ui_setting.Control_Game").SetActive(false);
+        need_at(ui_setting.Control_Game, int(i), "ui_setting.Control_Game").set_active(false);
 }
 
 void GameManager::Controll_on() {
     time_start = true;
     for (size_t i = 0; i < ui_setting.Control_Game.size(); ++i)
-        need_at(ui_setting.Control_Game, int(i), "ui_setting.Control_Game").SetActive(true);
+        need_at(ui_setting.Control_Game, int(i), "ui_setting.Control_Game").set_active(true);
 }
 
 void GameManager::Gameplay_Sounds_off() {

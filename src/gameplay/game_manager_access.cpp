@@ -21,8 +21,8 @@ void GameManager::apply_more_time() {
 // Only while she plays: the countdown runs, nothing has paused the game and no panel is up.
 // The device calls this, not the engine, so its failure is caught here.
 void GameManager::focus_changed(bool focused) {
-    if (focused || !time_start || Engine::get().time.timeScale == 0) return;
-    if (Object* p = ui_setting.Pause_Panel.get(); p && p->activeInHierarchy()) return;
+    if (focused || !time_start || Engine::get().time.time_scale == 0) return;
+    if (Object* p = ui_setting.Pause_Panel.get(); p && p->active_in_hierarchy()) return;
     if (!AccessOptions::load().pauseOnFocusLoss) return;
     Log::info("GameManager: the window lost focus; pausing");
     guarded("GameManager.focus_changed", [&] { pause_game(false); });

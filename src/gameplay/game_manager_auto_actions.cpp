@@ -13,7 +13,7 @@ Player_Trigger& camera_trigger(const Player_Data& player) {
     Object& p = need(player.Players, "player_data.Players");
     Transform* first = need(p.transform()->child(0), "the first child of player_data.Players").child(0);
     Object& camera = *need(first, "the first child's first child of player_data.Players").object();
-    return need(camera.GetComponent<Player_Trigger>(), "the Player_Trigger on the player's camera");
+    return need(camera.get_component<Player_Trigger>(), "the Player_Trigger on the player's camera");
 }
 }  // namespace
 

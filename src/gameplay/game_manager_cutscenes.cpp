@@ -31,14 +31,14 @@ void GameManager::CutScene_Show() {
     Show_CutScene = true;
     show(ui_setting.Skip_Btn, "ui_setting.Skip_Btn");
     hide(ui_setting.pick_btn, "ui_setting.pick_btn");
-    need_at(level_data.Level_CutScene, Level_Num, "level_data.Level_CutScene").SetActive(true);
+    need_at(level_data.Level_CutScene, Level_Num, "level_data.Level_CutScene").set_active(true);
     CutScene_Setting& cs = at(cutscene_setting, Level_Num, "cutscene_setting");
-    need_at(cs.Inner_CutScene, cutscene_Num, "cutscene_setting.Inner_CutScene").SetActive(true);
+    need_at(cs.Inner_CutScene, cutscene_Num, "cutscene_setting.Inner_CutScene").set_active(true);
     Object& camera = need(CutScene_Camera, "CutScene_Camera");
-    camera.SetActive(true);
+    camera.set_active(true);
     const std::string& clip = at(cs.CutScene_Animation, cutscene_Num, "cutscene_setting.CutScene_Animation");
     Log::info(clip);  // which clip plays, for reading the log
-    need(camera.GetComponent<Animation>(), "the Animation on CutScene_Camera").Play(clip);
+    need(camera.get_component<Animation>(), "the Animation on CutScene_Camera").play(clip);
     cutscene_Num += 1;
 }
 
@@ -50,8 +50,8 @@ struct Outcome {
 };
 Outcome rest_of_clip(const Ref<Object>& camera) {
     Outcome o;
-    const Animation* anim = camera ? camera->GetComponent<Animation>() : nullptr;
-    const AnimationClip* clip = anim && anim->isPlaying() ? anim->current() : nullptr;
+    const Animation* anim = camera ? camera->get_component<Animation>() : nullptr;
+    const AnimationClip* clip = anim && anim->is_playing() ? anim->current() : nullptr;
     if (!clip) return o;
     for (const AnimationEvent& e : clip->events) {
         if (e.time < anim->time()) continue;
@@ -78,10 +78,10 @@ void GameManager::hide_CutSCene() {
     }
     Show_CutScene = false;
     hide(ui_setting.Skip_Btn, "ui_setting.Skip_Btn");
-    need_at(level_data.Level_CutScene, Level_Num, "level_data.Level_CutScene").SetActive(false);
-    current_inner(*this).SetActive(false);
+    need_at(level_data.Level_CutScene, Level_Num, "level_data.Level_CutScene").set_active(false);
+    current_inner(*this).set_active(false);
     show(player_data.Players, "player_data.Players");
-    need_at(level_data.Levels, Level_Num, "level_data.Levels").SetActive(true);
+    need_at(level_data.Levels, Level_Num, "level_data.Levels").set_active(true);
     Controll_on();
     hide(CutScene_Camera, "CutScene_Camera");
 }
@@ -89,8 +89,8 @@ void GameManager::hide_CutSCene() {
 void GameManager::End_CutScene() {
     if (Complete) {  // the clip ended the level
         hide(ui_setting.Skip_Btn, "ui_setting.Skip_Btn");
-        need_at(level_data.Level_CutScene, Level_Num, "level_data.Level_CutScene").SetActive(false);
-        current_inner(*this).SetActive(false);
+        need_at(level_data.Level_CutScene, Level_Num, "level_data.Level_CutScene").set_active(false);
+        current_inner(*this).set_active(false);
         hide(CutScene_Camera, "CutScene_Camera");
         show(ui_setting.excellentJobObj, "ui_setting.excellentJobObj");
         Complete_Function();
@@ -99,18 +99,18 @@ void GameManager::End_CutScene() {
     Show_CutScene = false;
     Controll_on();
     hide(ui_setting.Skip_Btn, "ui_setting.Skip_Btn");
-    need_at(level_data.Level_CutScene, Level_Num, "level_data.Level_CutScene").SetActive(false);
-    current_inner(*this).SetActive(false);
+    need_at(level_data.Level_CutScene, Level_Num, "level_data.Level_CutScene").set_active(false);
+    current_inner(*this).set_active(false);
     show(player_data.Players, "player_data.Players");
-    need_at(level_data.Levels, Level_Num, "level_data.Levels").SetActive(true);
+    need_at(level_data.Levels, Level_Num, "level_data.Levels").set_active(true);
     hide(CutScene_Camera, "CutScene_Camera");
     Demo(0);
 }
 
 void GameManager::Fade_Screen() {
     Object& fade = need(ui_setting.Fade_Screen, "ui_setting.Fade_Screen");
-    fade.SetActive(false);  // off and on again: its fade plays from the start
-    fade.SetActive(true);
+    fade.set_active(false);  // off and on again: its fade plays from the start
+    fade.set_active(true);
 }
 
 void GameManager::Demo(int) {
@@ -122,8 +122,8 @@ void GameManager::Demo(int) {
     tutorial1 = true;
     Controll_off();
     hide(ui_setting.objective, "ui_setting.objective");
-    need_at(ui_setting.Demo_Game, kMoveHint, "ui_setting.Demo_Game").SetActive(true);
-    need_at(ui_setting.Control_Game, 0, "ui_setting.Control_Game").SetActive(true);  // the one control to use now
+    need_at(ui_setting.Demo_Game, kMoveHint, "ui_setting.Demo_Game").set_active(true);
+    need_at(ui_setting.Control_Game, 0, "ui_setting.Control_Game").set_active(true);  // the one control to use now
     Prefab_Data::GamePlay_Demo1_Set(kMoveShown);
     need(DemojoystickAnim, "DemojoystickAnim").set_enabled(true);
 }
@@ -131,27 +131,27 @@ void GameManager::Demo(int) {
 // Walking calls this on every physics step; one run of the movement step is enough, and a
 // second one arriving after the look step had finished would put the saved progress back.
 void GameManager::wait_next() {
-    if (Prefab_Data::GAmePlay_Demo1_Get() == kMoveShown && !tutorial2 && !IsInvoking("one_function"))
+    if (Prefab_Data::GAmePlay_Demo1_Get() == kMoveShown && !tutorial2 && !is_invoking("one_function"))
         Invoke("one_function", kMoveStepSeconds);
 }
 
 void GameManager::one_function() {
     tutorial2 = true;
-    need_at(ui_setting.Demo_Game, kMoveHint, "ui_setting.Demo_Game").SetActive(false);
+    need_at(ui_setting.Demo_Game, kMoveHint, "ui_setting.Demo_Game").set_active(false);
     need(DemojoystickAnim, "DemojoystickAnim").set_enabled(false);
     show(ui_setting.objective, "ui_setting.objective");
-    need_at(ui_setting.Control_Game, 0, "ui_setting.Control_Game").SetActive(true);
-    need_at(ui_setting.Control_Game, 4, "ui_setting.Control_Game").SetActive(true);
+    need_at(ui_setting.Control_Game, 0, "ui_setting.Control_Game").set_active(true);
+    need_at(ui_setting.Control_Game, 4, "ui_setting.Control_Game").set_active(true);
     time_start = true;
-    for (int i : {5, 1, 8}) need_at(ui_setting.Control_Game, i, "ui_setting.Control_Game").SetActive(true);
+    for (int i : {5, 1, 8}) need_at(ui_setting.Control_Game, i, "ui_setting.Control_Game").set_active(true);
     Prefab_Data::GamePlay_Demo1_Set(kMoveDone);
 }
 
 void GameManager::Tutorial2() {
     if (Prefab_Data::GAmePlay_Demo1_Get() != kMoveDone) return;
     tutorial3 = true;
-    need_at(ui_setting.Demo_Game, kLookHint, "ui_setting.Demo_Game").SetActive(true);
-    need_at(ui_setting.Control_Game, 0, "ui_setting.Control_Game").SetActive(false);
+    need_at(ui_setting.Demo_Game, kLookHint, "ui_setting.Demo_Game").set_active(true);
+    need_at(ui_setting.Control_Game, 0, "ui_setting.Control_Game").set_active(false);
 }
 
 void GameManager::Delay() {
@@ -162,21 +162,21 @@ void GameManager::two_function() {
     tutorial3 = true;
     Controll_on();
     show(ui_setting.objective, "ui_setting.objective");
-    need_at(ui_setting.Demo_Game, kMoveHint, "ui_setting.Demo_Game").SetActive(false);
-    need_at(ui_setting.Demo_Game, kLookHint, "ui_setting.Demo_Game").SetActive(false);
+    need_at(ui_setting.Demo_Game, kMoveHint, "ui_setting.Demo_Game").set_active(false);
+    need_at(ui_setting.Demo_Game, kLookHint, "ui_setting.Demo_Game").set_active(false);
     Prefab_Data::GamePlay_Demo1_Set(kFinished);
 }
 
 void GameManager::pick_show_Demo() {
     if (Level_Num != 0 || tutorial4) return;
     tutorial4 = true;
-    need_at(ui_setting.Demo_Game, kPickHint, "ui_setting.Demo_Game").SetActive(true);
+    need_at(ui_setting.Demo_Game, kPickHint, "ui_setting.Demo_Game").set_active(true);
 }
 
 void GameManager::Door_show_Demo() {
     if (Level_Num != 0 || tutorial5) return;
     tutorial5 = true;
-    need_at(ui_setting.Demo_Game, kDoorHint, "ui_setting.Demo_Game").SetActive(true);
+    need_at(ui_setting.Demo_Game, kDoorHint, "ui_setting.Demo_Game").set_active(true);
 }
 
 // A failure in the tutorial's step is the tutorial's, not the player's: the player's step goes on.

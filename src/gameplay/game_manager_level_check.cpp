@@ -41,11 +41,11 @@ std::vector<std::string> GameManager::missing_level_data() const {
         return out;
     }
     const CutScene_Setting& cs = cutscene_setting[size_t(i)];
-    const Animation* clips = CutScene_Camera ? CutScene_Camera->GetComponent<Animation>() : nullptr;
+    const Animation* clips = CutScene_Camera ? CutScene_Camera->get_component<Animation>() : nullptr;
     for (size_t c = 0; c < cs.Inner_CutScene.size(); ++c) {
         if (!cs.Inner_CutScene[c]) out.push_back("no content for cutscene " + std::to_string(c));
         if (c >= cs.CutScene_Animation.size()) out.push_back("no clip named for cutscene " + std::to_string(c));
-        else if (!clips || !clips->GetClip(cs.CutScene_Animation[c]))
+        else if (!clips || !clips->get_clip(cs.CutScene_Animation[c]))
             out.push_back("no clip \"" + cs.CutScene_Animation[c] + "\" on the cutscene camera");
     }
     return out;
@@ -59,17 +59,17 @@ void GameManager::refuse_level(const std::vector<std::string>& missing) {
     guarded("GameManager.refuse_level", [&] {
         Controll_off();
         need(ui_setting.Start_info_txt, "ui_setting.Start_info_txt")
-            .SetText("Level " + std::to_string(Level_Num + 1) + " is not ready to play yet. Back to the menu...");
+            .set_text("Level " + std::to_string(Level_Num + 1) + " is not ready to play yet. Back to the menu...");
         show(ui_setting.Start_instructions, "ui_setting.Start_instructions");
     });
-    StopCoroutine(Auto_info_hide);
-    Auto_info_hide = StartCoroutine(hide_info());  // the same 3 s as the instructions, or the button
+    stop_coroutine(Auto_info_hide);
+    Auto_info_hide = start_coroutine(hide_info());  // the same 3 s as the instructions, or the button
 }
 
 void GameManager::leave_unplayable() {
-    StopCoroutine(Auto_info_hide);
+    stop_coroutine(Auto_info_hide);
     if (async) return;  // already on the way
-    Engine::get().time.timeScale = 1;
+    Engine::get().time.time_scale = 1;
     start_loading("Menu");
     ShowLargebanners();
 }

@@ -14,20 +14,20 @@ namespace {
 constexpr double kLoadingSeconds = 2.5;  // the loading screen stays at least this long
 constexpr int kLastChainedLevel = 14;    // next after this level leaves for the splash
 
-void set_time_scale(double s) { Engine::get().time.timeScale = s; }
+void set_time_scale(double s) { Engine::get().time.time_scale = s; }
 }  // namespace
 
 // The loading sequence: the loading screen, a background load held back from activating, and
 // "Loading_on" letting it activate 2.5 s of game time later.
 void GameManager::start_loading(const std::string& scene) {
     show(ui_setting.Loading_Panel, "ui_setting.Loading_Panel");
-    async = Engine::get().scenes().LoadSceneAsync(scene);
-    async->allowSceneActivation = false;
+    async = Engine::get().scenes().load_scene_async(scene);
+    async->allow_scene_activation = false;
     Invoke("Loading_on", kLoadingSeconds);
 }
 
 void GameManager::Loading_on() {
-    need(async.get(), "async (no scene is loading)").allowSceneActivation = true;
+    need(async.get(), "async (no scene is loading)").allow_scene_activation = true;
 }
 
 void GameManager::Pause_Function() { pause_game(true); }
@@ -85,8 +85,8 @@ void GameManager::RestartComplete_Function() {
 
 void GameManager::Next_Function() {
     Button_Click();
-    async = Engine::get().scenes().LoadSceneAsync(MenuScript::levelToLoad <= kLastChainedLevel ? "GamePlay" : "Splash");
-    async->allowSceneActivation = false;  // held back at once, so a failing step cannot let it through
+    async = Engine::get().scenes().load_scene_async(MenuScript::levelToLoad <= kLastChainedLevel ? "GamePlay" : "Splash");
+    async->allow_scene_activation = false;  // held back at once, so a failing step cannot let it through
     if (!isDoubleCoinsCollected)
         if (Ads_Manager* a = ads()) a->ShowInterstitial2OnDelay(1);
     show(ui_setting.Loading_Panel, "ui_setting.Loading_Panel");

@@ -38,7 +38,7 @@ void ask_reward(VideoCondition kind) {
 
 void GameManager::Update() {
     if (time_start) Time_Show();
-    const bool paused = Engine::get().time.timeScale == 0;
+    const bool paused = Engine::get().time.time_scale == 0;
     if (!paused) pause_logged_ = false;
     if (paused) {
         if (!pause_logged_) Log::info("false............");  // once as the pause begins, not every frame
@@ -51,7 +51,7 @@ void GameManager::Time_Show() {
     float& left = at(level_data.Level_Time, Level_Num, "level_data.Level_Time");
     if (left > 0) {
         const float before = left;
-        left -= float(Engine::get().time.deltaTime);
+        left -= float(Engine::get().time.delta_time);
         if (before > kTimeLowSeconds && left <= kTimeLowSeconds) Time_Low_Sound();
         DisplayTime(left < 0 ? 0 : left);
         return;
@@ -71,7 +71,7 @@ std::string GameManager::countdown_text(float seconds) {
 }
 
 void GameManager::DisplayTime(float timeToDisplay) {
-    need(ui_setting.Time_txt, "ui_setting.Time_txt").SetText(countdown_text(timeToDisplay));
+    need(ui_setting.Time_txt, "ui_setting.Time_txt").set_text(countdown_text(timeToDisplay));
 }
 
 void GameManager::Respwan_Function() {
@@ -108,9 +108,9 @@ void GameManager::Fail_Function() {
 
 void GameManager::Complete_Function() {
     hide(ui_setting.Skip_Btn, "ui_setting.Skip_Btn");
-    need_at(level_data.Level_CutScene, Level_Num, "level_data.Level_CutScene").SetActive(false);
+    need_at(level_data.Level_CutScene, Level_Num, "level_data.Level_CutScene").set_active(false);
     CutScene_Setting& cs = at(cutscene_setting, Level_Num, "cutscene_setting");
-    need_at(cs.Inner_CutScene, cutscene_Num - 1, "cutscene_setting.Inner_CutScene").SetActive(false);
+    need_at(cs.Inner_CutScene, cutscene_Num - 1, "cutscene_setting.Inner_CutScene").set_active(false);
     hide(CutScene_Camera, "CutScene_Camera");
     show(ui_setting.excellentJobObj, "ui_setting.excellentJobObj");
     Invoke("CompleteDelay", kPraiseSeconds);
@@ -138,17 +138,17 @@ void GameManager::CompleteDelay() {
     hide(ui_setting.Skip_Btn, "ui_setting.Skip_Btn");
     show(ui_setting.Before_Complete_Panel, "ui_setting.Before_Complete_Panel");
     Controll_off();
-    Engine::get().time.timeScale = 1;
+    Engine::get().time.time_scale = 1;
 }
 
 void GameManager::Total_Score_Setting() {
     for (size_t i = 0; i < ui_setting.Total_Score.size(); ++i)
-        need_at(ui_setting.Total_Score, int(i), "ui_setting.Total_Score").SetText(std::to_string(Prefab_Data::Get_Coin()));
+        need_at(ui_setting.Total_Score, int(i), "ui_setting.Total_Score").set_text(std::to_string(Prefab_Data::Get_Coin()));
 }
 
 void GameManager::Score_Setting() {
     for (size_t i = 0; i < ui_setting.Level_Score.size(); ++i)
-        need_at(ui_setting.Level_Score, int(i), "ui_setting.Level_Score").SetText(std::to_string(kLevelReward));
+        need_at(ui_setting.Level_Score, int(i), "ui_setting.Level_Score").set_text(std::to_string(kLevelReward));
 }
 
 void GameManager::Double_Coins() {

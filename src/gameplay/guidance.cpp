@@ -25,11 +25,11 @@ namespace {
 constexpr float kDeg = 3.14159265f / 180;
 
 void show(RectTransform* r, bool on) {
-    if (r && r->object()->activeSelf() != on) r->object()->SetActive(on);
+    if (r && r->object()->active_self() != on) r->object()->set_active(on);
 }
 
 void nearest_tagged(Object* o, const char* tag, Vec3 from, Object*& best, float& best_d) {
-    if (!o->activeSelf()) return;
+    if (!o->active_self()) return;
     if (o->tag == tag) {
         Vec3 d = o->transform()->position() - from;
         float dist = d.x * d.x + d.z * d.z;
@@ -44,7 +44,7 @@ bool openable(const Object* side) {
     Transform* door = hinge ? hinge->parent() : nullptr;
     if (!door) return false;
     for (Transform* t : door->children())
-        if (t->object()->name == "Blocker") return !t->object()->activeSelf();
+        if (t->object()->name == "Blocker") return !t->object()->active_self();
     return true;
 }
 
@@ -64,13 +64,13 @@ std::vector<Object*> openable_doors(Vec3 from) {
 
 // A place to walk to: a trigger volume with a list to run (or a wait to stand out).
 const Collider* walk_to_volume(const Object* o) {
-    if (!o->GetComponent<Event_Handler>() && !o->GetComponent<Stay_Zone>()) return nullptr;
-    const Collider* c = o->GetComponent<Collider>();
-    return c && c->isTrigger && c->enabled() ? c : nullptr;
+    if (!o->get_component<Event_Handler>() && !o->get_component<Stay_Zone>()) return nullptr;
+    const Collider* c = o->get_component<Collider>();
+    return c && c->is_trigger && c->enabled() ? c : nullptr;
 }
 
 void nearest_zone(Object* o, Vec3 from, Object*& best, float& best_d) {
-    if (!o->activeSelf()) return;
+    if (!o->active_self()) return;
     if (walk_to_volume(o)) {
         Vec3 d = o->transform()->position() - from;
         float dist = d.x * d.x + d.z * d.z;
@@ -116,11 +116,11 @@ bool standing_in(const Object* goal, Vec3 at) {
 
 Object* Guidance::target(Vec3 from) {
     GameManager* gm = GameManager::instance.get();
-    if (!gm || Engine::get().prefs().GetInt("guidance", 1) == 0) return nullptr;
+    if (!gm || Engine::get().prefs().get_int("guidance", 1) == 0) return nullptr;
     const auto& levels = gm->level_data.Levels;
     if (gm->Level_Num < 0 || size_t(gm->Level_Num) >= levels.size()) return nullptr;
     Object* level = levels[size_t(gm->Level_Num)].get();
-    if (!level || !level->activeInHierarchy()) return nullptr;
+    if (!level || !level->active_in_hierarchy()) return nullptr;
     // The thing to take or the place to put it; else the place to walk to; behind a shut door,
     // the door first.
     Object* best = nullptr;
@@ -159,13 +159,13 @@ void Guidance::Update() {
     // The target in the camera's frame: x right, y up, z ahead.
     Vec3 v = eye->rotation().inverse() * (aim_point(goal) - eye->position());
     const float w = parent->rect.w / parent->scale.x, h = parent->rect.h / parent->scale.y;  // reference pixels
-    const float ty = std::tan(cam->fieldOfView * 0.5f * kDeg), tx = ty * (w / h);
+    const float ty = std::tan(cam->field_of_view * 0.5f * kDeg), tx = ty * (w / h);
     if (v.z > 0.05f) {
         const float nx = v.x / v.z / tx, ny = v.y / v.z / ty;
         if (std::fabs(nx) < 0.92f && std::fabs(ny) < 0.92f) {
             show(arrow.get(), false);
             show(marker.get(), true);
-            if (RectTransform* m = marker.get()) m->anchoredPosition = {nx * w / 2, ny * h / 2};
+            if (RectTransform* m = marker.get()) m->anchored_position = {nx * w / 2, ny * h / 2};
             return;
         }
     }
@@ -180,7 +180,7 @@ void Guidance::Update() {
     const float k = std::min(std::fabs(dir.x) > 0 ? hx / std::fabs(dir.x) : 1e9f, std::fabs(dir.y) > 0 ? hy / std::fabs(dir.y) : 1e9f);
     show(marker.get(), false);
     show(arrow.get(), true);
-    if (RectTransform* a = arrow.get()) a->anchoredPosition = {dir.x * k, dir.y * k};
+    if (RectTransform* a = arrow.get()) a->anchored_position = {dir.x * k, dir.y * k};
     if (Text* t = arrowGlyph.get()) {
         static const char* const kArrows[] = {"→", "↗", "↑", "↖", "←", "↙", "↓", "↘"};
         const float turns = std::atan2(dir.y, dir.x) / (2 * 3.14159265f);

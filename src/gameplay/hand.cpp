@@ -19,17 +19,17 @@ namespace {
 void copy_looks(Engine& e, Object* from, Object* to) {
     for (Transform* t : from->transform()->children()) {
         Object* c = t->object();
-        if (!c->activeSelf() || c->name == "Mark") continue;
+        if (!c->active_self() || c->name == "Mark") continue;
         Object* o = e.create_object(c->name, to->transform());
         Transform* ot = o->transform();
         ot->local_position = t->local_position;
         ot->local_rotation = t->local_rotation;
         ot->local_scale = t->local_scale;
-        if (auto* r = c->GetComponent<MeshRenderer>()) {
-            auto* m = o->AddComponent<MeshRenderer>();
+        if (auto* r = c->get_component<MeshRenderer>()) {
+            auto* m = o->add_component<MeshRenderer>();
             m->primitive = r->primitive;
             m->mesh = r->mesh;
-            m->set_sharedMaterial(const_cast<Material*>(r->drawn_material()));
+            m->set_shared_material(const_cast<Material*>(r->drawn_material()));
         }
         copy_looks(e, c, o);
     }
@@ -40,7 +40,7 @@ void copy_looks(Engine& e, Object* from, Object* to) {
 void Hand::acted_on(Object* target) {
     Hand* h = instance.get();
     if (!h || !target || target->tag != "Pick") return;
-    const Carry* c = target->GetComponent<Carry>();
+    const Carry* c = target->get_component<Carry>();
     if (c && c->put) h->put_down();
     else h->take(target);
 }
@@ -55,7 +55,7 @@ void Hand::take(Object* item) {
 }
 
 void Hand::put_down() {
-    if (Object* o = held_.get()) Engine::get().Destroy(o);
+    if (Object* o = held_.get()) Engine::get().destroy(o);
     held_ = nullptr;
 }
 

@@ -25,7 +25,7 @@ constexpr int kDoorsAtOnceLevel = 4;
 constexpr float kAutoDelay = 3;
 
 void show(const Ref<Object>& o, bool on) {
-    if (o) o->SetActive(on);
+    if (o) o->set_active(on);
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void Player_Trigger::FixedUpdate() {
     }
     RaycastHit hit;
     Transform* t = transform();
-    if (!Physics::Raycast(t->position(), t->forward(), hit, kReach, kIgnorePlayerLayer)) {
+    if (!Physics::raycast(t->position(), t->forward(), hit, kReach, kIgnorePlayerLayer)) {
         if (gm) {
             show(gm->ui_setting.pick_btn, false);
             show(gm->ui_setting.Door_open, false);
@@ -59,12 +59,12 @@ void Player_Trigger::Trigger_check(Object* hit) {
             gm->pick_show_Demo();
             show(gm->ui_setting.pick_btn, true);
         }
-        if (level == kAutoLevel) StartCoroutine(PickAfterDelay(kAutoDelay));
+        if (level == kAutoLevel) start_coroutine(PickAfterDelay(kAutoDelay));
     } else if (hit->tag == "Doorin" || hit->tag == "Doorout") {
         doorOpened = false;
-        if (level == kAutoLevel) StartCoroutine(OpenDoorAfterDelay(kAutoDelay));
+        if (level == kAutoLevel) start_coroutine(OpenDoorAfterDelay(kAutoDelay));
         if (level == kDoorsAtOnceLevel) {
-            StartCoroutine(OpenDoorAfterDelay(0));  // no hint and no button in that level
+            start_coroutine(OpenDoorAfterDelay(0));  // no hint and no button in that level
             return;
         }
         if (gm) {
@@ -80,7 +80,7 @@ void Player_Trigger::Trigger_check(Object* hit) {
 void Player_Trigger::Door_Button() {
     Object* target = Dummy_object.get();
     if (!target) return;
-    auto* handler = target->GetComponent<Event_Handler>();
+    auto* handler = target->get_component<Event_Handler>();
     if (!handler) return;
     doorOpened = true;
     handler->Action_PerForm.Invoke();
@@ -91,7 +91,7 @@ void Player_Trigger::Pick_Button() {
     Object* target = Dummy_object.get();
     if (!target) return;
     picked = true;
-    auto* handler = target->GetComponent<Event_Handler>();
+    auto* handler = target->get_component<Event_Handler>();
     if (!handler) return;
     handler->Action_PerForm.Invoke();
     Hand::acted_on(target);  // what she picked shows in her hand, and a place for it empties it

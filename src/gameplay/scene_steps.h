@@ -11,8 +11,8 @@
 
 namespace hd {
 
-inline void show(const Ref<Object>& o, std::string_view what) { need(o, what).SetActive(true); }
-inline void hide(const Ref<Object>& o, std::string_view what) { need(o, what).SetActive(false); }
+inline void show(const Ref<Object>& o, std::string_view what) { need(o, what).set_active(true); }
+inline void hide(const Ref<Object>& o, std::string_view what) { need(o, what).set_active(false); }
 
 // The advert manager, when it exists.
 inline Ads_Manager* ads() { return Ads_Manager::Instance.get(); }

@@ -14,16 +14,16 @@ void ActionCaption::Update() {
     Object* target = Player_Trigger::Dummy_object.get();
     // The button stays up while the ray crosses a door: it keeps the word of the item it offered.
     if (!target || target->tag != "Pick") return;
-    if (auto* t = object()->GetComponent<Text>()) t->text = Carry::verb_for(target);
+    if (auto* t = object()->get_component<Text>()) t->text = Carry::verb_for(target);
 }
 
 void ActionCaption::describe(Describe<ActionCaption>& d) { d.base<Component>(); }
 
 void ObjectiveMark::Update() {
     Text* label = objective.get();
-    Text* mark = object()->GetComponent<Text>();
+    Text* mark = object()->get_component<Text>();
     if (!label || !mark) return;
-    const double now = Engine::get().time.unscaledTime;
+    const double now = Engine::get().time.unscaled_time;
     if (!seen_) {
         seen_ = true;
         last_ = label->text;

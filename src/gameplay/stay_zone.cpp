@@ -10,7 +10,7 @@ namespace hd {
 void Stay_Zone::set_inside(bool in) {
     inside_ = in;
     stayed_ = 0;
-    if (Indicator) Indicator->SetActive(in && !done_);
+    if (Indicator) Indicator->set_active(in && !done_);
 }
 
 // A zone switched off and on again waits afresh: the player may be elsewhere by then.
@@ -21,19 +21,19 @@ void Stay_Zone::OnDisable() {
 }
 
 void Stay_Zone::OnTriggerEnter(Collider* other) {
-    if (other && other->CompareTag("Player") && !done_) set_inside(true);
+    if (other && other->compare_tag("Player") && !done_) set_inside(true);
 }
 
 void Stay_Zone::OnTriggerExit(Collider* other) {
-    if (other && other->CompareTag("Player")) set_inside(false);
+    if (other && other->compare_tag("Player")) set_inside(false);
 }
 
 void Stay_Zone::Update() {
     if (!inside_ || done_) return;
-    stayed_ += Engine::get().time.deltaTime;  // game time: a pause holds the wait
+    stayed_ += Engine::get().time.delta_time;  // game time: a pause holds the wait
     if (stayed_ < seconds) return;
     done_ = true;
-    if (Indicator) Indicator->SetActive(false);
+    if (Indicator) Indicator->set_active(false);
     Action_PerForm.Invoke();
 }
 

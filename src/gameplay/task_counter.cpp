@@ -30,7 +30,7 @@ void Task_Counter::Count() {
         return;
     }
     ++count_;
-    if (Label && !format.empty() && count_ < needed) Label->SetText(progress_text(count_));
+    if (Label && !format.empty() && count_ < needed) Label->set_text(progress_text(count_));
     if (count_ == needed) Action_PerForm.Invoke();
 }
 

@@ -19,7 +19,7 @@ using namespace menu;
 
 namespace {
 void show(const Ref<Toggle>& t, bool on) {
-    if (Toggle* x = t.get()) x->SetIsOnWithoutNotify(on);
+    if (Toggle* x = t.get()) x->set_is_on_without_notify(on);
 }
 
 // A toggle's change list passes the toggle; its state is the option.
@@ -35,7 +35,7 @@ void AccessSettings::show_options() {
     const AccessOptions o = AccessOptions::load();
     show(captionsToggle, o.captions);
     show_text_size(o.textSize);
-    if (Slider* s = fovSlider.get()) s->SetValueWithoutNotify(o.fov);
+    if (Slider* s = fovSlider.get()) s->set_value_without_notify(o.fov);
     show_fov(o.fov);
     show(sprintFovToggle, o.sprintFov);
     show(cameraBobToggle, o.cameraBob);
@@ -47,11 +47,11 @@ void AccessSettings::show_options() {
 
 void AccessSettings::show_text_size(int size) {
     for (size_t i = 0; i < textSizeMarks.size(); ++i)
-        if (Object* m = textSizeMarks[i].get()) m->SetActive(int(i) == size);
+        if (Object* m = textSizeMarks[i].get()) m->set_active(int(i) == size);
 }
 
 void AccessSettings::show_fov(float degrees) {
-    if (Text* t = fovLabel.get()) t->SetText(std::to_string(int(std::lround(degrees))) + "\u00B0");
+    if (Text* t = fovLabel.get()) t->set_text(std::to_string(int(std::lround(degrees))) + "\u00B0");
 }
 
 void AccessSettings::Captions_Function(Toggle* t) { save(t, AccessOptions::kCaptions); }

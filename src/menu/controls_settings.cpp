@@ -24,22 +24,22 @@ void click() {
 
 void ControlsSettings::show_options() {
     const Prefs& p = Engine::get().prefs();
-    const float sens = std::clamp(p.GetFloat("mouse_sensitivity", 1.0f), 0.1f, 5.0f);
-    if (Slider* s = sensitivitySlider.get()) s->SetValueWithoutNotify(sens);
+    const float sens = std::clamp(p.get_float("mouse_sensitivity", 1.0f), 0.1f, 5.0f);
+    if (Slider* s = sensitivitySlider.get()) s->set_value_without_notify(sens);
     if (Text* t = sensitivityLabel.get()) {
         char buf[16];
         std::snprintf(buf, sizeof buf, "%.2g\u00D7", double(sens));
-        t->SetText(buf);
+        t->set_text(buf);
     }
-    if (Toggle* t = invertToggle.get()) t->SetIsOnWithoutNotify(p.GetInt("invert_look", 0) != 0);
-    if (Toggle* t = guidanceToggle.get()) t->SetIsOnWithoutNotify(p.GetInt("guidance", 1) != 0);
+    if (Toggle* t = invertToggle.get()) t->set_is_on_without_notify(p.get_int("invert_look", 0) != 0);
+    if (Toggle* t = guidanceToggle.get()) t->set_is_on_without_notify(p.get_int("guidance", 1) != 0);
 }
 
 void ControlsSettings::Update() {
     const KeyBindings& b = Engine::get().input().device().bindings();
     for (size_t i = 0; i < keyLabels.size() && i < size_t(kActionCount); ++i)
         if (Text* t = keyLabels[i].get())
-            t->SetText(int(i) == listening_ ? "PRESS A KEY" : key_display_name(b.key[i]));
+            t->set_text(int(i) == listening_ ? "PRESS A KEY" : key_display_name(b.key[i]));
 }
 
 void ControlsSettings::Rebind_Function(int action) {
@@ -57,20 +57,20 @@ void ControlsSettings::Rebind_Function(int action) {
 }
 
 void ControlsSettings::Sensitivity_Function(float value) {
-    Engine::get().prefs().SetFloat("mouse_sensitivity", std::clamp(value, 0.1f, 5.0f));
+    Engine::get().prefs().set_float("mouse_sensitivity", std::clamp(value, 0.1f, 5.0f));
     show_options();
 }
 
 void ControlsSettings::Invert_Function(Toggle* t) {
     if (!t) return;
     click();
-    Engine::get().prefs().SetInt("invert_look", t->isOn ? 1 : 0);
+    Engine::get().prefs().set_int("invert_look", t->isOn ? 1 : 0);
 }
 
 void ControlsSettings::Guidance_Function(Toggle* t) {
     if (!t) return;
     click();
-    Engine::get().prefs().SetInt("guidance", t->isOn ? 1 : 0);
+    Engine::get().prefs().set_int("guidance", t->isOn ? 1 : 0);
 }
 
 void ControlsSettings::Reset_Function() {

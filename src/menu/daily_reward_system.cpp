@@ -29,7 +29,7 @@ constexpr int kLevelGift = 4;  // the fifth day opens the levels up to this inde
 Prefs& store() { return Engine::get().prefs(); }
 
 Button& button_of(Object& o, const std::string& what) {
-    if (Button* b = o.GetComponent<Button>()) return *b;
+    if (Button* b = o.get_component<Button>()) return *b;
     throw MissingReference(what + " (" + o.path() + ") carries no Button");
 }
 
@@ -49,7 +49,7 @@ void unlock_family(int family) {
 
 void DailyRewardSystem::Start() {
     if (!instance) instance = this;
-    Days_Count = store().GetInt(kDay);
+    Days_Count = store().get_int(kDay);
     if (Days_Count < 0 || Days_Count > maxDays) {
         const int shown = Days_Count < 0 ? 0 : maxDays;
         Log::warning("DailyRewardSystem: \"" + std::string(kDay) + "\" holds " + std::to_string(Days_Count) +
@@ -57,7 +57,7 @@ void DailyRewardSystem::Start() {
         Days_Count = shown;
     }
     const auto now = whole_seconds(device().now());
-    const std::string text = store().GetString(kLastClaimTime, format_claim_time(now));
+    const std::string text = store().get_string(kLastClaimTime, format_claim_time(now));
     if (auto t = parse_claim_time(text)) {
         lastClaimTime = *t;
     } else {
@@ -66,7 +66,7 @@ void DailyRewardSystem::Start() {
         Log::warning("DailyRewardSystem: \"" + std::string(kLastClaimTime) + "\" holds \"" + text +
                      "\", which is no date and time; counting the next free claim from now");
         lastClaimTime = now;
-        store().SetString(kLastClaimTime, format_claim_time(now));
+        store().set_string(kLastClaimTime, format_claim_time(now));
     }
     check_reward();
 }
@@ -95,7 +95,7 @@ void DailyRewardSystem::Update() {
     }
     if (Text* t = nextFreeTxt.get()) {
         std::string s = next_free_text(Days_Count, maxDays, hours_since_claim());
-        if (s != t->text) t->SetText(std::move(s));
+        if (s != t->text) t->set_text(std::move(s));
     }
 }
 
@@ -105,33 +105,33 @@ void DailyRewardSystem::check_reward() {
     for (int i = 0; i < maxDays; ++i) {
         if (D == 0 && i == 0) {
             Object& claim = need_at(claim_btn, 0, "claim_btn");
-            claim.SetActive(true);
-            button_of(claim, entry_name("claim_btn", 0)).SetInteractable(true);
+            claim.set_active(true);
+            button_of(claim, entry_name("claim_btn", 0)).set_interactable(true);
         } else if (i < D) {
-            need_at(claimed_btn, i, "claimed_btn").SetActive(true);
-            need_at(claimwait_btn, i, "claimwait_btn").SetActive(false);
+            need_at(claimed_btn, i, "claimed_btn").set_active(true);
+            need_at(claimwait_btn, i, "claimwait_btn").set_active(false);
         } else if (i == D) {
             const double hours = hours_since_claim();
             if (hours >= kHoursBetweenFreeClaims) {
                 Object& claim = need_at(claim_btn, i, "claim_btn");
-                claim.SetActive(true);
-                button_of(claim, entry_name("claim_btn", i)).SetInteractable(true);
+                claim.set_active(true);
+                button_of(claim, entry_name("claim_btn", i)).set_interactable(true);
                 Log::info("Avail");
             } else {
-                need_at(claimads_btn, i, "claimads_btn").SetActive(true);
-                need_at(claimwait_btn, i, "claimwait_btn").SetActive(false);
+                need_at(claimads_btn, i, "claimads_btn").set_active(true);
+                need_at(claimwait_btn, i, "claimwait_btn").set_active(false);
                 waiting_ = true;
             }
         } else {
-            need_at(claimwait_btn, i, "claimwait_btn").SetActive(true);
+            need_at(claimwait_btn, i, "claimwait_btn").set_active(true);
         }
     }
-    if (Text* t = nextFreeTxt.get()) t->SetText(next_free_text(D, maxDays, hours_since_claim()));
+    if (Text* t = nextFreeTxt.get()) t->set_text(next_free_text(D, maxDays, hours_since_claim()));
 }
 
 void DailyRewardSystem::Get_Reward(int day) {
-    need_at(claimads_btn, Days_Count, "claimads_btn").SetActive(false);
-    button_of(need_at(claim_btn, day, "claim_btn"), entry_name("claim_btn", day)).SetInteractable(false);
+    need_at(claimads_btn, Days_Count, "claimads_btn").set_active(false);
+    button_of(need_at(claim_btn, day, "claim_btn"), entry_name("claim_btn", day)).set_interactable(false);
     switch (day) {
         case 0: add_coins(100); break;
         case 1: add_coins(200); break;
@@ -151,9 +151,9 @@ void DailyRewardSystem::Get_Reward(int day) {
 
 void DailyRewardSystem::claimed_now() {
     ++Days_Count;
-    store().SetInt(kDay, Days_Count);
+    store().set_int(kDay, Days_Count);
     lastClaimTime = whole_seconds(device().now());
-    store().SetString(kLastClaimTime, format_claim_time(lastClaimTime));
+    store().set_string(kLastClaimTime, format_claim_time(lastClaimTime));
 }
 
 void DailyRewardSystem::claim_Reward() {

@@ -19,7 +19,7 @@ namespace hd {
 
 void LevelHint::Update() {
     MenuScript* menu = MenuScript::Instance.get();
-    auto* rt = object()->GetComponent<RectTransform>();
+    auto* rt = object()->get_component<RectTransform>();
     Transform* up = transform()->parent();
     if (!menu || !rt || !up || menu->ui.level.empty()) return;
     const int L = std::clamp(Prefab_Data::Level_Get(), 0, int(menu->ui.level.size()) - 1);
@@ -28,14 +28,14 @@ void LevelHint::Update() {
     auto parent = ui.frame_of(up->object());
     if (!target || !parent || parent->scale.x <= 0) return;
     const Vec2 at = target->rect.centre();
-    rt->anchoredPosition.x = (at.x - parent->rect.centre().x) / parent->scale.x;
+    rt->anchored_position.x = (at.x - parent->rect.centre().x) / parent->scale.x;
     bool seen = true;
     if (ScrollRect* view = menu->ui.levelScrollRect.get())
         if (auto vf = ui.frame_of(view->object())) seen = at.x >= vf->rect.x && at.x <= vf->rect.x + vf->rect.w;
-    if (auto* g = object()->GetComponent<CanvasGroup>()) g->alpha = seen ? 1.0f : 0.0f;
+    if (auto* g = object()->get_component<CanvasGroup>()) g->alpha = seen ? 1.0f : 0.0f;
     const std::string n = std::to_string(L + 1);
     for (Transform* c : transform()->children())
-        if (auto* words = c->object()->GetComponent<DeviceText>()) {
+        if (auto* words = c->object()->get_component<DeviceText>()) {
             words->touch = "Tap level " + n + " to play!";
             words->keyboard = "Click level " + n + " to play!";
             words->gamepad = "Choose level " + n + " to play!";

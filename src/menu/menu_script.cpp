@@ -50,8 +50,8 @@ void MenuScript::Start() {
 void MenuScript::app_open_and_banners() {
     Prefs& prefs = Engine::get().prefs();
     Ads_Manager* a = ads();
-    if (prefs.GetInt(kFirstSession) != 1) {
-        prefs.SetInt(kFirstSession, 1);
+    if (prefs.get_int(kFirstSession) != 1) {
+        prefs.set_int(kFirstSession, 1);
         showAppOpen = false;
         set_active(appOpenBG, false, "appOpenBG");
         normal_banners();
@@ -94,7 +94,7 @@ void MenuScript::Score_set() {
         const std::string coins = std::to_string(Prefab_Data::Get_Coin());
         for (size_t i = 0; i < ui.Score.size(); ++i) {
             const std::string what = "ui.Score[" + std::to_string(i) + "]";
-            component<Text>(need_at(ui.Score, int(i), "ui.Score"), what).SetText(coins);
+            component<Text>(need_at(ui.Score, int(i), "ui.Score"), what).set_text(coins);
         }
     });
 }

@@ -19,7 +19,7 @@ constexpr int kFamily2Price = 1000;
 constexpr int kFamily1Adverts = 2;
 constexpr int kFamily2Adverts = 3;
 
-bool family_open(int family) { return Engine::get().prefs().GetInt(Prefab_Data::player_key(family)) == 1; }
+bool family_open(int family) { return Engine::get().prefs().get_int(Prefab_Data::player_key(family)) == 1; }
 
 std::string counter_text(int watched, int needed) { return std::to_string(watched) + "/" + std::to_string(needed); }
 
@@ -44,9 +44,9 @@ void MenuScript::CheckFamilyLocked() {
         const int slot = int(i);
         const bool open = family_open(slot);
         Image& img = need_at(ui.familyImgs, slot, "ui.familyImgs");
-        child(*img.object(), 1, "ui.familyImgs[" + std::to_string(i) + "]").SetActive(!open);
+        child(*img.object(), 1, "ui.familyImgs[" + std::to_string(i) + "]").set_active(!open);
         img.color = open ? Color{1, 1, 1, 1} : Color{0.5f, 0.5f, 0.5f, 1};
-        need_at(ui.familyLockTxt, slot, "ui.familyLockTxt").SetText(open ? "UNLOCKED" : "LOCKED");
+        need_at(ui.familyLockTxt, slot, "ui.familyLockTxt").set_text(open ? "UNLOCKED" : "LOCKED");
     }
 }
 
@@ -59,7 +59,7 @@ void MenuScript::CheckFamilyLocks(int family) {
 
 void MenuScript::GetSelectedFamily(int sel) {
     for (size_t i = 0; i < ui.selectedShine.size(); ++i)
-        need_at(ui.selectedShine, int(i), "ui.selectedShine").SetActive(int(i) == sel);
+        need_at(ui.selectedShine, int(i), "ui.selectedShine").set_active(int(i) == sel);
 }
 
 // The select button for an open family; the coin and advert buttons, price and counter for a
@@ -71,13 +71,13 @@ void MenuScript::Check_Family() {
     set_active(ui.Ads_Family, !open, "ui.Ads_Family");
     if (open) return;
     Germ_set();
-    if (Family == 1) component<Text>(ui.Ads_Counter, "ui.Ads_Counter").SetText(counter_text(Ads_Counter_Family2, kFamily1Adverts));
-    else if (Family == 2) component<Text>(ui.Ads_Counter, "ui.Ads_Counter").SetText(counter_text(Ads_Counter_Family3, kFamily2Adverts));
+    if (Family == 1) component<Text>(ui.Ads_Counter, "ui.Ads_Counter").set_text(counter_text(Ads_Counter_Family2, kFamily1Adverts));
+    else if (Family == 2) component<Text>(ui.Ads_Counter, "ui.Ads_Counter").set_text(counter_text(Ads_Counter_Family3, kFamily2Adverts));
 }
 
 void MenuScript::Germ_set() {
-    if (Family == 1) component<Text>(ui.germ_value, "ui.germ_value").SetText(std::to_string(kFamily1Price));
-    else if (Family == 2) component<Text>(ui.germ_value, "ui.germ_value").SetText(std::to_string(kFamily2Price));
+    if (Family == 1) component<Text>(ui.germ_value, "ui.germ_value").set_text(std::to_string(kFamily1Price));
+    else if (Family == 2) component<Text>(ui.germ_value, "ui.germ_value").set_text(std::to_string(kFamily2Price));
 }
 
 void MenuScript::FamilySelectedClicked(int ind) {
@@ -123,14 +123,14 @@ void MenuScript::Select_Family() {
 
 void MenuScript::Material_texture_setting(int Family_num) {
     const Family_Texture& t = at(family_Textures, Family_num, "family_Textures");
-    material(ui.Father_material_Bussiness, "ui.Father_material_Bussiness").mainTexture = t.Father_Texture_Bussiness;
-    material(ui.Father_material_home, "ui.Father_material_home").mainTexture = t.Father_Texture_home;
-    material(ui.Daughter_material_home, "ui.Daughter_material_home").mainTexture = t.Daughter_Texture_home;
-    material(ui.Daughter_material_school, "ui.Daughter_material_school").mainTexture = t.Daughter_Texture_school;
-    material(ui.Mother_material, "ui.Mother_material").mainTexture = t.Mother_Texture;
-    material(ui.Mother_Arm_material, "ui.Mother_Arm_material").mainTexture = t.Mother_Arm_Texture;
-    material(ui.Baby_material, "ui.Baby_material").mainTexture = t.Baby_Texture;
-    material(ui.Baby_Hair_material, "ui.Baby_Hair_material").mainTexture = t.Baby__Hair_Texture;
+    material(ui.Father_material_Bussiness, "ui.Father_material_Bussiness").main_texture = t.Father_Texture_Bussiness;
+    material(ui.Father_material_home, "ui.Father_material_home").main_texture = t.Father_Texture_home;
+    material(ui.Daughter_material_home, "ui.Daughter_material_home").main_texture = t.Daughter_Texture_home;
+    material(ui.Daughter_material_school, "ui.Daughter_material_school").main_texture = t.Daughter_Texture_school;
+    material(ui.Mother_material, "ui.Mother_material").main_texture = t.Mother_Texture;
+    material(ui.Mother_Arm_material, "ui.Mother_Arm_material").main_texture = t.Mother_Arm_Texture;
+    material(ui.Baby_material, "ui.Baby_material").main_texture = t.Baby_Texture;
+    material(ui.Baby_Hair_material, "ui.Baby_Hair_material").main_texture = t.Baby__Hair_Texture;
 }
 
 void MenuScript::Germs_Family() {
@@ -146,7 +146,7 @@ void MenuScript::Germs_Family() {
             Log::info("Not Enought Germs");
             return;
         }
-        Engine::get().prefs().SetInt(Prefab_Data::player_key(family), 1);
+        Engine::get().prefs().set_int(Prefab_Data::player_key(family), 1);
         Prefab_Data::Coin_Set(coins - price);
         Score_set();
     };
@@ -176,7 +176,7 @@ void MenuScript::Get_Family2_ads() {
     } else {
         ++Ads_Counter_Family2;
     }
-    component<Text>(ui.Ads_Counter, "ui.Ads_Counter").SetText(counter_text(Ads_Counter_Family2, kFamily1Adverts));
+    component<Text>(ui.Ads_Counter, "ui.Ads_Counter").set_text(counter_text(Ads_Counter_Family2, kFamily1Adverts));
 }
 
 void MenuScript::Get_Family3_ads() {
@@ -188,7 +188,7 @@ void MenuScript::Get_Family3_ads() {
     } else {
         ++Ads_Counter_Family3;
     }
-    component<Text>(ui.Ads_Counter, "ui.Ads_Counter").SetText(counter_text(Ads_Counter_Family3, kFamily2Adverts));
+    component<Text>(ui.Ads_Counter, "ui.Ads_Counter").set_text(counter_text(Ads_Counter_Family3, kFamily2Adverts));
 }
 
 void MenuScript::Family_off() {}

@@ -33,26 +33,26 @@ void MenuScript::Level_Unlock() {
     const int current = std::min(L, count - 1);
     for (int i = 0; i <= current; ++i) open_level(i, i == current);
     const float x = float(L) / float(count);
-    need(ui.levelScrollRect, "ui.levelScrollRect").SetScroll(double(x) < 0.95 ? x : 1.0f);
+    need(ui.levelScrollRect, "ui.levelScrollRect").set_scroll(double(x) < 0.95 ? x : 1.0f);
 }
 
 // Opens level i's button and switches its current-level markers and animation off, and on
 // again when it is the highest open level, so the current level's animation starts afresh.
 void MenuScript::open_level(int i, bool current) {
-    need_at(ui.levelLocks, i, "ui.levelLocks").SetActive(false);
+    need_at(ui.levelLocks, i, "ui.levelLocks").set_active(false);
     Object& button = need_at(ui.level, i, "ui.level");
     const std::string what = "ui.level[" + std::to_string(i) + "]";
-    component<Button>(button, what).SetInteractable(true);
+    component<Button>(button, what).set_interactable(true);
     Object& marker = child(button, 0, what);
     Object& animated = child(button, 1, what);
     Object& inner_marker = child(animated, 0, what + " child 1");
     Animation& anim = component<Animation>(animated, what + " child 1");
-    marker.SetActive(false);
-    inner_marker.SetActive(false);
+    marker.set_active(false);
+    inner_marker.set_active(false);
     anim.set_enabled(false);
     if (!current) return;
-    marker.SetActive(true);
-    inner_marker.SetActive(true);
+    marker.set_active(true);
+    inner_marker.set_active(true);
     anim.set_enabled(true);
 }
 
@@ -61,12 +61,12 @@ void MenuScript::off_level_ads(int level) {
     Log::info(std::to_string(level));
     for (size_t i = 0; i < ui.levelLocks.size(); ++i) {
         const std::string what = "ui.levelLocks[" + std::to_string(i) + "]";
-        component<Button>(need_at(ui.levelLocks, int(i), "ui.levelLocks"), what).SetInteractable(false);
+        component<Button>(need_at(ui.levelLocks, int(i), "ui.levelLocks"), what).set_interactable(false);
     }
-    for (size_t i = 0; i < ui.levelLocks_Ads.size(); ++i) need_at(ui.levelLocks_Ads, int(i), "ui.levelLocks_Ads").SetActive(false);
+    for (size_t i = 0; i < ui.levelLocks_Ads.size(); ++i) need_at(ui.levelLocks_Ads, int(i), "ui.levelLocks_Ads").set_active(false);
     const std::string next = "ui.levelLocks[" + std::to_string(level + 1) + "]";
-    component<Button>(need_at(ui.levelLocks, level + 1, "ui.levelLocks"), next).SetInteractable(true);
-    need_at(ui.levelLocks_Ads, level + 1, "ui.levelLocks_Ads").SetActive(true);
+    component<Button>(need_at(ui.levelLocks, level + 1, "ui.levelLocks"), next).set_interactable(true);
+    need_at(ui.levelLocks_Ads, level + 1, "ui.levelLocks_Ads").set_active(true);
 }
 
 void MenuScript::AsignLevelNo(int levelNo) {
@@ -81,15 +81,15 @@ void MenuScript::AsignLevelNo(int levelNo) {
     set_active(ui.Loading_Screen, true, "ui.Loading_Screen");
     // Background loads activate oldest first, so a second held-back load would wait behind
     // the first for ever: a second choice while one loads keeps the pending load.
-    if (!async || async->isDone()) {
-        async = Engine::get().scenes().LoadSceneAsync("GamePlay");
-        async->allowSceneActivation = false;
+    if (!async || async->is_done()) {
+        async = Engine::get().scenes().load_scene_async("GamePlay");
+        async->allow_scene_activation = false;
     }
     Invoke("StartGamePlay", kLoadingSeconds);
 }
 
 void MenuScript::StartGamePlay() {
-    need(async.get(), "async (no level is loading)").allowSceneActivation = true;
+    need(async.get(), "async (no level is loading)").allow_scene_activation = true;
 }
 
 void MenuScript::skipLevel() {

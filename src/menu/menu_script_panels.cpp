@@ -91,8 +91,8 @@ void MenuScript::Settings_Page(int page) {
 void MenuScript::show_settings_page(int page) {
     if (page < 0 || size_t(page) >= settingsPages.size())
         throw MissingReference("settingsPages has no page " + std::to_string(page));
-    for (size_t i = 0; i < settingsPages.size(); ++i) need_at(settingsPages, int(i), "settingsPages").SetActive(int(i) == page);
-    for (size_t i = 0; i < settingsTabs.size(); ++i) need_at(settingsTabs, int(i), "settingsTabs").SetActive(int(i) == page);
+    for (size_t i = 0; i < settingsPages.size(); ++i) need_at(settingsPages, int(i), "settingsPages").set_active(int(i) == page);
+    for (size_t i = 0; i < settingsTabs.size(); ++i) need_at(settingsTabs, int(i), "settingsTabs").set_active(int(i) == page);
 }
 
 void MenuScript::Quit_Function(bool isOpen) {
@@ -159,7 +159,7 @@ void MenuScript::Policy_Close() {
 
 // Without a store address the rate-us and more-games buttons would do nothing, so they go.
 void MenuScript::outbound_links() {
-    for (size_t i = 0; i < storeLinks.size(); ++i) need_at(storeLinks, int(i), "storeLinks").SetActive(!store_address.empty());
+    for (size_t i = 0; i < storeLinks.size(); ++i) need_at(storeLinks, int(i), "storeLinks").set_active(!store_address.empty());
 }
 
 void MenuScript::Inhouse_Ads(std::string url) { open_address("Inhouse_Ads", url); }

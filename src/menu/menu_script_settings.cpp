@@ -42,13 +42,13 @@ void MenuScript::Volume_Set() {
 void MenuScript::SetToggleValue() {
     const float sound = Prefab_Data::Get_Sound();
     const float music = Prefab_Data::Get_Music();
-    need(ui.musicToggle, "ui.musicToggle").SetIsOnWithoutNotify(music > 0.0f);
-    need(ui.soundToggle, "ui.soundToggle").SetIsOnWithoutNotify(sound > 0.0f);
+    need(ui.musicToggle, "ui.musicToggle").set_is_on_without_notify(music > 0.0f);
+    need(ui.soundToggle, "ui.soundToggle").set_is_on_without_notify(sound > 0.0f);
 }
 
 void MenuScript::slidersetting() {
-    component<Slider>(ui.Music_Slider, "ui.Music_Slider").SetValueWithoutNotify(Prefab_Data::Get_Music());
-    component<Slider>(ui.Sound_Slider, "ui.Sound_Slider").SetValueWithoutNotify(Prefab_Data::Get_Sound());
+    component<Slider>(ui.Music_Slider, "ui.Music_Slider").set_value_without_notify(Prefab_Data::Get_Music());
+    component<Slider>(ui.Sound_Slider, "ui.Sound_Slider").set_value_without_notify(Prefab_Data::Get_Sound());
 }
 
 // Off remembers the slider's level and silences; on brings that level back (full volume when
@@ -58,14 +58,14 @@ void MenuScript::switch_volume(Toggle& t, const Ref<Object>& slider_object, cons
     Prefs& prefs = Engine::get().prefs();
     Slider& slider = component<Slider>(slider_object, what);
     if (t.isOn) {
-        float v = level(prefs.GetFloat(keep, 1.0f));
+        float v = level(prefs.get_float(keep, 1.0f));
         if (v <= 0.0f) v = 1.0f;
         save(v);
-        slider.SetValueWithoutNotify(v);
+        slider.set_value_without_notify(v);
     } else {
-        if (slider.value > 0.0f) prefs.SetFloat(keep, level(slider.value));
+        if (slider.value > 0.0f) prefs.set_float(keep, level(slider.value));
         save(0.0f);
-        slider.SetValueWithoutNotify(0.0f);
+        slider.set_value_without_notify(0.0f);
     }
     Volume_Set();
 }
@@ -73,7 +73,7 @@ void MenuScript::switch_volume(Toggle& t, const Ref<Object>& slider_object, cons
 void MenuScript::slide_volume(float v, Toggle& t, void (*save)(float)) {
     v = level(v);
     save(v);
-    t.SetIsOnWithoutNotify(v > 0.0f);
+    t.set_is_on_without_notify(v > 0.0f);
     Volume_Set();
 }
 
@@ -121,7 +121,7 @@ void MenuScript::Get_Reward_Coin1() {
     } else {
         ++ads_Counter1;
     }
-    need(ui.Ads_Counter1_txt, "ui.Ads_Counter1_txt").SetText(std::to_string(ads_Counter1) + "/2");
+    need(ui.Ads_Counter1_txt, "ui.Ads_Counter1_txt").set_text(std::to_string(ads_Counter1) + "/2");
 }
 
 void MenuScript::Get_Reward_Coin2() {
@@ -132,7 +132,7 @@ void MenuScript::Get_Reward_Coin2() {
     } else {
         ++ads_Counter2;
     }
-    need(ui.Ads_Counter2_txt, "ui.Ads_Counter2_txt").SetText(std::to_string(ads_Counter2) + "/3");
+    need(ui.Ads_Counter2_txt, "ui.Ads_Counter2_txt").set_text(std::to_string(ads_Counter2) + "/3");
 }
 
 // Shows the hint of the step asked for, with the coin and second-mode hints, until the first
@@ -175,7 +175,7 @@ void MenuScript::listen_to_adverts() {
     AdvertHooks::hide_app_open_backdrop = [] {
         MenuScript* m = Instance.get();
         if (!m) return false;
-        if (Object* bg = m->appOpenBG.get()) bg->SetActive(false);
+        if (Object* bg = m->appOpenBG.get()) bg->set_active(false);
         return true;
     };
 }

@@ -14,13 +14,13 @@
 
 namespace hd::menu {
 
-inline void set_active(const Ref<Object>& o, bool on, std::string_view what) { need(o, what).SetActive(on); }
-inline void set_active(Object& o, bool on) { o.SetActive(on); }
+inline void set_active(const Ref<Object>& o, bool on, std::string_view what) { need(o, what).set_active(on); }
+inline void set_active(Object& o, bool on) { o.set_active(on); }
 
 // The component of type T on a wired object; its absence is missing scene data.
 template <class T>
 T& component(Object& o, std::string_view what) {
-    if (T* c = o.GetComponent<T>()) return *c;
+    if (T* c = o.get_component<T>()) return *c;
     const TypeInfo* t = Registry::global().of<T>();
     throw MissingReference(std::string(what) + " (" + o.path() + ") carries no " + (t ? t->name : "such component"));
 }

@@ -19,37 +19,37 @@ const Color kShade{0.12f, 0.07f, 0.04f, 0.86f};
 Object* make(Object* parent, const std::string& name, const Place& p) {
     Engine& e = Engine::get();
     Object* o = parent ? e.create_object(name, parent->transform()) : e.create_object(name, nullptr, e.persistent_scene());
-    auto* rt = o->AddComponent<RectTransform>();
-    rt->anchorMin = p.anchorMin;
-    rt->anchorMax = p.anchorMax;
+    auto* rt = o->add_component<RectTransform>();
+    rt->anchor_min = p.anchor_min;
+    rt->anchor_max = p.anchor_max;
     rt->pivot = p.pivot;
-    rt->anchoredPosition = p.pos;
-    rt->sizeDelta = p.size;
+    rt->anchored_position = p.pos;
+    rt->size_delta = p.size;
     return o;
 }
 
 Object* canvas_root(const std::string& name, int sort_order) {
     Object* root = make(nullptr, name, fill());
-    auto* canvas = root->AddComponent<Canvas>();
+    auto* canvas = root->add_component<Canvas>();
     canvas->overlay = true;
-    canvas->sortOrder = sort_order;
+    canvas->sort_order = sort_order;
     // The whole reference area fits any screen, so three top banners fit side by side at 4:3.
-    canvas->scaleMode = CanvasScale::Shrink;
+    canvas->scale_mode = CanvasScale::Shrink;
     return root;
 }
 
 Image* image(Object* o, Color c, std::string picture, bool raycast) {
-    auto* im = o->AddComponent<Image>();
+    auto* im = o->add_component<Image>();
     im->color = c;
     im->picture = std::move(picture);
-    im->raycastTarget = raycast;
+    im->raycast_target = raycast;
     return im;
 }
 
 Text* text(Object* o, const std::string& s, int size, Color c, TextAlignment a) {
-    auto* t = o->AddComponent<Text>();
+    auto* t = o->add_component<Text>();
     t->text = s;
-    t->fontSize = size;
+    t->font_size = size;
     t->color = c;
     t->alignment = a;
     return t;
@@ -59,7 +59,7 @@ Object* button(Object* parent, const std::string& name, const Place& p, const st
                std::function<void()> click) {
     Object* b = make(parent, name, p);
     image(b, c, "", true);
-    b->AddComponent<Button>()->onClick.AddListener([click = std::move(click)](const Value&) { click(); });
+    b->add_component<Button>()->on_click.add_listener([click = std::move(click)](const Value&) { click(); });
     text(make(b, "Label", fill()), label, 40, kCream);
     return b;
 }

@@ -16,7 +16,7 @@ namespace hd::overlay {
 extern const Color kPaper, kInk, kCream, kBerry, kLeaf, kShade;
 
 struct Place {
-    Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f}, pos{}, size{100, 100};
+    Vec2 anchor_min{0.5f, 0.5f}, anchor_max{0.5f, 0.5f}, pivot{0.5f, 0.5f}, pos{}, size{100, 100};
 };
 inline Place fill() { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }
 

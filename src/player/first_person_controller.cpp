@@ -28,12 +28,12 @@ namespace {
 float blend(float a, float b, float f) { return a + (b - a) * std::clamp(f, 0.0f, 1.0f); }
 
 void set_active(const Ref<Image>& image, bool on) {
-    if (image) image->object()->SetActive(on);
+    if (image) image->object()->set_active(on);
 }
 
 void set_size(const Ref<Image>& image, Vec2 size) {
     if (!image) return;
-    if (auto* rect = image->object()->GetComponent<RectTransform>()) rect->sizeDelta = size;
+    if (auto* rect = image->object()->get_component<RectTransform>()) rect->size_delta = size;
 }
 
 }  // namespace
@@ -60,9 +60,9 @@ void FirstPersonController::ApplyAccessOptions() {
 
 void FirstPersonController::Awake() {
     ApplyAccessOptions();
-    rb = object()->GetComponent<Rigidbody>();
-    crosshairObject = object()->GetComponentInChildren<Image>();
-    if (playerCamera) playerCamera->fieldOfView = fov;
+    rb = object()->get_component<Rigidbody>();
+    crosshairObject = object()->get_component_in_children<Image>();
+    if (playerCamera) playerCamera->field_of_view = fov;
     originalScale = transform()->local_scale;
     if (joint) jointOriginalPos = joint->local_position;
     if (!unlimitedSprint) {
@@ -74,14 +74,14 @@ void FirstPersonController::Awake() {
 void FirstPersonController::Start() {
     if (crosshair) {
         if (crosshairObject) {
-            crosshairObject->SetPicture(crosshairImage);
+            crosshairObject->set_picture(crosshairImage);
             crosshairObject->color = crosshairColor;
         }
     } else if (crosshairObject) {
-        crosshairObject->object()->SetActive(false);
+        crosshairObject->object()->set_active(false);
     }
 
-    sprintBarCG = object()->GetComponentInChildren<CanvasGroup>();
+    sprintBarCG = object()->get_component_in_children<CanvasGroup>();
     if (useSprintBar) {
         set_active(sprintBarBG, true);
         set_active(sprintBar, true);
@@ -89,7 +89,7 @@ void FirstPersonController::Start() {
         sprintBarHeight = float(Engine::get().screen_height()) * sprintBarHeightPercent;
         set_size(sprintBarBG, {sprintBarWidth, sprintBarHeight});
         set_size(sprintBar, {sprintBarWidth - 2, sprintBarHeight - 2});
-        if (hideBarWhenFull && sprintBarCG) sprintBarCG->SetAlpha(0);
+        if (hideBarWhenFull && sprintBarCG) sprintBarCG->set_alpha(0);
     } else {
         set_active(sprintBarBG, false);
         set_active(sprintBar, false);
@@ -97,21 +97,21 @@ void FirstPersonController::Start() {
 }
 
 void FirstPersonController::Update() {
-    const float t = float(Engine::get().time.deltaTime);
+    const float t = float(Engine::get().time.delta_time);
     if (cameraCanMove) Look();
     if (enableZoom) Zoom(t);
     if (enableSprint) {
-        if (!holdToSprint && Input::GetKeyDown(sprintKey)) sprintSwitchedOn = !sprintSwitchedOn;
+        if (!holdToSprint && Input::get_key_down(sprintKey)) sprintSwitchedOn = !sprintSwitchedOn;
         SprintBookkeeping(t);
     }
-    if (enableJump && Input::GetKeyDown(jumpKey) && isGrounded) Jump();
+    if (enableJump && Input::get_key_down(jumpKey) && isGrounded) Jump();
     if (enableCrouch) CrouchInput();
     CheckGround();
     if (enableHeadBob) HeadBob(t);
 }
 
 void FirstPersonController::Look() {
-    const float mx = Input::GetAxis("Mouse X"), my = Input::GetAxis("Mouse Y");
+    const float mx = Input::get_axis("Mouse X"), my = Input::get_axis("Mouse Y");
     yaw = transform()->local_euler().y + mx * mouseSensitivity;
 
     // A vertical look may finish the look step of the tutorial.
@@ -134,15 +134,15 @@ void FirstPersonController::Look() {
 }
 
 void FirstPersonController::SetFieldOfView(float target, float rate) {
-    if (playerCamera) playerCamera->fieldOfView = blend(playerCamera->fieldOfView, target, rate);
+    if (playerCamera) playerCamera->field_of_view = blend(playerCamera->field_of_view, target, rate);
 }
 
 void FirstPersonController::Zoom(float t) {
     if (!holdToZoom) {
-        if (Input::GetKeyDown(zoomKey) && !isSprinting) isZoomed = !isZoomed;
+        if (Input::get_key_down(zoomKey) && !isSprinting) isZoomed = !isZoomed;
     } else if (!isSprinting) {
-        if (Input::GetKeyDown(zoomKey)) isZoomed = true;
-        else if (Input::GetKeyUp(zoomKey)) isZoomed = false;
+        if (Input::get_key_down(zoomKey)) isZoomed = true;
+        else if (Input::get_key_up(zoomKey)) isZoomed = false;
     }
     if (isZoomed) SetFieldOfView(zoomFOV, zoomStepTime * t);
     else if (!isSprinting) SetFieldOfView(fov, zoomStepTime * t);

@@ -25,8 +25,8 @@ void FirstPersonController::FixedUpdate() {
         WarnOnce(warned_body_, "no Rigidbody on the player; it cannot walk");
         return;
     }
-    const float t = float(Engine::get().time.fixedDeltaTime);
-    const float h = Input::GetAxis("Horizontal"), v = Input::GetAxis("Vertical");
+    const float t = float(Engine::get().time.fixed_delta_time);
+    const float h = Input::get_axis("Horizontal"), v = Input::get_axis("Vertical");
 
     // Walking forward or back only counts on the ground; sideways counts anywhere.
     if (h != 0 || (v != 0 && isGrounded)) {
@@ -53,18 +53,18 @@ void FirstPersonController::FixedUpdate() {
         isSprinting = false;
         if (hideBarWhenFull && sprintRemaining == sprintDuration) FadeBar(-3 * t);
     }
-    rb->AddForce(change, ForceMode::VelocityChange);
+    rb->add_force(change, ForceMode::VelocityChange);
 }
 
-bool FirstPersonController::SprintWanted() const { return holdToSprint ? Input::GetKey(sprintKey) : sprintSwitchedOn; }
+bool FirstPersonController::SprintWanted() const { return holdToSprint ? Input::get_key(sprintKey) : sprintSwitchedOn; }
 
 void FirstPersonController::FadeBar(float delta) {
-    if (sprintBarCG) sprintBarCG->SetAlpha(sprintBarCG->alpha + delta);
+    if (sprintBarCG) sprintBarCG->set_alpha(sprintBarCG->alpha + delta);
 }
 
 void FirstPersonController::Jump() {
     if (isGrounded) {
-        if (rb) rb->AddForce({0, jumpPower, 0}, ForceMode::Impulse);
+        if (rb) rb->add_force({0, jumpPower, 0}, ForceMode::Impulse);
         isGrounded = false;
     }
     if (isCrouched && !holdToCrouch) Crouch();  // a jump ends a toggled crouch
@@ -83,7 +83,7 @@ void FirstPersonController::Crouch() {
 }
 
 void FirstPersonController::CrouchInput() {
-    const bool pressed = Input::GetKeyDown(crouchKey), released = Input::GetKeyUp(crouchKey);
+    const bool pressed = Input::get_key_down(crouchKey), released = Input::get_key_up(crouchKey);
     if (!holdToCrouch) {
         if (pressed) Crouch();
         return;
@@ -102,7 +102,7 @@ void FirstPersonController::CheckGround() {
     Transform* t = transform();
     const Vec3 origin = t->position() - Vec3{0, t->local_scale.y * 0.5f, 0};
     const Vec3 down = t->rotation() * Vec3{0, -1, 0};
-    isGrounded = Physics::Raycast(origin, down, kGroundRay);
+    isGrounded = Physics::raycast(origin, down, kGroundRay);
 }
 
 void FirstPersonController::HeadBob(float t) {

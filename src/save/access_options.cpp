@@ -18,7 +18,7 @@ constexpr float kTextScales[AccessOptions::kTextSizes] = {1.0f, 1.2f, 1.4f};
 Prefs& store() { return Engine::get().prefs(); }
 
 bool flag(const char* key, bool fallback) {
-    const int v = store().GetInt(key, kUnset);
+    const int v = store().get_int(key, kUnset);
     if (v == kUnset) return fallback;
     if (v != 0 && v != 1) Log::warning(std::string("AccessOptions: \"") + key + "\" holds " + std::to_string(v) + "; reading it as on");
     return v != 0;
@@ -29,10 +29,10 @@ AccessOptions AccessOptions::load() {
     AccessOptions o;
     // Players who turn the sound off get the captions unless they have chosen otherwise.
     o.captions = flag(kCaptions, Prefab_Data::Get_Sound() <= 0.0f);
-    const int size = store().GetInt(kTextSize, 0);
+    const int size = store().get_int(kTextSize, 0);
     o.textSize = std::clamp(size, 0, kTextSizes - 1);
     if (o.textSize != size) Log::warning("AccessOptions: \"" + std::string(kTextSize) + "\" holds " + std::to_string(size) + "; using " + std::to_string(o.textSize));
-    const float fov = store().GetFloat(kFov, o.fov);
+    const float fov = store().get_float(kFov, o.fov);
     o.fov = std::isfinite(fov) ? std::clamp(fov, kMinFov, kMaxFov) : kMinFov;
     if (o.fov != fov) Log::warning("AccessOptions: \"" + std::string(kFov) + "\" holds " + std::to_string(fov) + "; using " + std::to_string(o.fov));
     o.sprintFov = flag(kSprintFov, o.sprintFov);
@@ -46,12 +46,12 @@ AccessOptions AccessOptions::load() {
 
 float AccessOptions::text_scale(int textSize) { return kTextScales[std::clamp(textSize, 0, kTextSizes - 1)]; }
 
-bool AccessOptions::chosen(const char* key) { return store().HasKey(key); }
+bool AccessOptions::chosen(const char* key) { return store().has_key(key); }
 
-void AccessOptions::save_flag(const char* key, bool on) { store().SetInt(key, on ? 1 : 0); }
-void AccessOptions::save_text_size(int textSize) { store().SetInt(kTextSize, std::clamp(textSize, 0, kTextSizes - 1)); }
+void AccessOptions::save_flag(const char* key, bool on) { store().set_int(key, on ? 1 : 0); }
+void AccessOptions::save_text_size(int textSize) { store().set_int(kTextSize, std::clamp(textSize, 0, kTextSizes - 1)); }
 void AccessOptions::save_fov(float degrees) {
-    store().SetFloat(kFov, std::isfinite(degrees) ? std::clamp(degrees, kMinFov, kMaxFov) : kMinFov);
+    store().set_float(kFov, std::isfinite(degrees) ? std::clamp(degrees, kMinFov, kMaxFov) : kMinFov);
 }
 
 void AccessOptions::apply_globals() { Engine::get().ui().text_scale = text_scale(load().textSize); }

@@ -26,7 +26,7 @@ namespace {
 Prefs& store() { return Engine::get().prefs(); }
 
 float volume_read(const std::string& key) {
-    const float v = store().GetFloat(key);
+    const float v = store().get_float(key);
     if (v >= 0.0f && v <= 1.0f) return v;
     const float shown = std::isnan(v) ? 0.5f : (v < 0.0f ? 0.0f : 1.0f);
     Log::warning("Prefab_Data: \"" + key + "\" holds " + std::to_string(v) + ", outside 0 to 1; playing at " +
@@ -35,30 +35,30 @@ float volume_read(const std::string& key) {
 }
 }  // namespace
 
-void Prefab_Data::Level_Set(int Num) { store().SetInt(Level_Num, Num); }
+void Prefab_Data::Level_Set(int Num) { store().set_int(Level_Num, Num); }
 // Every writer adds to what it reads, so a damaged negative level moves on from 0, not from itself.
 int Prefab_Data::Level_Get() {
-    const int L = store().GetInt(Level_Num);
+    const int L = store().get_int(Level_Num);
     if (L >= 0) return L;
     Log::warning("Prefab_Data: \"" + Level_Num + "\" holds " + std::to_string(L) + ", below 0; counting level 1 as the highest open");
     return 0;
 }
-void Prefab_Data::Set_Demo(int Num) { store().SetInt(Start_Demo, Num); }
-int Prefab_Data::Get_Demo() { return store().GetInt(Start_Demo); }
-void Prefab_Data::GamePlay_Demo1_Set(int Num) { store().SetInt(GamePlay_Demo, Num); }
-int Prefab_Data::GAmePlay_Demo1_Get() { return store().GetInt(GamePlay_Demo); }
-void Prefab_Data::Music_Set(float v) { store().SetFloat(MUSIC_V, v); }
+void Prefab_Data::Set_Demo(int Num) { store().set_int(Start_Demo, Num); }
+int Prefab_Data::Get_Demo() { return store().get_int(Start_Demo); }
+void Prefab_Data::GamePlay_Demo1_Set(int Num) { store().set_int(GamePlay_Demo, Num); }
+int Prefab_Data::GAmePlay_Demo1_Get() { return store().get_int(GamePlay_Demo); }
+void Prefab_Data::Music_Set(float v) { store().set_float(MUSIC_V, v); }
 float Prefab_Data::Get_Music() { return volume_read(MUSIC_V); }
-void Prefab_Data::Sound_Set(float v) { store().SetFloat(SOUND_V, v); }
+void Prefab_Data::Sound_Set(float v) { store().set_float(SOUND_V, v); }
 float Prefab_Data::Get_Sound() { return volume_read(SOUND_V); }
-void Prefab_Data::Coin_Set(int coin) { store().SetInt(COINS, coin); }
-int Prefab_Data::Get_Coin() { return store().GetInt(COINS); }
-void Prefab_Data::Player_Set(int Num) { store().SetInt(player_key(MenuState::Family), Num); }
-int Prefab_Data::Player_Get() { return store().GetInt(player_key(MenuState::Family)); }
-void Prefab_Data::Player_select_Set(int Num) { store().SetInt(Players_Select, Num); }
-int Prefab_Data::Player_select_Get() { return store().GetInt(Players_Select); }
-void Prefab_Data::Demo1_Set(int Num) { store().SetInt(demo1, Num); }
-int Prefab_Data::Demo1_Get() { return store().GetInt(demo1); }
+void Prefab_Data::Coin_Set(int coin) { store().set_int(COINS, coin); }
+int Prefab_Data::Get_Coin() { return store().get_int(COINS); }
+void Prefab_Data::Player_Set(int Num) { store().set_int(player_key(MenuState::Family), Num); }
+int Prefab_Data::Player_Get() { return store().get_int(player_key(MenuState::Family)); }
+void Prefab_Data::Player_select_Set(int Num) { store().set_int(Players_Select, Num); }
+int Prefab_Data::Player_select_Get() { return store().get_int(Players_Select); }
+void Prefab_Data::Demo1_Set(int Num) { store().set_int(demo1, Num); }
+int Prefab_Data::Demo1_Get() { return store().get_int(demo1); }
 
 std::string Prefab_Data::player_key(int family) { return Players + std::to_string(family); }
 

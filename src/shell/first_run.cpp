@@ -12,8 +12,8 @@ constexpr float kFirstVolume = 0.5f;  // as the splash sets them on a first run
 
 void apply_first_run_defaults() {
     Prefs& p = Engine::get().prefs();
-    if (!p.HasKey(Prefab_Data::SOUND_V)) Prefab_Data::Sound_Set(kFirstVolume);
-    if (!p.HasKey(Prefab_Data::MUSIC_V)) Prefab_Data::Music_Set(kFirstVolume);
+    if (!p.has_key(Prefab_Data::SOUND_V)) Prefab_Data::Sound_Set(kFirstVolume);
+    if (!p.has_key(Prefab_Data::MUSIC_V)) Prefab_Data::Music_Set(kFirstVolume);
 }
 
 }  // namespace hd

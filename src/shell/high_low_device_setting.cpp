@@ -13,7 +13,7 @@ void High_Low_Device_Setting::Start() {
 void High_Low_Device_Setting::Object_on() {
     for (const Ref<Object>& o : Objects) {
         if (!o) return;
-        o->SetActive(true);
+        o->set_active(true);
     }
 }
 

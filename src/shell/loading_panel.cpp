@@ -34,7 +34,7 @@ void LoadingPanel::OnEnable() { Invoke("Percentage", 0.3); }
 
 void LoadingPanel::Percentage() {
     float f = need(LoadingSlider, "LoadingPanel.LoadingSlider").fill;
-    need(LoadingPercentage, "LoadingPanel.LoadingPercentage").SetText(percentage_text(f));
+    need(LoadingPercentage, "LoadingPanel.LoadingPercentage").set_text(percentage_text(f));
     if (keeps_polling(f)) Invoke("Percentage", 0.1);
 }
 

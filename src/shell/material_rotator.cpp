@@ -10,7 +10,7 @@
 namespace hd {
 
 void MaterialRotator::Start() {
-    renderer = object()->GetComponent<MeshRenderer>();
+    renderer = object()->get_component<MeshRenderer>();
     if (!renderer) {
         Log::error("MaterialRotator on " + object()->path() + ": no MeshRenderer on the object; nothing slides");
         return;
@@ -20,16 +20,16 @@ void MaterialRotator::Start() {
         Log::error("MaterialRotator on " + object()->path() + ": the MeshRenderer has no material; nothing slides");
         return;
     }
-    offset = material->GetTextureOffset(Material::kMainTex);
+    offset = material->get_texture_offset(Material::kMainTex);
     x_ = offset.x;
 }
 
 void MaterialRotator::Update() {
     // The copy dies with its renderer; a renderer removed later stops the slide.
     if (!material || !renderer) return;
-    x_ += Engine::get().time.deltaTime * speed;
+    x_ += Engine::get().time.delta_time * speed;
     offset.x = float(x_);
-    material->SetTextureOffset(Material::kMainTex, offset);
+    material->set_texture_offset(Material::kMainTex, offset);
 }
 
 void MaterialRotator::describe(Describe<MaterialRotator>& d) {

@@ -37,7 +37,7 @@ void SplashScr::Start() {
     Invoke("AdsManagerEnable", kAdsManagerAfter);
     Invoke("KestalEnable", kKestalAfter);
     int demo = Prefab_Data::Get_Demo();
-    need(loading_Panel, "SplashScr.loading_Panel").SetActive(true);
+    need(loading_Panel, "SplashScr.loading_Panel").set_active(true);
     if (demo != 0) {
         Invoke("StartMainMenu", kMenuAfter);
         return;
@@ -49,62 +49,62 @@ void SplashScr::Start() {
 }
 
 void SplashScr::AdsManagerEnable() {
-    if (AdsManager) AdsManager->SetActive(true);
+    if (AdsManager) AdsManager->set_active(true);
 }
 
 void SplashScr::KestalEnable() {
-    if (Kestal) Kestal->SetActive(true);
+    if (Kestal) Kestal->set_active(true);
 }
 
 void SplashScr::PlayAnim() {
-    need(startSceneAnim, "SplashScr.startSceneAnim").Play();
+    need(startSceneAnim, "SplashScr.startSceneAnim").play();
 }
 
 void SplashScr::LoadingPanelOff() {
-    need(loading_Panel, "SplashScr.loading_Panel").SetActive(false);
+    need(loading_Panel, "SplashScr.loading_Panel").set_active(false);
 }
 
 void SplashScr::Skip_Delay() {
-    need(Skipe_Btn, "SplashScr.Skipe_Btn").SetActive(true);
+    need(Skipe_Btn, "SplashScr.Skipe_Btn").set_active(true);
 }
 
-void SplashScr::StartMainMenu() { Engine::get().scenes().LoadScene("Menu"); }
+void SplashScr::StartMainMenu() { Engine::get().scenes().load_scene("Menu"); }
 
 void SplashScr::Delay() {
-    need(fadedScreen, "SplashScr.fadedScreen").SetActive(false);
+    need(fadedScreen, "SplashScr.fadedScreen").set_active(false);
 }
 
 void SplashScr::intro_txt_Set(std::string info) {
-    need(audiosource_typing, "SplashScr.audiosource_typing").Play();
-    need(INTRO_OBJ, "SplashScr.INTRO_OBJ").SetActive(true);
+    need(audiosource_typing, "SplashScr.audiosource_typing").play();
+    need(INTRO_OBJ, "SplashScr.INTRO_OBJ").set_active(true);
     Object& holder = need(intro_txt, "SplashScr.intro_txt");
-    Text& label = need(holder.GetComponent<Text>(), "the Text of SplashScr.intro_txt");
-    label.SetText(std::move(info));
+    Text& label = need(holder.get_component<Text>(), "the Text of SplashScr.intro_txt");
+    label.set_text(std::move(info));
     txt = &label;
     story = label.text;
-    label.SetText("");
+    label.set_text("");
     // An earlier page still typing goes on; the scene spaces its pages so they do not overlap.
-    StartCoroutine(Typing(story));
+    start_coroutine(Typing(story));
 }
 
 Routine SplashScr::Typing(std::string page) {
     for (size_t i = 0; i < page.size();) {
         size_t n = utf8_length(page, i);
-        if (Text* label = txt.get()) label->SetText(label->text + page.substr(i, n));
+        if (Text* label = txt.get()) label->set_text(label->text + page.substr(i, n));
         i += n;
         co_await wait_seconds(kTypingStep);
     }
 }
 
 void SplashScr::FadedScreen() {
-    need(fadedScreen, "SplashScr.fadedScreen").SetActive(true);
+    need(fadedScreen, "SplashScr.fadedScreen").set_active(true);
     Invoke("Delay", kFadeSeconds);
 }
 
 void SplashScr::OnClickSkip() {
     Prefab_Data::Set_Demo(1);
     Invoke("StartMainMenu", kMenuAfter);
-    if (loading_Panel) loading_Panel->SetActive(true);
+    if (loading_Panel) loading_Panel->set_active(true);
 }
 
 void SplashScr::describe(Describe<SplashScr>& d) {

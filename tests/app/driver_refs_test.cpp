@@ -50,7 +50,7 @@ TEST_F(DriverRefs, AbsentThingsReadAsNullWithTheReason) {
     EXPECT_EQ(read("/Panel/Gone"), "null");
     EXPECT_EQ(at("/Panel/Gone.active").missing, "no object /Panel/Gone");
     Object* needle = engine->find("/Panel/Needle");
-    engine->Destroy(needle);
+    engine->destroy(needle);
     engine->frame(1.0 / 60);
     EXPECT_EQ(read("Gauge.pointed"), "null");
     Place p = at("Gauge.pointed.position.y");
@@ -77,7 +77,7 @@ TEST_F(DriverRefs, WritesThroughTheFieldSetters) {
     ASSERT_TRUE(at("Gauge.made").set(Value::of(4)));
     EXPECT_EQ(Gauge::made, 4);
     ASSERT_TRUE(at("/Panel.active").set(Value::of(false)));
-    EXPECT_FALSE(g->object()->activeSelf());
+    EXPECT_FALSE(g->object()->active_self());
     EXPECT_EQ(read("Gauge.activeInHierarchy"), "false (bool)");  // found while inactive too
 
     EXPECT_FALSE(at("/Panel/Needle.activeInHierarchy").set);  // read-only

@@ -22,7 +22,7 @@ TEST_F(DriverRun, FailureNamesItsLineBothValuesAndStopsThere) {
               "t.hds:3: expectation failed: expect Gauge.limits.high == 5\n"
               "  expected: == 5 (int)\n"
               "  actual:   4 (float)\n");
-    EXPECT_FALSE(engine->prefs().HasKey("After"));
+    EXPECT_FALSE(engine->prefs().has_key("After"));
 }
 
 TEST_F(DriverRun, MistakesAnywhereStopTheScriptBeforeItRuns) {
@@ -54,7 +54,7 @@ TEST_F(DriverRun, MistakesAnywhereStopTheScriptBeforeItRuns) {
     for (auto& c : cases) {
         EXPECT_EQ(play(c.script), 2) << c.script;
         EXPECT_NE(err.str().find(c.message), std::string::npos) << c.script << "\n" << err.str();
-        EXPECT_EQ(engine->time.frameCount, 0) << c.script;
+        EXPECT_EQ(engine->time.frame_count, 0) << c.script;
     }
 }
 
@@ -131,11 +131,11 @@ TEST_F(DriverRun, WaitsInWholeFramesAndUntilStopsWhenItHolds) {
 TEST_F(DriverRun, SetsPreferencesByTheLiteralsKind) {
     ASSERT_EQ(play("set prefs I 3\nset prefs F 1.0\nset prefs S \"x y\"\nset prefs N -2\n"), 0) << err.str();
     Prefs& p = engine->prefs();
-    EXPECT_EQ(p.GetInt("I"), 3);
-    EXPECT_FLOAT_EQ(p.GetFloat("F", -1), 1.0f);
-    EXPECT_EQ(p.GetInt("F", -1), -1);  // stored as a float, not an int
-    EXPECT_EQ(p.GetString("S"), "x y");
-    EXPECT_EQ(p.GetInt("N"), -2);
+    EXPECT_EQ(p.get_int("I"), 3);
+    EXPECT_FLOAT_EQ(p.get_float("F", -1), 1.0f);
+    EXPECT_EQ(p.get_int("F", -1), -1);  // stored as a float, not an int
+    EXPECT_EQ(p.get_string("S"), "x y");
+    EXPECT_EQ(p.get_int("N"), -2);
     EXPECT_EQ(play("expect prefs F == 1\nexpect prefs Absent == null\nexpect prefs S != \"x\"\n"), 0) << err.str();
 }
 
@@ -145,7 +145,7 @@ TEST_F(DriverRun, CallsOperationsWithLiteralAndReferenceArguments) {
     EXPECT_TRUE(g->armed);
     ASSERT_TRUE(g->pointed);
     EXPECT_EQ(g->pointed->object()->name, "Inner");  // an object argument gives its Transform
-    EXPECT_FALSE(engine->find("/Panel/Needle")->activeSelf());
+    EXPECT_FALSE(engine->find("/Panel/Needle")->active_self());
     EXPECT_EQ(play("call /Panel.Arm false\ncall Gauge.Point Gauge.pointed\nexpect Gauge.armed == false\n"), 0) << err.str();
 }
 
@@ -191,7 +191,7 @@ TEST_F(DriverRun, PrintsAndDumps) {
 
 TEST_F(DriverRun, DestroyedReferencesCompareAsNull) {
     start();
-    engine->Destroy(engine->find("/Panel/Needle"));
+    engine->destroy(engine->find("/Panel/Needle"));
     EXPECT_EQ(play("frames 1\nexpect Gauge.pointed == null\nexpect /Panel/Needle == null\nexpect /Panel != null\n"), 0) << err.str();
 }
 

@@ -63,7 +63,7 @@ protected:
         e.key.repeat = repeat;
         events->handle(e);
     }
-    int clicks() { return engine->find("/Counter")->GetComponent<Recorder>()->counter; }
+    int clicks() { return engine->find("/Counter")->get_component<Recorder>()->counter; }
     std::unique_ptr<DeviceEvents> events;
 };
 
@@ -76,7 +76,7 @@ TEST(ScreenMapping, WindowUnitsBecomePixelsFromTheBottomLeft) {
 }
 
 TEST_F(DeviceEventsTest, AClickOnTheScaledWindowLandsOnTheButtonUnderIt) {
-    engine->find("/Canvas/Look")->SetActive(false);  // a free pointer: no walking screen
+    engine->find("/Canvas/Look")->set_active(false);  // a free pointer: no walking screen
     frames(1);
     ASSERT_FALSE(engine->input().device().captured());
     mouse(SDL_MOUSEBUTTONDOWN, centre("/Canvas/Pause"));
@@ -95,7 +95,7 @@ TEST_F(DeviceEventsTest, WhileCapturedTheLeftButtonInteractsWhereverThePointerWa
     key(SDL_KEYDOWN, SDLK_e);
     key(SDL_KEYUP, SDLK_e);
     EXPECT_EQ(clicks(), 200);
-    engine->find("/Canvas/Act")->SetActive(false);
+    engine->find("/Canvas/Act")->set_active(false);
     key(SDL_KEYDOWN, SDLK_e);
     key(SDL_KEYUP, SDLK_e);
     EXPECT_EQ(clicks(), 200) << "nothing on offer: the key does nothing";
@@ -116,31 +116,31 @@ TEST_F(DeviceEventsTest, TwoFingersDriveTheStickAndTheLookAreaAtOnce) {
     finger(SDL_FINGERMOTION, 101, stick + Vec2{150, 0});
     finger(SDL_FINGERMOTION, 202, look + Vec2{40, 0});
     frames(1);
-    EXPECT_GT(Input::GetAxis("Horizontal"), 0.5f);
-    EXPECT_GT(Input::GetAxis("Mouse X"), 0);
+    EXPECT_GT(Input::get_axis("Horizontal"), 0.5f);
+    EXPECT_GT(Input::get_axis("Mouse X"), 0);
 
     finger(SDL_FINGERUP, 101, stick + Vec2{150, 0});
     finger(SDL_FINGERMOTION, 202, look + Vec2{80, 0});
     frames(1);
-    EXPECT_EQ(Input::GetAxis("Horizontal"), 0) << "the stick let go";
-    EXPECT_GT(Input::GetAxis("Mouse X"), 0) << "the other finger still looks";
+    EXPECT_EQ(Input::get_axis("Horizontal"), 0) << "the stick let go";
+    EXPECT_GT(Input::get_axis("Mouse X"), 0) << "the other finger still looks";
 }
 
 TEST_F(DeviceEventsTest, KeysReachTheVisibleControlsUntilTheFocusGoes) {
     key(SDL_KEYDOWN, SDLK_w);
     key(SDL_KEYDOWN, SDLK_SPACE);
     frames(1);
-    EXPECT_EQ(Input::GetAxis("Vertical"), 1);
-    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+    EXPECT_EQ(Input::get_axis("Vertical"), 1);
+    EXPECT_TRUE(Input::get_key_down(KeyCode::Space));
     key(SDL_KEYDOWN, SDLK_SPACE, true);  // the key repeating is no new press
     frames(1);
-    EXPECT_TRUE(Input::GetKey(KeyCode::Space));
-    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space));
+    EXPECT_TRUE(Input::get_key(KeyCode::Space));
+    EXPECT_FALSE(Input::get_key_down(KeyCode::Space));
 
     events->focus_lost();
     frames(1);
-    EXPECT_EQ(Input::GetAxis("Vertical"), 0);
-    EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+    EXPECT_EQ(Input::get_axis("Vertical"), 0);
+    EXPECT_FALSE(Input::get_key(KeyCode::Space));
 }
 
 }  // namespace

@@ -17,14 +17,14 @@ TEST_F(EngineEdgeTest, AThrowFromAnyEngineCallIsLoggedOnceAndTheFrameGoesOn) {
         LogCapture log;
         Recorder::journal().clear();
         Object* o = engine->create_object("Faulty");
-        o->SetActive(false);
-        auto* s = o->AddComponent<Switcher>();
+        o->set_active(false);
+        auto* s = o->add_component<Switcher>();
         s->fail_in = call;
-        auto* r = o->AddComponent<Recorder>();
-        o->SetActive(true);
+        auto* r = o->add_component<Recorder>();
+        o->set_active(true);
         frames(3, 0.02);
-        o->SetActive(false);
-        engine->Destroy(o);
+        o->set_active(false);
+        engine->destroy(o);
         frames(1);
         const std::string line = std::string("Switcher.") + call + ": failed in " + call;
         const std::string c = call;
@@ -42,8 +42,8 @@ TEST_F(EngineEdgeTest, AThrowFromAnyEngineCallIsLoggedOnceAndTheFrameGoesOn) {
 // later entries still run.
 TEST_F(EngineEdgeTest, OperationsCalledByNameAreCaughtWhereTheEngineCallsThem) {
     Object* o = engine->create_object("Faulty");
-    auto* s = o->AddComponent<Switcher>();
-    auto* r = o->AddComponent<Recorder>();
+    auto* s = o->add_component<Switcher>();
+    auto* r = o->add_component<Recorder>();
     LogCapture log;
     s->Invoke("Boom", 0.1);
     frames(10);

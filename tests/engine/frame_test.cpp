@@ -7,7 +7,7 @@ using FrameTest = EngineTest;
 
 TEST_F(FrameTest, LifecycleCallsComeInEngineOrder) {
     Object* o = engine->create_object("A");
-    auto* r = o->AddComponent<Recorder>();
+    auto* r = o->add_component<Recorder>();
     r->label = "a";
     frames(2, 0.02);
     // Awake and OnEnable at once (the label was still the default then); Start comes before the
@@ -18,9 +18,9 @@ TEST_F(FrameTest, LifecycleCallsComeInEngineOrder) {
 
 TEST_F(FrameTest, DestructionWaitsForTheEndOfTheFrame) {
     Object* o = engine->create_object("A");
-    auto* r = o->AddComponent<Recorder>();
+    auto* r = o->add_component<Recorder>();
     Ref<Object> ref(o);
-    engine->Destroy(o);
+    engine->destroy(o);
     EXPECT_TRUE(ref) << "still there until the frame ends";
     frames(1);
     EXPECT_FALSE(ref);

@@ -15,10 +15,10 @@ struct Pair {
 };
 Pair make_pair(Engine& e, bool second_active = true) {
     Object* a = e.create_object("A");
-    auto* s = a->AddComponent<Switcher>();
+    auto* s = a->add_component<Switcher>();
     Object* b = e.create_object("B");
-    b->SetActive(second_active);
-    auto* r = b->AddComponent<Recorder>();
+    b->set_active(second_active);
+    auto* r = b->add_component<Recorder>();
     r->label = "b";
     s->target = b;
     return {a, s, b, r};
@@ -47,7 +47,7 @@ TEST_F(LifecycleTest, SwitchedOffDuringAPassTheNextPassSkipsIt) {
     p.switcher->action.clear();
     frames(2);
     EXPECT_TRUE(since(mark).empty());
-    p.second->SetActive(true);
+    p.second->set_active(true);
     frames(1);
     EXPECT_EQ(since(mark), (std::vector<std::string>{"b:OnEnable", "b:Update"}));
 }
@@ -77,26 +77,26 @@ TEST_F(LifecycleTest, DestructionHasOneOrderWhateverThePath) {
     EXPECT_EQ(since(mark), (std::vector<std::string>{"b:Update", "b:OnDisable", "b:OnDestroy"}));
 
     Object* c = engine->create_object("C");
-    auto* r = c->AddComponent<Recorder>();
+    auto* r = c->add_component<Recorder>();
     r->label = "c";
     frames(1);
     mark = Recorder::journal().size();
-    engine->Destroy(r);
+    engine->destroy(r);
     frames(1);
     EXPECT_EQ(since(mark), (std::vector<std::string>{"c:Update", "c:OnDisable", "c:OnDestroy"}));
-    EXPECT_EQ(c->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(c->get_component<Recorder>(), nullptr);
 }
 
 // Disabling a component alone sends OnDisable but no second Awake on re-enabling; switching
 // its object off and on while it is disabled sends nothing.
 TEST_F(LifecycleTest, ComponentSwitchesAndObjectSwitchesShareOnePath) {
     Object* o = engine->create_object("O");
-    auto* r = o->AddComponent<Recorder>();
+    auto* r = o->add_component<Recorder>();
     r->set_enabled(false);
-    o->SetActive(false);
-    o->SetActive(true);
+    o->set_active(false);
+    o->set_active(true);
     r->set_enabled(true);
-    o->SetActive(false);
+    o->set_active(false);
     std::vector<std::string> want{"r:Awake", "r:OnEnable", "r:OnDisable", "r:OnEnable", "r:OnDisable"};
     EXPECT_EQ(Recorder::journal(), want);
 }

@@ -109,9 +109,9 @@ TEST_F(PrefsStartupTest, UnreadableRowsAreSkippedAndTheRestLoads) {
     sqlite3_close(db);
     LogCapture log;
     Prefs p(file);
-    EXPECT_EQ(p.GetInt("Coins"), 500);
-    EXPECT_FLOAT_EQ(p.GetFloat("music_v"), 0.5f);
-    EXPECT_FALSE(p.HasKey("NoKind") || p.HasKey("OddKind") || p.HasKey("NoValue"));
+    EXPECT_EQ(p.get_int("Coins"), 500);
+    EXPECT_FLOAT_EQ(p.get_float("music_v"), 0.5f);
+    EXPECT_FALSE(p.has_key("NoKind") || p.has_key("OddKind") || p.has_key("NoValue"));
     EXPECT_TRUE(log.contains("skipped 4 unreadable rows"));
     EXPECT_TRUE(set_aside().empty());
 }
@@ -140,10 +140,10 @@ TEST_F(PrefsStartupTest, DamageAnywhereInTheFirstReadSetsTheStoreAside) {
         {
             Prefs p(file);
             EXPECT_EQ(log.count("set aside as"), 1u);
-            EXPECT_FALSE(p.HasKey("key00001")) << "a fresh store";
-            p.SetInt("Coins", 5);
+            EXPECT_FALSE(p.has_key("key00001")) << "a fresh store";
+            p.set_int("Coins", 5);
         }
-        EXPECT_EQ(Prefs(file).GetInt("Coins"), 5);
+        EXPECT_EQ(Prefs(file).get_int("Coins"), 5);
         EXPECT_EQ(set_aside().size(), 1u);
     }
 }
@@ -154,7 +154,7 @@ TEST_F(PrefsStartupTest, AnotherProgramsDatabaseIsSetAsideNotWrittenInto) {
     sql(db, "INSERT INTO moz_cookies (host) VALUES ('example.org')");
     sqlite3_close(db);
     LogCapture log;
-    { Prefs p(file); p.SetInt("Coins", 1); }
+    { Prefs p(file); p.set_int("Coins", 1); }
     EXPECT_TRUE(log.contains("another program's database"));
     auto aside = set_aside();
     ASSERT_EQ(aside.size(), 1u);
@@ -191,7 +191,7 @@ TEST_F(PrefsStartupTest, StoreLockedByAnotherCopyIsReadButNeverTouched) {
         EXPECT_TRUE(log.contains("progress will not be saved until the game restarts"));
         EXPECT_FALSE(log.contains("set aside"));
         EXPECT_FALSE(p.writable());
-        p.SetInt("Coins", 1);
+        p.set_int("Coins", 1);
         p.commit();
     }
     sql(other, "COMMIT");
@@ -219,15 +219,15 @@ TEST_F(PrefsStartupTest, FullDiskOrFailingDriveKeepsTheFileAndWritesOnceItCan) {
             Prefs p(file);
             EXPECT_FALSE(log.contains("set aside"));
             EXPECT_TRUE(log.contains("kept as it is"));
-            EXPECT_EQ(p.GetInt("Coins"), 500) << "the saved progress is read";
-            p.SetInt("Coins", 600);
+            EXPECT_EQ(p.get_int("Coins"), 500) << "the saved progress is read";
+            p.set_int("Coins", 600);
             for (int frame = 0; frame < 60; ++frame) p.commit();
             EXPECT_TRUE(p.dirty());
             vfs.fail_with(SQLITE_OK);
             for (int frame = 0; frame < 60 && p.dirty(); ++frame) p.commit();
             EXPECT_FALSE(p.dirty()) << "written once the disk has room";
         }
-        EXPECT_EQ(Prefs(file).GetInt("Coins"), 600);
+        EXPECT_EQ(Prefs(file).get_int("Coins"), 600);
         EXPECT_TRUE(set_aside().empty());
     }
 }
@@ -242,7 +242,7 @@ TEST_F(PrefsStartupTest, StoreWhoseHeaderForbidsWritingIsReadAndKept) {
     }
     LogCapture log;
     Prefs p(file);
-    EXPECT_EQ(p.GetInt("Coins"), 500);
+    EXPECT_EQ(p.get_int("Coins"), 500);
     EXPECT_FALSE(p.writable()) << "said so, rather than retrying a write that can never work";
     EXPECT_TRUE(log.contains("cannot write " + file.string())) << "kept, read, and said so";
     EXPECT_TRUE(set_aside().empty());
@@ -254,7 +254,7 @@ TEST_F(PrefsStartupTest, ReadOnlyFolderKeepsHealthyAndDamagedStoresAndSaysSo) {
     {
         LogCapture log;
         Prefs p(file);
-        EXPECT_EQ(p.GetInt("Coins"), 500);
+        EXPECT_EQ(p.get_int("Coins"), 500);
         EXPECT_FALSE(log.contains("set aside"));
     }
     make_writable();
@@ -275,17 +275,17 @@ TEST_F(PrefsStartupTest, WrongTypedValuesWarnOncePerKeyAndValue) {
     LogCapture log;
     Prefs p(file);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(p.GetInt("Coins", 0), 0);
-        EXPECT_EQ(p.GetFloat("music_v", 1.0f), 1.0f);
-        EXPECT_EQ(p.GetInt("Day", 1), 1);
-        EXPECT_EQ(p.GetInt("Big", 2), 2);
+        EXPECT_EQ(p.get_int("Coins", 0), 0);
+        EXPECT_EQ(p.get_float("music_v", 1.0f), 1.0f);
+        EXPECT_EQ(p.get_int("Day", 1), 1);
+        EXPECT_EQ(p.get_int("Big", 2), 2);
     }
     EXPECT_EQ(log.count("Coins holds \"abc\""), 1u);
     EXPECT_EQ(log.count("music_v holds \"loud\""), 1u);
     EXPECT_EQ(log.count("Day holds \"x\""), 1u);
     EXPECT_EQ(log.count("Big holds \"99999999999\""), 1u);
-    p.SetString("Coins", "def");
-    p.GetInt("Coins");
+    p.set_string("Coins", "def");
+    p.get_int("Coins");
     EXPECT_EQ(log.count("Coins holds"), 2u) << "a new value warns again";
 }
 
@@ -293,7 +293,7 @@ TEST_F(PrefsStartupTest, StoreFilesAreOwnerOnlyWhateverTheUmask) {
     mode_t old = ::umask(0);
     {
         Prefs p(file);
-        p.SetInt("Coins", 1);
+        p.set_int("Coins", 1);
         p.commit();
         for (const char* f : {"prefs.db", "prefs.db-wal", "prefs.db-shm"}) {
             if (!std::filesystem::exists(dir / f)) continue;
@@ -311,8 +311,8 @@ TEST_F(PrefsStartupTest, LostWriteAheadLogTailOpensToAnEarlierConsistentState) {
     {
         Prefs w(file);
         for (int i = 1; i <= 40; ++i) {
-            w.SetInt("n", i);
-            w.SetString("k" + std::to_string(i), std::string(300, char('a' + i % 26)));
+            w.set_int("n", i);
+            w.set_string("k" + std::to_string(i), std::string(300, char('a' + i % 26)));
             w.commit();
         }
         std::filesystem::copy_file(file, snapshot / "prefs.db");
@@ -334,11 +334,11 @@ TEST_F(PrefsStartupTest, LostWriteAheadLogTailOpensToAnEarlierConsistentState) {
         LogCapture log;
         Prefs p(run / "prefs.db");
         EXPECT_FALSE(log.contains("damaged"));
-        int n = p.GetInt("n");
+        int n = p.get_int("n");
         EXPECT_GE(n, last) << "a longer log never holds less";
         last = n;
         for (int i = 1; i <= 40; ++i) {
-            EXPECT_EQ(p.HasKey("k" + std::to_string(i)), i <= n) << "commit " << i << " is whole or absent";
+            EXPECT_EQ(p.has_key("k" + std::to_string(i)), i <= n) << "commit " << i << " is whole or absent";
         }
         std::filesystem::remove_all(run);
     }

@@ -19,22 +19,22 @@ protected:
 TEST_F(PrefsTest, RoundTripsAcrossReopenWithDefaultsAndTypes) {
     {
         Prefs p(file);
-        EXPECT_EQ(p.GetInt("Coins"), 0);
-        EXPECT_EQ(p.GetFloat("music_v"), 0.0f);
-        EXPECT_EQ(p.GetString("LastClaimTime", "now"), "now");
-        p.SetInt("Coins", 500);
-        p.SetFloat("music_v", 0.5f);
-        p.SetString("LastClaimTime", "2026-12-23T04:00:00");
+        EXPECT_EQ(p.get_int("Coins"), 0);
+        EXPECT_EQ(p.get_float("music_v"), 0.0f);
+        EXPECT_EQ(p.get_string("LastClaimTime", "now"), "now");
+        p.set_int("Coins", 500);
+        p.set_float("music_v", 0.5f);
+        p.set_string("LastClaimTime", "2026-12-23T04:00:00");
         p.commit();
     }
     Prefs p(file);
-    EXPECT_EQ(p.GetInt("Coins"), 500);
-    EXPECT_EQ(p.GetFloat("music_v"), 0.5f) << "a float of 0.5 reads back exactly";
-    EXPECT_EQ(p.GetString("LastClaimTime"), "2026-12-23T04:00:00");
+    EXPECT_EQ(p.get_int("Coins"), 500);
+    EXPECT_EQ(p.get_float("music_v"), 0.5f) << "a float of 0.5 reads back exactly";
+    EXPECT_EQ(p.get_string("LastClaimTime"), "2026-12-23T04:00:00");
     // Another type than the one written reads as the caller's default.
-    EXPECT_EQ(p.GetFloat("Coins", -1.0f), -1.0f);
-    EXPECT_EQ(p.GetInt("music_v", 7), 7);
-    EXPECT_EQ(p.GetString("Coins", "d"), "d");
+    EXPECT_EQ(p.get_float("Coins", -1.0f), -1.0f);
+    EXPECT_EQ(p.get_int("music_v", 7), 7);
+    EXPECT_EQ(p.get_string("Coins", "d"), "d");
 }
 
 TEST_F(PrefsTest, SetsReachTheFileByTheEndOfTheirFrame) {
@@ -45,11 +45,11 @@ TEST_F(PrefsTest, SetsReachTheFileByTheEndOfTheirFrame) {
         c.assets_dir = HOMEDAY_TEST_DATA;
         c.data_dir = data;
         Engine e(c);
-        e.prefs().SetInt("Level_No", 3);
+        e.prefs().set_int("Level_No", 3);
         e.frame(1.0 / 60);
         // A second reader sees it at once, without the first closing: nothing waits for exit.
         Prefs other(data / "prefs.db");
-        EXPECT_EQ(other.GetInt("Level_No"), 3);
+        EXPECT_EQ(other.get_int("Level_No"), 3);
     }
 }
 
@@ -62,11 +62,11 @@ TEST_F(PrefsTest, DamagedFileIsSetAsideAndPlayGoesOn) {
     Prefs p(file);
     EXPECT_TRUE(log.contains("damaged"));
     EXPECT_EQ(log.lines().size(), 1u) << "one log line";
-    EXPECT_EQ(p.GetInt("Coins"), 0);
-    p.SetInt("Coins", 100);
+    EXPECT_EQ(p.get_int("Coins"), 0);
+    p.set_int("Coins", 100);
     p.commit();
     Prefs again(file);
-    EXPECT_EQ(again.GetInt("Coins"), 100);
+    EXPECT_EQ(again.get_int("Coins"), 100);
     bool aside = false;
     for (auto& e : std::filesystem::directory_iterator(dir))
         if (e.path().filename().string().find("prefs.db.damaged-") == 0) aside = true;
@@ -76,14 +76,14 @@ TEST_F(PrefsTest, DamagedFileIsSetAsideAndPlayGoesOn) {
 TEST_F(PrefsTest, TwoStoresOnOneFileDoNotCorruptIt) {
     Prefs a(file), b(file);
     for (int i = 0; i < 50; ++i) {
-        a.SetInt("a" + std::to_string(i), i);
-        b.SetInt("b" + std::to_string(i), i);
+        a.set_int("a" + std::to_string(i), i);
+        b.set_int("b" + std::to_string(i), i);
         a.commit();
         b.commit();
     }
     Prefs c(file);
-    EXPECT_EQ(c.GetInt("a49"), 49);
-    EXPECT_EQ(c.GetInt("b49"), 49);
+    EXPECT_EQ(c.get_int("a49"), 49);
+    EXPECT_EQ(c.get_int("b49"), 49);
 }
 
 }  // namespace hd::test

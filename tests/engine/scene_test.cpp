@@ -14,9 +14,9 @@ class Keeper : public Component {
 public:
     static Ref<Keeper> instance;
     void Awake() override {
-        if (instance) { Engine::get().Destroy(object()); return; }
+        if (instance) { Engine::get().destroy(object()); return; }
         instance = this;
-        Engine::get().DontDestroyOnLoad(object());
+        Engine::get().dont_destroy_on_load(object());
     }
     static void describe(Describe<Keeper>& d) { d.base<Component>(); d.static_field("instance", &Keeper::instance); }
 };
@@ -51,19 +51,19 @@ TEST_F(SceneTest, FieldsReferencesAndPrefabOverrides) {
     ASSERT_TRUE(lamp);
     EXPECT_EQ(lamp->tag, "Light");
     EXPECT_EQ(lamp->transform()->local_position, (Vec3{1, 2, 3}));
-    auto* lr = lamp->GetComponent<Recorder>();
+    auto* lr = lamp->get_component<Recorder>();
     EXPECT_EQ(lr->label, "lamp") << "unchanged prefab field kept";
     EXPECT_EQ(lr->counter, 7) << "override applied";
     Object* bulb = engine->find("/Hall/HallLamp/Bulb");
     EXPECT_EQ(lr->target.get(), bulb) << "./ is relative to the prefab instance";
-    EXPECT_FALSE(bulb->activeSelf());
+    EXPECT_FALSE(bulb->active_self());
 
-    auto* sw = engine->find("/Switch")->GetComponent<Recorder>();
+    auto* sw = engine->find("/Switch")->get_component<Recorder>();
     EXPECT_FLOAT_EQ(sw->speed, 0.5f);
     EXPECT_EQ(sw->numbers, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(sw->anchor.get(), engine->find("/Hall")->transform()) << "an object path gives its component of the field's type";
     sw->Ping();
-    EXPECT_TRUE(bulb->activeSelf());
+    EXPECT_TRUE(bulb->active_self());
     EXPECT_EQ(lr->counter, 17);
 }
 
@@ -73,7 +73,7 @@ TEST_F(SceneTest, ChildrenAddedToAPrefabInstanceMayBePrefabs) {
     Object* inner = engine->find("/Outer/Inner");
     ASSERT_TRUE(inner);
     EXPECT_TRUE(engine->find("/Outer/Inner/Bulb")) << "the added child's prefab is expanded";
-    EXPECT_EQ(inner->GetComponent<Recorder>()->target.get(), engine->find("/Outer/Inner/Bulb"))
+    EXPECT_EQ(inner->get_component<Recorder>()->target.get(), engine->find("/Outer/Inner/Bulb"))
         << "./ inside the inner prefab starts at the inner instance";
 }
 
@@ -81,7 +81,7 @@ TEST_F(SceneTest, InactiveObjectsWakeOnlyWhenActivated) {
     ASSERT_TRUE(load_text(R"({"objects": [{"name": "P", "active": false, "children": [
         {"name": "C", "components": [{"type": "Recorder", "label": "c"}]}]}]})").empty());
     EXPECT_TRUE(Recorder::journal().empty());
-    engine->find("/P")->SetActive(true);
+    engine->find("/P")->set_active(true);
     EXPECT_EQ(Recorder::journal(), (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
 }
 
@@ -133,7 +133,7 @@ TEST_F(SceneTest, RefsFailAfterTheSceneIsReplacedWhilePersistentObjectsStay) {
     Ref<Object> box(engine->find("/Box"));
     Ref<Keeper> keeper = Keeper::instance;
     ASSERT_TRUE(box && keeper);
-    engine->scenes().LoadScene("Second");
+    engine->scenes().load_scene("Second");
     frames(1);
     EXPECT_EQ(engine->scenes().active_name(), "Second");
     EXPECT_FALSE(box);
@@ -142,14 +142,14 @@ TEST_F(SceneTest, RefsFailAfterTheSceneIsReplacedWhilePersistentObjectsStay) {
     frames(1);
     int keepers = 0;
     for (auto& o : engine->objects())
-        if (o->GetComponent<Keeper>()) ++keepers;
+        if (o->get_component<Keeper>()) ++keepers;
     EXPECT_EQ(keepers, 1);
 }
 
 TEST_F(SceneTest, HeldBackgroundLoadActivatesOnlyWhenAllowed) {
     ASSERT_TRUE(engine->scenes().load_now("First").empty());
-    auto load = engine->scenes().LoadSceneAsync("Second");
-    load->allowSceneActivation = false;
+    auto load = engine->scenes().load_scene_async("Second");
+    load->allow_scene_activation = false;
     for (int i = 0; i < 5000 && load->progress() < 0.9f; ++i) {
         frames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the parse runs on a worker
@@ -157,10 +157,10 @@ TEST_F(SceneTest, HeldBackgroundLoadActivatesOnlyWhenAllowed) {
     EXPECT_FLOAT_EQ(load->progress(), 0.9f);
     frames(10);
     EXPECT_EQ(engine->scenes().active_name(), "First");
-    EXPECT_FALSE(load->isDone());
-    load->allowSceneActivation = true;
+    EXPECT_FALSE(load->is_done());
+    load->allow_scene_activation = true;
     frames(1);
-    EXPECT_TRUE(load->isDone());
+    EXPECT_TRUE(load->is_done());
     EXPECT_FLOAT_EQ(load->progress(), 1.0f);
     EXPECT_EQ(engine->scenes().active_name(), "Second");
 }
@@ -168,8 +168,8 @@ TEST_F(SceneTest, HeldBackgroundLoadActivatesOnlyWhenAllowed) {
 TEST_F(SceneTest, ObjectsDestroyedBeforeALoadAreNotDestroyedTwice) {
     ASSERT_TRUE(engine->scenes().load_now("First").empty());
     Object* box = engine->find("/Box");
-    engine->Destroy(box);
-    engine->Destroy(box->GetComponent<Recorder>());
+    engine->destroy(box);
+    engine->destroy(box->get_component<Recorder>());
     ASSERT_TRUE(engine->scenes().load_now("Second").empty());
     frames(1);  // the end of the frame must not touch the objects the load already removed
     EXPECT_EQ(engine->scenes().active_name(), "Second");
@@ -178,7 +178,7 @@ TEST_F(SceneTest, ObjectsDestroyedBeforeALoadAreNotDestroyedTwice) {
 TEST_F(SceneTest, UnreadableSceneKeepsTheCurrentOne) {
     ASSERT_TRUE(engine->scenes().load_now("First").empty());
     LogCapture log;
-    engine->scenes().LoadScene("Missing");
+    engine->scenes().load_scene("Missing");
     frames(1);
     EXPECT_EQ(engine->scenes().active_name(), "First");
     EXPECT_TRUE(log.contains("Missing.json"));

@@ -36,7 +36,7 @@ protected:
         static WaiterTypes once;
         EngineTest::SetUp();
         o = engine->create_object("W");
-        w = o->AddComponent<Waiter>();
+        w = o->add_component<Waiter>();
     }
     size_t count(const std::string& s) const {
         auto& j = Recorder::journal();
@@ -47,22 +47,22 @@ protected:
 };
 
 TEST_F(SchedulerTest, TimeScaleZeroFreezesGameTimeButNotRealTime) {
-    engine->time.timeScale = 0;
+    engine->time.time_scale = 0;
     w->Invoke("Fire", 0.5);
-    w->StartCoroutine(w->GameWait(0.5));
-    w->StartCoroutine(w->RealWait(0.5));
+    w->start_coroutine(w->GameWait(0.5));
+    w->start_coroutine(w->RealWait(0.5));
     frames(60);  // a second of real time
     EXPECT_EQ(count("fired"), 0u);
     EXPECT_EQ(count("game"), 0u);
     EXPECT_EQ(count("real"), 1u);
-    engine->time.timeScale = 1;
+    engine->time.time_scale = 1;
     frames(31);
     EXPECT_EQ(count("fired"), 1u);
     EXPECT_EQ(count("game"), 1u);
 }
 
 TEST_F(SchedulerTest, WaitOfZeroResumesNextFrame) {
-    w->StartCoroutine(w->GameWait(0));
+    w->start_coroutine(w->GameWait(0));
     w->Invoke("Fire", 0);
     EXPECT_EQ(count("game") + count("fired"), 0u) << "nothing runs in the frame that queued it";
     frames(1);
@@ -71,7 +71,7 @@ TEST_F(SchedulerTest, WaitOfZeroResumesNextFrame) {
 }
 
 TEST_F(SchedulerTest, NextFrameStepsOncePerFrame) {
-    w->StartCoroutine(w->Steps());
+    w->start_coroutine(w->Steps());
     EXPECT_EQ(Recorder::journal(), std::vector<std::string>{"step0"});
     frames(1);
     EXPECT_EQ(Recorder::journal().back(), "step1");
@@ -80,29 +80,29 @@ TEST_F(SchedulerTest, NextFrameStepsOncePerFrame) {
 }
 
 TEST_F(SchedulerTest, RoutinesStopOnDeactivationAndByHandle) {
-    auto h = w->StartCoroutine(w->GameWait(0.1));
-    w->StartCoroutine(w->RealWait(0.1));
+    auto h = w->start_coroutine(w->GameWait(0.1));
+    w->start_coroutine(w->RealWait(0.1));
     EXPECT_TRUE(h.running());
-    o->SetActive(false);
+    o->set_active(false);
     EXPECT_FALSE(h.running());
-    o->SetActive(true);
+    o->set_active(true);
     frames(30);
     EXPECT_EQ(count("game") + count("real"), 0u) << "deactivation stops routines for good";
 
-    auto h2 = w->StartCoroutine(w->GameWait(0.1));
-    w->StopCoroutine(h2);
+    auto h2 = w->start_coroutine(w->GameWait(0.1));
+    w->stop_coroutine(h2);
     frames(30);
     EXPECT_EQ(count("game"), 0u);
 }
 
 TEST_F(SchedulerTest, DelayedCallSurvivesDeactivationAndDiesWithTheObject) {
     w->Invoke("Fire", 0.1);
-    o->SetActive(false);
+    o->set_active(false);
     frames(10);
     EXPECT_EQ(count("fired"), 1u);
 
     w->Invoke("Fire", 0.1);
-    engine->Destroy(o);
+    engine->destroy(o);
     frames(10);
     EXPECT_EQ(count("fired"), 1u);
 }
@@ -110,10 +110,10 @@ TEST_F(SchedulerTest, DelayedCallSurvivesDeactivationAndDiesWithTheObject) {
 TEST_F(SchedulerTest, EachInvokeSchedulesOneRunAndUnknownNamesAreLogged) {
     w->Invoke("Fire", 0.1);
     w->Invoke("Fire", 0.1);
-    EXPECT_TRUE(w->IsInvoking("Fire"));
+    EXPECT_TRUE(w->is_invoking("Fire"));
     frames(10);
     EXPECT_EQ(count("fired"), 2u);
-    EXPECT_FALSE(w->IsInvoking("Fire"));
+    EXPECT_FALSE(w->is_invoking("Fire"));
 
     LogCapture log;
     w->Invoke("NoSuchThing", 0);
@@ -122,7 +122,7 @@ TEST_F(SchedulerTest, EachInvokeSchedulesOneRunAndUnknownNamesAreLogged) {
 
 TEST_F(SchedulerTest, CancelInvokeDropsPendingCalls) {
     w->Invoke("Fire", 0.1);
-    w->CancelInvoke();
+    w->cancel_invoke();
     frames(10);
     EXPECT_EQ(count("fired"), 0u);
 }

@@ -45,13 +45,13 @@ TEST_F(TransformTest, HierarchyComposesPositionRotationAndScale) {
 TEST_F(TransformTest, ActiveInHierarchyFollowsAncestors) {
     Object* a = engine->create_object("A");
     Object* b = engine->create_object("B", a->transform());
-    auto* r = b->AddComponent<Recorder>();
-    a->SetActive(false);
-    EXPECT_TRUE(b->activeSelf());
-    EXPECT_FALSE(b->activeInHierarchy());
-    EXPECT_FALSE(r->isActiveAndEnabled());
-    a->SetActive(true);
-    EXPECT_TRUE(b->activeInHierarchy());
+    auto* r = b->add_component<Recorder>();
+    a->set_active(false);
+    EXPECT_TRUE(b->active_self());
+    EXPECT_FALSE(b->active_in_hierarchy());
+    EXPECT_FALSE(r->is_active_and_enabled());
+    a->set_active(true);
+    EXPECT_TRUE(b->active_in_hierarchy());
     EXPECT_EQ(Recorder::journal(), (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:OnDisable", "r:OnEnable"}));
 }
 

@@ -34,15 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         hd::Prefs p(file);
         for (const auto& [key, value] : p.all()) {
-            (void)p.GetInt(key);
-            (void)p.GetFloat(key);
-            (void)p.GetString(key);
+            (void)p.get_int(key);
+            (void)p.get_float(key);
+            (void)p.get_string(key);
         }
-        p.SetInt("Coins", 1);
+        p.set_int("Coins", 1);
         p.commit();
     }
     hd::Prefs again(file);
-    if (again.writable() && again.GetInt("Coins") != 1) __builtin_trap();  // a completed write was lost
+    if (again.writable() && again.get_int("Coins") != 1) __builtin_trap();  // a completed write was lost
     hd::Log::clear();
     return 0;
 }

@@ -90,7 +90,7 @@ protected:
     }
     bool active(const std::string& path) const {
         Object* o = find(path);
-        return o && o->activeSelf();
+        return o && o->active_self();
     }
 
     std::filesystem::path data_dir;

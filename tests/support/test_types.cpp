@@ -35,9 +35,9 @@ void Switcher::Update() {
     maybe_fail("Update");
     Object* o = target.get();
     if (!o) return;
-    if (action == "on") o->SetActive(true);
-    else if (action == "off") o->SetActive(false);
-    else if (action == "destroy") Engine::get().Destroy(o);
+    if (action == "on") o->set_active(true);
+    else if (action == "off") o->set_active(false);
+    else if (action == "destroy") Engine::get().destroy(o);
 }
 
 void Switcher::Boom() { throw std::runtime_error("boom"); }

@@ -20,11 +20,11 @@ public:
     void OnTriggerEnter(Collider* other) override {
         ++seen;
         last_tag = other->tag();
-        if (wanted.empty() || other->CompareTag(wanted)) ++enters;
-        if (hide_entrant) other->object()->SetActive(false);
+        if (wanted.empty() || other->compare_tag(wanted)) ++enters;
+        if (hide_entrant) other->object()->set_active(false);
     }
     void OnTriggerExit(Collider* other) override {
-        if (wanted.empty() || other->CompareTag(wanted)) ++exits;
+        if (wanted.empty() || other->compare_tag(wanted)) ++exits;
     }
 
     static void describe(Describe<TriggerProbe>& d);

@@ -30,22 +30,22 @@ Animation::~Animation() {
 
 std::string Animation::where() const { return "Animation on " + (object() ? object()->path() : std::string("?")); }
 
-AnimationClip* Animation::GetClip(const std::string& name) const {
+AnimationClip* Animation::get_clip(const std::string& name) const {
     const ClipList::Entry* e = clips.find(name);
     return e ? e->clip : nullptr;
 }
 
-void Animation::AddClip(AnimationClip* c) {
+void Animation::add_clip(AnimationClip* c) {
     if (c && !clips.find(c->name)) clips.entries.push_back({c, nullptr});
 }
 
-void Animation::AddClip(std::unique_ptr<AnimationClip> c) {
+void Animation::add_clip(std::unique_ptr<AnimationClip> c) {
     if (!c || clips.find(c->name)) return;
     AnimationClip* raw = c.get();
     clips.entries.push_back({raw, std::shared_ptr<AnimationClip>(std::move(c))});
 }
 
-void Animation::Play(const std::string& name) {
+void Animation::play(const std::string& name) {
     const ClipList::Entry* e = nullptr;
     if (!name.empty()) e = clips.find(name);
     else if (!clip.empty()) e = clips.find(clip);
@@ -64,14 +64,14 @@ void Animation::Play(const std::string& name) {
     playing_ = true;
 }
 
-void Animation::Stop() {
+void Animation::stop() {
     ++generation_;
     playing_ = false;
     time_ = 0;
     next_event_ = 0;
 }
 
-bool Animation::IsPlaying(const std::string& name) { return playing_ && current_ && current_->name == name; }
+bool Animation::is_playing(const std::string& name) { return playing_ && current_ && current_->name == name; }
 
 void Animation::set_time(double t) {
     ++generation_;
@@ -84,7 +84,7 @@ void Animation::set_time(double t) {
 }
 
 void Animation::OnEnable() {
-    if (playAutomatically && !clips.empty()) Play();
+    if (play_automatically && !clips.empty()) play();
 }
 
 bool Animation::fire_due(double until) {
@@ -94,7 +94,7 @@ bool Animation::fire_due(double until) {
         const AnimationEvent& e = events[next_event_++];
         time_ = e.time;
         fire_animation_event(object(), e, where() + ", clip \"" + current_->name + "\"");
-        if (generation_ != gen || !isActiveAndEnabled()) return false;
+        if (generation_ != gen || !is_active_and_enabled()) return false;
     }
     return true;
 }
@@ -122,13 +122,13 @@ void Animation::advance(double dt) {
 
 void Animation::describe(Describe<Animation>& d) {
     d.base<Component>();
-    d.field("clips", &Animation::clips).field("clip", &Animation::clip).field("playAutomatically", &Animation::playAutomatically);
+    d.field("clips", &Animation::clips).field("clip", &Animation::clip).field("playAutomatically", &Animation::play_automatically);
     d.property("time", [](Animation& a) { return Value::of(a.time()); },
                [](Animation& a, const Value& v) { if (!v.is_number()) return false; a.set_time(v.as_number()); return true; });
-    d.property("isPlaying", [](Animation& a) { return Value::of(a.isPlaying()); }, [](Animation&, const Value&) { return false; });
+    d.property("isPlaying", [](Animation& a) { return Value::of(a.is_playing()); }, [](Animation&, const Value&) { return false; });
     d.property("current", [](Animation& a) { return a.current() ? Value::of(a.current()->name) : Value(); },
                [](Animation&, const Value&) { return false; });
-    d.op("Play", &Animation::Play).op("Stop", &Animation::Stop).op("IsPlaying", &Animation::IsPlaying);
+    d.op("Play", &Animation::play).op("Stop", &Animation::stop).op("IsPlaying", &Animation::is_playing);
 }
 
 }  // namespace hd

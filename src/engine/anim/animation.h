@@ -19,22 +19,22 @@ public:
     ~Animation() override;
 
     ClipList clips;
-    std::string clip;               // the default clip; empty: the first of the list
-    bool playAutomatically = true;  // plays the default clip whenever the player is enabled
+    std::string clip;                // the default clip; empty: the first of the list
+    bool play_automatically = true;  // plays the default clip whenever the player is enabled
 
     // Starts the named clip (empty: the default) from its beginning, replacing what plays.
     // Its tracks' targets are found now.
-    void Play(const std::string& name = {});
-    void Stop();  // rewinds; the pose stays where it is
-    bool isPlaying() const { return playing_; }
-    bool IsPlaying(const std::string& name);  // non-const: the registry binds it
+    void play(const std::string& name = {});
+    void stop();  // rewinds; the pose stays where it is
+    bool is_playing() const { return playing_; }
+    bool is_playing(const std::string& name);  // non-const: the registry binds it
     const AnimationClip* current() const { return current_; }
     double time() const { return time_; }
     void set_time(double t);  // events from t on fire as playback passes them
 
-    AnimationClip* GetClip(const std::string& name) const;
-    void AddClip(AnimationClip* c);                    // an asset clip
-    void AddClip(std::unique_ptr<AnimationClip> c);    // a clip made in code, kept by the player
+    AnimationClip* get_clip(const std::string& name) const;
+    void add_clip(AnimationClip* c);                   // an asset clip
+    void add_clip(std::unique_ptr<AnimationClip> c);   // a clip made in code, kept by the player
 
     void OnEnable() override;
 

@@ -15,9 +15,9 @@ void AnimationSystem::sample(double dt) {
     // A snapshot, like every frame pass: players an event switches on wait for the next frame.
     snapshot_.clear();
     for (Animation* a : players_)
-        if (a->isActiveAndEnabled() && a->isPlaying()) snapshot_.emplace_back(a);
+        if (a->is_active_and_enabled() && a->is_playing()) snapshot_.emplace_back(a);
     for (auto& r : snapshot_)
-        if (Animation* a = r.get(); a && a->isActiveAndEnabled()) a->advance(dt);  // switched off by an earlier event: stands still
+        if (Animation* a = r.get(); a && a->is_active_and_enabled()) a->advance(dt);  // switched off by an earlier event: stands still
     snapshot_.clear();
 }
 

@@ -43,7 +43,7 @@ bool event_argument(Object* o, const AnimationEvent& e, const Operation& op, Val
             Object* target = event_object(o, e.object);
             if (!target) { why = "no object at \"" + e.object + "\""; return false; }
             if (op.arg == ArgKind::Object) { out = Value::of_object(target); return true; }
-            Component* c = target->GetComponent(op.arg_type);
+            Component* c = target->get_component(op.arg_type);
             if (!c) { why = "\"" + e.object + "\" has no " + (op.arg_type ? op.arg_type->name : std::string("such component")); return false; }
             out = Value::of_component(c);
             return true;

@@ -1,6 +1,6 @@
 #pragma once
 // Animation events: the event's operation is called on the first component of the player's
-// object whose type has it (the object's own operations, such as SetActive, come last).
+// object whose type has it (the object's own operations, such as "SetActive", come last).
 #include <string>
 
 namespace hd {

@@ -19,7 +19,7 @@ std::vector<TrackBinding> bind_tracks(const AnimationClip& clip, Object* root, c
         b.track = &t;
         b.object = tr->object();
         if (t.property == TrackProperty::Field) {
-            Component* c = tr->object()->GetComponent(t.type);
+            Component* c = tr->object()->get_component(t.type);
             if (!c) {
                 Log::warning(where + ": clip \"" + clip.name + "\" animates " + t.field_name + ", but " + tr->object()->path() +
                              " has no " + t.type->name);
@@ -42,7 +42,7 @@ void apply_pose(const std::vector<TrackBinding>& bindings, float t) {
             case TrackProperty::Position: o->transform()->local_position = sample_keys(tr.vec3_keys, t); break;
             case TrackProperty::Rotation: o->transform()->local_rotation = sample_keys(tr.rot_keys, t); break;
             case TrackProperty::Scale: o->transform()->local_scale = sample_keys(tr.vec3_keys, t); break;
-            case TrackProperty::Active: o->SetActive(sample_keys(tr.bool_keys, t)); break;
+            case TrackProperty::Active: o->set_active(sample_keys(tr.bool_keys, t)); break;
             case TrackProperty::Field:
                 if (b.component) tr.field->set(b.self, Value::of(double(sample_keys(tr.float_keys, t))));
                 break;

@@ -17,9 +17,9 @@ AudioSource::~AudioSource() {
     if (system_) system_->stop_all(*this);
 }
 
-void AudioSource::Play() {
+void AudioSource::play() {
     if (!system_ || !clip) return;
-    if (!isActiveAndEnabled()) {
+    if (!is_active_and_enabled()) {
         Log::warning("AudioSource on " + (object() ? object()->path() : std::string("?")) + " cannot play while it is disabled");
         return;
     }
@@ -27,43 +27,43 @@ void AudioSource::Play() {
     voice_ = system_->start(*this, *clip, 1.0f, loop, false);
 }
 
-void AudioSource::Stop() {
+void AudioSource::stop() {
     if (system_) system_->stop_all(*this);
     voice_ = 0;
 }
 
-void AudioSource::Pause() {
+void AudioSource::pause() {
     if (system_) system_->set_paused(*this, true);
 }
 
-void AudioSource::UnPause() {
-    if (system_ && isActiveAndEnabled()) system_->set_paused(*this, false);
+void AudioSource::unpause() {
+    if (system_ && is_active_and_enabled()) system_->set_paused(*this, false);
 }
 
-bool AudioSource::isPlaying() const { return system_ && system_->is_live(voice_) && !system_->is_paused(voice_); }
+bool AudioSource::is_playing() const { return system_ && system_->is_live(voice_) && !system_->is_paused(voice_); }
 
-void AudioSource::PlayOneShot(AudioClip* c, float volumeScale) {
+void AudioSource::play_one_shot(AudioClip* c, float volume_scale) {
     if (!system_) return;
     if (!c) {
         Log::warning("AudioSource on " + (object() ? object()->path() : std::string("?")) + ": PlayOneShot without a clip");
         return;
     }
-    if (!isActiveAndEnabled()) return;  // silent, as a disabled source is
-    system_->start(*this, *c, volumeScale, false, true);
+    if (!is_active_and_enabled()) return;  // silent, as a disabled source is
+    system_->start(*this, *c, volume_scale, false, true);
 }
 
 void AudioSource::OnEnable() {
-    if (playOnAwake && clip) Play();
+    if (play_on_awake && clip) play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() { stop(); }
 
 void AudioSource::describe(Describe<AudioSource>& d) {
     d.base<Component>();
     d.field("clip", &AudioSource::clip).field("volume", &AudioSource::volume).field("loop", &AudioSource::loop);
-    d.field("playOnAwake", &AudioSource::playOnAwake).field("mute", &AudioSource::mute);
-    d.property("isPlaying", [](AudioSource& s) { return Value::of(s.isPlaying()); }, [](AudioSource&, const Value&) { return false; });
-    d.op("Play", &AudioSource::Play).op("Stop", &AudioSource::Stop).op("Pause", &AudioSource::Pause).op("UnPause", &AudioSource::UnPause);
+    d.field("playOnAwake", &AudioSource::play_on_awake).field("mute", &AudioSource::mute);
+    d.property("isPlaying", [](AudioSource& s) { return Value::of(s.is_playing()); }, [](AudioSource&, const Value&) { return false; });
+    d.op("Play", &AudioSource::play).op("Stop", &AudioSource::stop).op("Pause", &AudioSource::pause).op("UnPause", &AudioSource::unpause);
 }
 
 }  // namespace hd

@@ -16,17 +16,17 @@ public:
     ~AudioSource() override;
 
     AudioClip* clip = nullptr;
-    float volume = 1;         // 0 to 1; changes reach playing voices at the end of the frame
-    bool loop = false;        // read when the clip starts
-    bool playOnAwake = true;  // plays the clip whenever the source is switched on
+    float volume = 1;           // 0 to 1; changes reach playing voices at the end of the frame
+    bool loop = false;          // read when the clip starts
+    bool play_on_awake = true;  // plays the clip whenever the source is switched on
     bool mute = false;
 
-    void Play();     // the clip from its beginning, replacing the clip's earlier playback
-    void Stop();     // the clip and every one-shot
-    void Pause();    // holds the clip and the one-shots where they are
-    void UnPause();
-    bool isPlaying() const;  // the source's own clip sounds (one-shots do not count; paused does not)
-    void PlayOneShot(AudioClip* c, float volumeScale = 1);
+    void play();     // the clip from its beginning, replacing the clip's earlier playback
+    void stop();     // the clip and every one-shot
+    void pause();    // holds the clip and the one-shots where they are
+    void unpause();
+    bool is_playing() const;  // the source's own clip sounds (one-shots do not count; paused does not)
+    void play_one_shot(AudioClip* c, float volume_scale = 1);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -24,8 +24,8 @@ void DeviceInput::load_settings() {
     if (!e) return;
     const Prefs& p = e->prefs();
     bindings_ = KeyBindings::load(p);
-    sensitivity_ = std::clamp(p.GetFloat("mouse_sensitivity", 1.0f), 0.1f, 5.0f);
-    invert_ = p.GetInt("invert_look", 0) != 0;
+    sensitivity_ = std::clamp(p.get_float("mouse_sensitivity", 1.0f), 0.1f, 5.0f);
+    invert_ = p.get_int("invert_look", 0) != 0;
 }
 
 void DeviceInput::key(KeyCode k, bool down) {

@@ -69,7 +69,7 @@ void DeviceText::apply() {
     Engine* e = Engine::current();
     if (!e) return;
     const DeviceInput& d = e->input().device();
-    if (auto* t = object()->GetComponent<Text>()) {
+    if (auto* t = object()->get_component<Text>()) {
         if (!took_label_) {  // the label's own text is the touch wording unless one is given
             took_label_ = true;
             if (touch.empty()) touch = t->text;
@@ -78,14 +78,14 @@ void DeviceText::apply() {
         if (t->text != s) t->text = std::move(s);
     }
     const bool touching = d.last_device() == InputDevice::Touch;
-    for (auto& r : touchOnly)
-        if (Object* o = r.get(); o && o->activeSelf() != touching) o->SetActive(touching);
+    for (auto& r : touch_only)
+        if (Object* o = r.get(); o && o->active_self() != touching) o->set_active(touching);
 }
 
 void DeviceText::describe(Describe<DeviceText>& d) {
     d.base<Component>();
     d.field("touch", &DeviceText::touch).field("keyboard", &DeviceText::keyboard).field("gamepad", &DeviceText::gamepad);
-    d.field("touchOnly", &DeviceText::touchOnly);
+    d.field("touchOnly", &DeviceText::touch_only);
 }
 
 }  // namespace hd

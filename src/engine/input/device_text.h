@@ -17,7 +17,7 @@ class Object;
 class DeviceText : public Component {
 public:
     std::string touch, keyboard, gamepad;  // touch's defaults to the label's text; an empty one falls back to it
-    std::vector<Ref<Object>> touchOnly;
+    std::vector<Ref<Object>> touch_only;
 
     void OnEnable() override { apply(); }
     void Update() override { apply(); }

@@ -22,19 +22,19 @@ KeyCode named(const std::string& name) {
 
 }  // namespace
 
-float Input::GetAxis(std::string_view name) { return input() ? input()->axis(name) : 0.0f; }
-bool Input::GetKey(KeyCode k) { return input() && input()->key(k); }
-bool Input::GetKeyDown(KeyCode k) { return input() && input()->key_down(k); }
-bool Input::GetKeyUp(KeyCode k) { return input() && input()->key_up(k); }
+float Input::get_axis(std::string_view name) { return input() ? input()->axis(name) : 0.0f; }
+bool Input::get_key(KeyCode k) { return input() && input()->key(k); }
+bool Input::get_key_down(KeyCode k) { return input() && input()->key_down(k); }
+bool Input::get_key_up(KeyCode k) { return input() && input()->key_up(k); }
 
-bool Input::GetKeyNamed(std::string name) { return GetKey(named(name)); }
-bool Input::GetKeyDownNamed(std::string name) { return GetKeyDown(named(name)); }
-bool Input::GetKeyUpNamed(std::string name) { return GetKeyUp(named(name)); }
+bool Input::get_key_named(std::string name) { return get_key(named(name)); }
+bool Input::get_key_down_named(std::string name) { return get_key_down(named(name)); }
+bool Input::get_key_up_named(std::string name) { return get_key_up(named(name)); }
 
 void Input::describe(Describe<Input>& d) {
-    d.static_op("GetAxis", +[](std::string name) { return GetAxis(name); });
-    d.static_op("GetKey", &Input::GetKeyNamed).static_op("GetKeyDown", &Input::GetKeyDownNamed);
-    d.static_op("GetKeyUp", &Input::GetKeyUpNamed);
+    d.static_op("GetAxis", +[](std::string name) { return get_axis(name); });
+    d.static_op("GetKey", &Input::get_key_named).static_op("GetKeyDown", &Input::get_key_down_named);
+    d.static_op("GetKeyUp", &Input::get_key_up_named);
 }
 
 }  // namespace hd

@@ -1,5 +1,5 @@
 #pragma once
-// What game code calls: Input::GetAxis("Horizontal"), Input::GetKeyDown(KeyCode::Space).
+// What game code calls: Input::get_axis("Horizontal"), Input::get_key_down(KeyCode::Space).
 // Values are those of the current frame, as the on-screen controls gave them.
 #include <string>
 #include <string_view>
@@ -12,16 +12,16 @@ template <class T> class Describe;
 
 class Input {
 public:
-    static float GetAxis(std::string_view name);
-    static float GetAxisRaw(std::string_view name) { return GetAxis(name); }  // no smoothing to skip
-    static bool GetKey(KeyCode k);      // held
-    static bool GetKeyDown(KeyCode k);  // pressed this frame
-    static bool GetKeyUp(KeyCode k);    // released this frame
+    static float get_axis(std::string_view name);
+    static float get_axis_raw(std::string_view name) { return get_axis(name); }  // no smoothing to skip
+    static bool get_key(KeyCode k);       // held
+    static bool get_key_down(KeyCode k);  // pressed this frame
+    static bool get_key_up(KeyCode k);    // released this frame
 
     // For bindings and the driver: keys by name.
-    static bool GetKeyNamed(std::string name);
-    static bool GetKeyDownNamed(std::string name);
-    static bool GetKeyUpNamed(std::string name);
+    static bool get_key_named(std::string name);
+    static bool get_key_down_named(std::string name);
+    static bool get_key_up_named(std::string name);
 
     static void describe(Describe<Input>& d);
 };

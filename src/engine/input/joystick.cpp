@@ -29,22 +29,22 @@ Vec2 Joystick::value() const {
 
 void Joystick::feed(InputFrame& f) {
     Vec2 v = value();
-    f.add_axis(horizontalAxis, v.x);
-    f.add_axis(verticalAxis, v.y);
+    f.add_axis(horizontal_axis, v.x);
+    f.add_axis(vertical_axis, v.y);
     if (RectTransform* h = handle.get())
         if (auto fr = Engine::get().ui().frame_of(object()); fr && fr->scale.x > 0)
-            h->anchoredPosition = v * (travel(*fr) / fr->scale.x);
+            h->anchored_position = v * (travel(*fr) / fr->scale.x);
 }
 
 void Joystick::release() {
     stick_ = {};
     device_push = {};
-    if (RectTransform* h = handle.get()) h->anchoredPosition = {};
+    if (RectTransform* h = handle.get()) h->anchored_position = {};
 }
 
 void Joystick::describe(Describe<Joystick>& d) {
     d.base<UiBehaviour>();
-    d.field("horizontalAxis", &Joystick::horizontalAxis).field("verticalAxis", &Joystick::verticalAxis);
+    d.field("horizontalAxis", &Joystick::horizontal_axis).field("verticalAxis", &Joystick::vertical_axis);
     d.field("range", &Joystick::range).field("handle", &Joystick::handle);
     d.property("value", [](Joystick& j) { return Value::of(j.value()); }, [](Joystick&, const Value&) { return false; });
 }

@@ -11,8 +11,8 @@ namespace hd {
 
 class Joystick : public OnScreenControl {
 public:
-    std::string horizontalAxis = "Horizontal";
-    std::string verticalAxis = "Vertical";
+    std::string horizontal_axis = "Horizontal";
+    std::string vertical_axis = "Vertical";
     float range = 0;              // reference pixels of travel for a full push; 0: half the smaller side
     Ref<RectTransform> handle;    // the knob, moved with the stick
 

@@ -58,7 +58,7 @@ KeyBindings KeyBindings::load(const Prefs& prefs) {
     KeyBindings b = defaults();
     const KeyBindings d = defaults();
     for (int i = 0; i < kActionCount; ++i) {
-        std::string name = prefs.GetString(pref_key(PlayerAction(i)));
+        std::string name = prefs.get_string(pref_key(PlayerAction(i)));
         KeyCode k;
         if (name.empty() || !parse_key_code(name, k) || reserved(k)) continue;
         b.key[size_t(i)] = k;
@@ -79,7 +79,7 @@ bool KeyBindings::rebind(PlayerAction a, KeyCode k) {
 }
 
 void KeyBindings::save(Prefs& prefs) const {
-    for (int i = 0; i < kActionCount; ++i) prefs.SetString(pref_key(PlayerAction(i)), key_code_name(key[size_t(i)]));
+    for (int i = 0; i < kActionCount; ++i) prefs.set_string(pref_key(PlayerAction(i)), key_code_name(key[size_t(i)]));
 }
 
 }  // namespace hd

@@ -5,14 +5,14 @@
 namespace hd {
 
 void LookArea::feed(InputFrame& f) {
-    f.add_axis(horizontalAxis, motion_.x * sensitivity + device_stick.x);
-    f.add_axis(verticalAxis, motion_.y * sensitivity + device_stick.y);
+    f.add_axis(horizontal_axis, motion_.x * sensitivity + device_stick.x);
+    f.add_axis(vertical_axis, motion_.y * sensitivity + device_stick.y);
     motion_ = {};
 }
 
 void LookArea::describe(Describe<LookArea>& d) {
     d.base<UiBehaviour>();
-    d.field("horizontalAxis", &LookArea::horizontalAxis).field("verticalAxis", &LookArea::verticalAxis);
+    d.field("horizontalAxis", &LookArea::horizontal_axis).field("verticalAxis", &LookArea::vertical_axis);
     d.field("sensitivity", &LookArea::sensitivity);
 }
 

@@ -9,8 +9,8 @@ namespace hd {
 
 class LookArea : public OnScreenControl {
 public:
-    std::string horizontalAxis = "Mouse X";
-    std::string verticalAxis = "Mouse Y";
+    std::string horizontal_axis = "Mouse X";
+    std::string vertical_axis = "Mouse Y";
     float sensitivity = 0.1f;  // axis units per pixel of movement
 
     Vec2 device_stick;         // from a gamepad, each frame; given as it stands

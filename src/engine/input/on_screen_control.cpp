@@ -5,7 +5,7 @@
 
 namespace hd {
 
-bool OnScreenControl::usable() const { return isActiveAndEnabled() && groups_allow_interaction(object()); }
+bool OnScreenControl::usable() const { return is_active_and_enabled() && groups_allow_interaction(object()); }
 
 void OnScreenControl::OnEnable() {
     if (Engine* e = Engine::current()) e->input().add_control(this);

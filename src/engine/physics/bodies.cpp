@@ -66,7 +66,7 @@ void PhysicsWorld::Impl::build_body(BodySlot& b) {
     }
     b.parts = std::move(parts);
 
-    b.kinematic = rb.isKinematic;
+    b.kinematic = rb.is_kinematic;
     b.mass = rb.mass;
     float mass = b.kinematic ? 0.0f : std::max(rb.mass, kMinMass);
     btVector3 inertia(0, 0, 0);
@@ -85,7 +85,7 @@ void PhysicsWorld::Impl::build_body(BodySlot& b) {
     if (b.kinematic)
         body.setCollisionFlags((body.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
                                btCollisionObject::CF_KINEMATIC_OBJECT);
-    if (!rb.useGravity) body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    if (!rb.use_gravity) body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     if (b.compound->getNumChildShapes() > 0) {
         // Sweep fast bodies so a thin wall cannot be stepped through.
         btVector3 lo, hi;
@@ -109,8 +109,8 @@ void PhysicsWorld::Impl::build_body(BodySlot& b) {
 void PhysicsWorld::Impl::apply_settings(BodySlot& b, bool all) {
     Rigidbody& rb = *b.rb;
     btRigidBody& body = *b.body;
-    if (all || rb.useGravity != b.gravity) {
-        b.gravity = rb.useGravity;
+    if (all || rb.use_gravity != b.gravity) {
+        b.gravity = rb.use_gravity;
         if (b.gravity) {
             body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
             body.setGravity(world.getGravity());
@@ -119,13 +119,13 @@ void PhysicsWorld::Impl::apply_settings(BodySlot& b, bool all) {
             body.setGravity(btVector3(0, 0, 0));
         }
     }
-    if (all || rb.drag != b.drag || rb.angularDrag != b.angular_drag) {
+    if (all || rb.drag != b.drag || rb.angular_drag != b.angular_drag) {
         b.drag = rb.drag;
-        b.angular_drag = rb.angularDrag;
+        b.angular_drag = rb.angular_drag;
         body.setDamping(damping(b.drag), damping(b.angular_drag));
     }
-    if (all || rb.freezeRotation != b.frozen) {
-        b.frozen = rb.freezeRotation;
+    if (all || rb.freeze_rotation != b.frozen) {
+        b.frozen = rb.freeze_rotation;
         body.setAngularFactor(b.frozen ? 0.0f : 1.0f);
         if (b.frozen) body.setAngularVelocity(btVector3(0, 0, 0));
     }

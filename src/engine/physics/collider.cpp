@@ -9,10 +9,10 @@ namespace hd {
 
 const std::string& Collider::tag() const { return object()->tag; }
 
-Rigidbody* Collider::attachedRigidbody() const {
+Rigidbody* Collider::attached_rigidbody() const {
     for (const Transform* t = transform(); t; t = t->parent())
         for (auto& c : t->object()->components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->isActiveAndEnabled()) return rb;
+            if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->is_active_and_enabled()) return rb;
     return nullptr;
 }
 
@@ -30,8 +30,8 @@ Collider::~Collider() {
 
 void Collider::describe(Describe<Collider>& d) {
     d.base<Component>();
-    d.field("isTrigger", &Collider::isTrigger).field("center", &Collider::center);
-    d.property("attachedRigidbody", [](Collider& c) { return Value::of_component(c.attachedRigidbody()); },
+    d.field("isTrigger", &Collider::is_trigger).field("center", &Collider::center);
+    d.property("attachedRigidbody", [](Collider& c) { return Value::of_component(c.attached_rigidbody()); },
                [](Collider&, const Value&) { return false; });
 }
 

@@ -27,14 +27,14 @@ struct ColliderShape {
 
 class Collider : public Component {
 public:
-    bool isTrigger = false;
+    bool is_trigger = false;
     Vec3 center;
 
     virtual ColliderShape shape() const = 0;
     const std::string& tag() const;
-    bool CompareTag(const std::string& t) const { return tag() == t; }
+    bool compare_tag(const std::string& t) const { return tag() == t; }
     // The Rigidbody this collider moves with, or null when it is static.
-    Rigidbody* attachedRigidbody() const;
+    Rigidbody* attached_rigidbody() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -66,9 +66,9 @@ private:
 // The running engine's physics world, for game code.
 struct Physics {
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
-    static bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance = kInfinity,
-                        uint32_t layerMask = kAllLayers, bool hitTriggers = false);
-    static bool Raycast(Vec3 origin, Vec3 direction, float maxDistance = kInfinity, uint32_t layerMask = kAllLayers);
+    static bool raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float max_distance = kInfinity,
+                        uint32_t layer_mask = kAllLayers, bool hit_triggers = false);
+    static bool raycast(Vec3 origin, Vec3 direction, float max_distance = kInfinity, uint32_t layer_mask = kAllLayers);
     static Vec3 gravity();
     static void set_gravity(Vec3 g);
 };

@@ -42,7 +42,7 @@ struct NearestHit : btCollisionWorld::RayResultCallback {
     }
 
     bool accepts(const Collider& c) const {
-        if (c.isTrigger && !triggers) return false;
+        if (c.is_trigger && !triggers) return false;
         int layer = c.object()->layer;
         if (layer < 0 || layer > 31) return mask == kAllLayers;
         return (mask >> layer) & 1u;
@@ -91,14 +91,14 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 dir, float max_distance, RaycastHit
     return true;
 }
 
-bool Physics::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance, uint32_t layerMask,
-                      bool hitTriggers) {
-    return Engine::get().physics().raycast(origin, direction, maxDistance, hit, layerMask, hitTriggers);
+bool Physics::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float max_distance, uint32_t layer_mask,
+                      bool hit_triggers) {
+    return Engine::get().physics().raycast(origin, direction, max_distance, hit, layer_mask, hit_triggers);
 }
 
-bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask) {
+bool Physics::raycast(Vec3 origin, Vec3 direction, float max_distance, uint32_t layer_mask) {
     RaycastHit hit;
-    return Physics::Raycast(origin, direction, hit, maxDistance, layerMask);
+    return Physics::raycast(origin, direction, hit, max_distance, layer_mask);
 }
 
 Vec3 Physics::gravity() { return Engine::get().physics().gravity(); }

@@ -24,18 +24,18 @@ void Rigidbody::set_velocity(Vec3 v) {
     if (btRigidBody* b = body_of(slot_); b && !slot_->kinematic) b->setLinearVelocity(to_bt(v));
 }
 
-Vec3 Rigidbody::angularVelocity() const {
+Vec3 Rigidbody::angular_velocity() const {
     if (btRigidBody* b = body_of(slot_)) return from_bt(b->getAngularVelocity());
     return angular_velocity_;
 }
 
-void Rigidbody::set_angularVelocity(Vec3 w) {
+void Rigidbody::set_angular_velocity(Vec3 w) {
     angular_velocity_ = w;
     if (btRigidBody* b = body_of(slot_); b && !slot_->kinematic && !slot_->frozen) b->setAngularVelocity(to_bt(w));
 }
 
-void Rigidbody::AddForce(Vec3 f, ForceMode mode) {
-    if (isKinematic) return;
+void Rigidbody::add_force(Vec3 f, ForceMode mode) {
+    if (is_kinematic) return;
     const float m = std::max(mass, kMinMass);
     btRigidBody* b = body_of(slot_);
     switch (mode) {
@@ -65,19 +65,19 @@ Rigidbody::~Rigidbody() {
 
 void Rigidbody::describe(Describe<Rigidbody>& d) {
     d.base<Component>();
-    d.field("mass", &Rigidbody::mass).field("drag", &Rigidbody::drag).field("angularDrag", &Rigidbody::angularDrag);
-    d.field("useGravity", &Rigidbody::useGravity).field("isKinematic", &Rigidbody::isKinematic);
-    d.field("freezeRotation", &Rigidbody::freezeRotation);
+    d.field("mass", &Rigidbody::mass).field("drag", &Rigidbody::drag).field("angularDrag", &Rigidbody::angular_drag);
+    d.field("useGravity", &Rigidbody::use_gravity).field("isKinematic", &Rigidbody::is_kinematic);
+    d.field("freezeRotation", &Rigidbody::freeze_rotation);
     d.property("velocity", [](Rigidbody& r) { return Value::of(r.velocity()); },
                [](Rigidbody& r, const Value& v) {
                    if (v.kind != Value::Kind::Vec3) return false;
                    r.set_velocity(v.v);
                    return true;
                });
-    d.property("angularVelocity", [](Rigidbody& r) { return Value::of(r.angularVelocity()); },
+    d.property("angularVelocity", [](Rigidbody& r) { return Value::of(r.angular_velocity()); },
                [](Rigidbody& r, const Value& v) {
                    if (v.kind != Value::Kind::Vec3) return false;
-                   r.set_angularVelocity(v.v);
+                   r.set_angular_velocity(v.v);
                    return true;
                });
 }

@@ -23,20 +23,20 @@ class Rigidbody : public Component {
 public:
     float mass = 1;
     float drag = 0;           // linear: velocity decays as exp(-drag * t)
-    float angularDrag = 0.05f;
-    bool useGravity = true;
-    bool isKinematic = false;  // moved only by its transform or MovePosition
-    bool freezeRotation = false;
+    float angular_drag = 0.05f;
+    bool use_gravity = true;
+    bool is_kinematic = false;  // moved only by its transform or move_position
+    bool freeze_rotation = false;
 
     Vec3 velocity() const;
     void set_velocity(Vec3 v);
-    Vec3 angularVelocity() const;  // radians per second
-    void set_angularVelocity(Vec3 w);
+    Vec3 angular_velocity() const;  // radians per second
+    void set_angular_velocity(Vec3 w);
 
-    void AddForce(Vec3 f, ForceMode mode = ForceMode::Force);
+    void add_force(Vec3 f, ForceMode mode = ForceMode::Force);
     // Moves the body in the next step; a kinematic body pushes what lies in its way.
-    void MovePosition(Vec3 p) { move_position_ = p; }
-    void MoveRotation(Quat q) { move_rotation_ = q; }
+    void move_position(Vec3 p) { move_position_ = p; }
+    void move_rotation(Quat q) { move_rotation_ = q; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -24,10 +24,10 @@ bool is_trigger(const btCollisionObject* o) {
 // hears of `other`. Disabled components too, so one can switch itself on in response.
 void send(Collider* self, Collider* other, bool enter) {
     std::vector<Object*> targets{self->object()};
-    if (Rigidbody* rb = self->attachedRigidbody(); rb && rb->object() != self->object()) targets.push_back(rb->object());
+    if (Rigidbody* rb = self->attached_rigidbody(); rb && rb->object() != self->object()) targets.push_back(rb->object());
     Ref<Collider> keep(other);
     for (Object* o : targets) {
-        if (!o->activeInHierarchy()) continue;
+        if (!o->active_in_hierarchy()) continue;
         std::vector<Ref<Component>> comps;
         for (auto& c : o->components()) comps.emplace_back(c.get());
         for (auto& c : comps) {

@@ -60,8 +60,8 @@ void PhysicsWorld::Impl::build_collider(ColliderSlot& s) {
     s.stale = false;
     const Collider& c = *s.collider;
     s.built_shape = c.shape();
-    s.built_trigger = c.isTrigger;
-    if (s.body && !c.isTrigger) {  // a part of its body's compound
+    s.built_trigger = c.is_trigger;
+    if (s.body && !c.is_trigger) {  // a part of its body's compound
         s.body->stale = true;
         return;
     }
@@ -75,7 +75,7 @@ void PhysicsWorld::Impl::build_collider(ColliderSlot& s) {
     o.setUserIndex(kColliderOwner);
     o.setFriction(kFriction);
     int flags = btCollisionObject::CF_STATIC_OBJECT;
-    if (c.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (c.is_trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o.setCollisionFlags(flags);
     int group, mask;
     if (s.body) {  // a trigger riding on a body: it moves every step
@@ -85,7 +85,7 @@ void PhysicsWorld::Impl::build_collider(ColliderSlot& s) {
     } else {
         // Asleep, so Bullet leaves its bounds alone; sync_poses updates them when it moves.
         o.setActivationState(ISLAND_SLEEPING);
-        group = c.isTrigger ? kStaticTriggerGroup : kStaticGroup;
+        group = c.is_trigger ? kStaticTriggerGroup : kStaticGroup;
         mask = kBodyGroup | kBodyTriggerGroup;
     }
     world.addCollisionObject(&o, group, mask);
@@ -96,7 +96,7 @@ void PhysicsWorld::Impl::sync_poses() {
     for (auto& sp : colliders) {
         ColliderSlot& s = *sp;
         const Collider& c = *s.collider;
-        if (c.isTrigger != s.built_trigger) {  // moves between its body's compound and its own object
+        if (c.is_trigger != s.built_trigger) {  // moves between its body's compound and its own object
             s.stale = true;
             if (s.part >= 0) s.body->stale = true;
             topology_dirty = true;
@@ -123,7 +123,7 @@ void PhysicsWorld::Impl::sync_poses() {
     for (auto& bp : bodies) {
         BodySlot& b = *bp;
         Rigidbody& rb = *b.rb;
-        if (b.body && (rb.isKinematic != b.kinematic || rb.mass != b.mass)) b.stale = topology_dirty = true;
+        if (b.body && (rb.is_kinematic != b.kinematic || rb.mass != b.mass)) b.stale = topology_dirty = true;
     }
     sync_topology();
 

@@ -24,11 +24,11 @@ void Camera::OnDestroy() { Engine::get().render().remove(this); }
 
 void Camera::describe(Describe<Camera>& d) {
     d.base<Component>();
-    d.field("fov", &Camera::fieldOfView)
-        .field("near", &Camera::nearClipPlane)
-        .field("far", &Camera::farClipPlane)
-        .field("clearFlags", &Camera::clearFlags)
-        .field("backgroundColor", &Camera::backgroundColor);
+    d.field("fov", &Camera::field_of_view)
+        .field("near", &Camera::near_clip_plane)
+        .field("far", &Camera::far_clip_plane)
+        .field("clearFlags", &Camera::clear_flags)
+        .field("backgroundColor", &Camera::background_color);
 }
 
 }  // namespace hd

@@ -10,11 +10,11 @@ enum class CameraClear { Sky, SolidColor };
 
 class Camera : public Component {
 public:
-    float fieldOfView = 60;  // vertical, degrees
-    float nearClipPlane = 0.1f;
-    float farClipPlane = 200;
-    CameraClear clearFlags = CameraClear::Sky;
-    Color backgroundColor{0.19f, 0.3f, 0.47f, 1};  // used by SolidColor
+    float field_of_view = 60;  // vertical, degrees
+    float near_clip_plane = 0.1f;
+    float far_clip_plane = 200;
+    CameraClear clear_flags = CameraClear::Sky;
+    Color background_color{0.19f, 0.3f, 0.47f, 1};  // used by SolidColor
 
     static Camera* main();
 

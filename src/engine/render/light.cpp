@@ -29,14 +29,14 @@ void RenderSettings::OnDestroy() { Engine::get().render().remove(this); }
 
 void RenderSettings::describe(Describe<RenderSettings>& d) {
     d.base<Component>();
-    d.field("ambientLight", &RenderSettings::ambientLight)
-        .field("skyColor", &RenderSettings::skyColor)
-        .field("horizonColor", &RenderSettings::horizonColor)
-        .field("groundColor", &RenderSettings::groundColor)
+    d.field("ambientLight", &RenderSettings::ambient_light)
+        .field("skyColor", &RenderSettings::sky_color)
+        .field("horizonColor", &RenderSettings::horizon_color)
+        .field("groundColor", &RenderSettings::ground_color)
         .field("fog", &RenderSettings::fog)
-        .field("fogColor", &RenderSettings::fogColor)
-        .field("fogStart", &RenderSettings::fogStart)
-        .field("fogEnd", &RenderSettings::fogEnd);
+        .field("fogColor", &RenderSettings::fog_color)
+        .field("fogStart", &RenderSettings::fog_start)
+        .field("fogEnd", &RenderSettings::fog_end);
 }
 
 }  // namespace hd

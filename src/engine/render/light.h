@@ -23,14 +23,14 @@ public:
 
 class RenderSettings : public Component {
 public:
-    Color ambientLight{0.42f, 0.44f, 0.5f, 1};
-    Color skyColor{0.45f, 0.66f, 0.92f, 1};     // overhead
-    Color horizonColor{0.83f, 0.88f, 0.93f, 1};
-    Color groundColor{0.35f, 0.33f, 0.3f, 1};   // below the horizon
+    Color ambient_light{0.42f, 0.44f, 0.5f, 1};
+    Color sky_color{0.45f, 0.66f, 0.92f, 1};    // overhead
+    Color horizon_color{0.83f, 0.88f, 0.93f, 1};
+    Color ground_color{0.35f, 0.33f, 0.3f, 1};  // below the horizon
     bool fog = true;
-    Color fogColor{0.8f, 0.85f, 0.9f, 1};
-    float fogStart = 25;  // linear fog, metres from the camera
-    float fogEnd = 90;
+    Color fog_color{0.8f, 0.85f, 0.9f, 1};
+    float fog_start = 25;  // linear fog, metres from the camera
+    float fog_end = 90;
 
     void Awake() override;
     void OnDestroy() override;

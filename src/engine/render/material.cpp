@@ -15,37 +15,37 @@ bool Material::known(const std::string& property, const char* call) const {
     return false;
 }
 
-void Material::SetTextureOffset(const std::string& property, Vec2 offset) {
-    if (known(property, "SetTextureOffset")) mainTextureOffset = offset;
+void Material::set_texture_offset(const std::string& property, Vec2 offset) {
+    if (known(property, "SetTextureOffset")) main_texture_offset = offset;
 }
 
-Vec2 Material::GetTextureOffset(const std::string& property) const {
-    return known(property, "GetTextureOffset") ? mainTextureOffset : Vec2{0, 0};
+Vec2 Material::get_texture_offset(const std::string& property) const {
+    return known(property, "GetTextureOffset") ? main_texture_offset : Vec2{0, 0};
 }
 
-void Material::SetTextureScale(const std::string& property, Vec2 scale) {
-    if (known(property, "SetTextureScale")) mainTextureScale = scale;
+void Material::set_texture_scale(const std::string& property, Vec2 scale) {
+    if (known(property, "SetTextureScale")) main_texture_scale = scale;
 }
 
-Vec2 Material::GetTextureScale(const std::string& property) const {
-    return known(property, "GetTextureScale") ? mainTextureScale : Vec2{1, 1};
+Vec2 Material::get_texture_scale(const std::string& property) const {
+    return known(property, "GetTextureScale") ? main_texture_scale : Vec2{1, 1};
 }
 
 std::unique_ptr<Material> Material::clone() const {
     auto m = std::make_unique<Material>();
     m->name = name + " (Instance)";
     m->color = color;
-    m->mainTexture = mainTexture;
-    m->mainTextureOffset = mainTextureOffset;
-    m->mainTextureScale = mainTextureScale;
+    m->main_texture = main_texture;
+    m->main_texture_offset = main_texture_offset;
+    m->main_texture_scale = main_texture_scale;
     return m;
 }
 
 void Material::describe(Describe<Material>& d) {
     d.field("color", &Material::color)
-        .field("mainTexture", &Material::mainTexture)
-        .field("mainTextureOffset", &Material::mainTextureOffset)
-        .field("mainTextureScale", &Material::mainTextureScale);
+        .field("mainTexture", &Material::main_texture)
+        .field("mainTextureOffset", &Material::main_texture_offset)
+        .field("mainTextureScale", &Material::main_texture_scale);
 }
 
 namespace {

@@ -18,16 +18,16 @@ public:
     static constexpr const char* kMainTex = "_MainTex";
 
     Color color;
-    Texture* mainTexture = nullptr;
-    Vec2 mainTextureOffset{0, 0};
-    Vec2 mainTextureScale{1, 1};
+    Texture* main_texture = nullptr;
+    Vec2 main_texture_offset{0, 0};
+    Vec2 main_texture_scale{1, 1};
 
     // Texture properties by name, as the game's code names them; only "_MainTex" exists.
     // An unknown name logs a warning and changes nothing (reads give zero offset, unit scale).
-    void SetTextureOffset(const std::string& property, Vec2 offset);
-    Vec2 GetTextureOffset(const std::string& property) const;
-    void SetTextureScale(const std::string& property, Vec2 scale);
-    Vec2 GetTextureScale(const std::string& property) const;
+    void set_texture_offset(const std::string& property, Vec2 offset);
+    Vec2 get_texture_offset(const std::string& property) const;
+    void set_texture_scale(const std::string& property, Vec2 scale);
+    Vec2 get_texture_scale(const std::string& property) const;
 
     std::unique_ptr<Material> clone() const;  // same values, same texture, named "NAME (Instance)"
 

@@ -17,7 +17,7 @@ struct EnumNames<Primitive> {
 template <>
 struct Codec<Primitive> : NamedEnumCodec<Primitive> {};
 
-void MeshRenderer::set_sharedMaterial(Material* m) {
+void MeshRenderer::set_shared_material(Material* m) {
     shared_ = m;
     own_.reset();
 }
@@ -48,7 +48,7 @@ void MeshRenderer::describe(Describe<MeshRenderer>& d) {
                [](MeshRenderer& r, const Value& v) {
                    Material* m = nullptr;
                    if (!Codec<Material*>::set(m, v)) return false;
-                   r.set_sharedMaterial(m);
+                   r.set_shared_material(m);
                    return true;
                });
     d.property("hasOwnMaterial", [](MeshRenderer& r) { return Value::of(r.has_own_material()); },

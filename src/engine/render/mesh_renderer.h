@@ -16,9 +16,9 @@ public:
     Primitive primitive = Primitive::Box;
     Mesh* mesh = nullptr;  // when set, drawn instead of the primitive
 
-    Material* sharedMaterial() const { return shared_; }
-    void set_sharedMaterial(Material* m);  // drops this renderer's own copy
-    Material* material();                  // this renderer's own copy
+    Material* shared_material() const { return shared_; }
+    void set_shared_material(Material* m);  // drops this renderer's own copy
+    Material* material();                   // this renderer's own copy
     bool has_own_material() const { return own_ != nullptr; }
     // What is drawn: the own copy if there is one, else the shared material (may be null).
     const Material* drawn_material() const { return own_ ? own_.get() : shared_; }

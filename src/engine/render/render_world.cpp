@@ -16,14 +16,14 @@ namespace {
 template <class T>
 T* first_live(const std::vector<T*>& list) {
     for (T* t : list)
-        if (t->isActiveAndEnabled()) return t;
+        if (t->is_active_and_enabled()) return t;
     return nullptr;
 }
 // The one that woke last: a level's own weather or light, switched on, wins over the scene's.
 template <class T>
 T* last_live(const std::vector<T*>& list) {
     for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if ((*it)->isActiveAndEnabled()) return *it;
+        if ((*it)->is_active_and_enabled()) return *it;
     return nullptr;
 }
 template <class T>

@@ -38,7 +38,7 @@ Texture::Texture(int w, int h, Color fill) : width(w), height(h), pixels(size_t(
     }
 }
 
-Color Texture::GetPixel(int x, int y) const {
+Color Texture::get_pixel(int x, int y) const {
     if (width <= 0 || height <= 0) return {0, 0, 0, 0};
     x = std::clamp(x, 0, width - 1);
     y = std::clamp(y, 0, height - 1);
@@ -46,7 +46,7 @@ Color Texture::GetPixel(int x, int y) const {
     return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
 }
 
-void Texture::SetPixel(int x, int y, Color c) {
+void Texture::set_pixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
     std::uint8_t* p = &pixels[(size_t(y) * size_t(width) + size_t(x)) * 4];
     p[0] = to_byte(c.r);

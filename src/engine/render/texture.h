@@ -24,9 +24,9 @@ public:
     bool smooth = true;                // linear filtering; false keeps hard pixel edges
     unsigned revision = 0;
 
-    Color GetPixel(int x, int y) const;   // clamped to the picture
-    void SetPixel(int x, int y, Color c); // outside the picture: ignored
-    void Apply() { ++revision; }          // after changing pixels
+    Color get_pixel(int x, int y) const;    // clamped to the picture
+    void set_pixel(int x, int y, Color c);  // outside the picture: ignored
+    void apply() { ++revision; }            // after changing pixels
 
     static void describe(Describe<Texture>& d);
 };

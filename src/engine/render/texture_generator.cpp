@@ -195,7 +195,7 @@ std::unique_ptr<Texture> generate_texture(TexturePattern p, int size, std::uint3
                 case TexturePattern::Siding: c = siding(u, v, seed); break;
                 case TexturePattern::Blob: c = blob(u, v); break;
             }
-            t->SetPixel(x, y, c);
+            t->set_pixel(x, y, c);
         }
     for (auto& e : kPatterns)
         if (e.p == p) t->name = e.name;

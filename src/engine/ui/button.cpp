@@ -4,14 +4,14 @@
 
 namespace hd {
 
-void Button::Click() {
-    if (IsInteractable()) onClick.Invoke();
+void Button::click() {
+    if (is_interactable()) on_click.Invoke();
 }
 
 void Button::describe(Describe<Button>& d) {
     d.base<Selectable>();
-    d.field("onClick", &Button::onClick).field("shortcut", &Button::shortcut);
-    d.op("Click", &Button::Click);
+    d.field("onClick", &Button::on_click).field("shortcut", &Button::shortcut);
+    d.op("Click", &Button::click);
 }
 
 }  // namespace hd

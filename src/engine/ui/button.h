@@ -9,16 +9,16 @@ namespace hd {
 
 class Button : public Selectable {
 public:
-    CallbackList onClick;
+    CallbackList on_click;
     // The key that presses it when it is the topmost such button shown: "Back", "Pause" or
     // "Interact" (see DeviceInput); empty for none.
     std::string shortcut;
 
-    void Click();  // as a player's click would: nothing unless interactable
+    void click();  // as a player's click would: nothing unless interactable
     static void describe(Describe<Button>& d);
 
 protected:
-    void clicked() override { onClick.Invoke(); }
+    void clicked() override { on_click.Invoke(); }
 };
 
 }  // namespace hd

@@ -13,15 +13,15 @@ long long g_canvas_sequence = 0;
 }
 
 float Canvas::scale_factor(int w, int h) const {
-    float fy = referenceResolution.y > 0 ? float(h) / referenceResolution.y : 1.0f;
-    if (scaleMode == CanvasScale::MatchHeight) return fy;
-    float fx = referenceResolution.x > 0 ? float(w) / referenceResolution.x : 1.0f;
+    float fy = reference_resolution.y > 0 ? float(h) / reference_resolution.y : 1.0f;
+    if (scale_mode == CanvasScale::MatchHeight) return fy;
+    float fx = reference_resolution.x > 0 ? float(w) / reference_resolution.x : 1.0f;
     return std::min(fx, fy);
 }
 
 bool Canvas::draws_before(const Canvas& o) const {
     if (overlay != o.overlay) return !overlay;
-    if (sortOrder != o.sortOrder) return sortOrder < o.sortOrder;
+    if (sort_order != o.sort_order) return sort_order < o.sort_order;
     return sequence_ < o.sequence_;
 }
 
@@ -38,8 +38,8 @@ void Canvas::OnDisable() {
 
 void Canvas::describe(Describe<Canvas>& d) {
     d.base<UiBehaviour>();
-    d.field("referenceResolution", &Canvas::referenceResolution).field("scaleMode", &Canvas::scaleMode);
-    d.field("sortOrder", &Canvas::sortOrder).field("overlay", &Canvas::overlay);
+    d.field("referenceResolution", &Canvas::reference_resolution).field("scaleMode", &Canvas::scale_mode);
+    d.field("sortOrder", &Canvas::sort_order).field("overlay", &Canvas::overlay);
     d.property("scaleFactor", [](Canvas& c) {
         Engine& e = Engine::get();
         return Value::of(c.scale_factor(e.screen_width(), e.screen_height()));

@@ -17,9 +17,9 @@ template <> struct Codec<CanvasScale> : NamedEnumCodec<CanvasScale> {};
 class Canvas : public UiBehaviour {
 public:
     UiRole ui_role() const override { return UiRole::Canvas; }
-    Vec2 referenceResolution{1920, 1080};
-    CanvasScale scaleMode = CanvasScale::MatchHeight;
-    int sortOrder = 0;     // higher draws above and takes the pointer first
+    Vec2 reference_resolution{1920, 1080};
+    CanvasScale scale_mode = CanvasScale::MatchHeight;
+    int sort_order = 0;    // higher draws above and takes the pointer first
     bool overlay = false;  // above every canvas that is not an overlay, whatever their order
 
     // Screen pixels per reference pixel on a screen of w x h.

@@ -9,13 +9,13 @@ class Object;
 class CanvasGroup : public UiBehaviour {
 public:
     UiRole ui_role() const override { return UiRole::Group; }
-    float alpha = 1;            // multiplies the subtree's opacity; at 0 it takes no pointer
-    bool interactable = true;   // false: the subtree's buttons, toggles and controls ignore the pointer
-    bool blocksRaycasts = true; // false: the pointer passes through the subtree
+    float alpha = 1;              // multiplies the subtree's opacity; at 0 it takes no pointer
+    bool interactable = true;     // false: the subtree's buttons, toggles and controls ignore the pointer
+    bool blocks_raycasts = true;  // false: the pointer passes through the subtree
 
-    void SetAlpha(float a);
-    void SetInteractable(bool on) { interactable = on; }
-    void SetBlocksRaycasts(bool on) { blocksRaycasts = on; }
+    void set_alpha(float a);
+    void set_interactable(bool on) { interactable = on; }
+    void set_blocks_raycasts(bool on) { blocks_raycasts = on; }
     static void describe(Describe<CanvasGroup>& d);
 };
 

@@ -12,7 +12,7 @@ class Graphic : public UiBehaviour {
 public:
     UiRole ui_role() const override { return UiRole::Graphic; }
     Color color;
-    bool raycastTarget = true;
+    bool raycast_target = true;
 
     static void describe(Describe<Graphic>& d);
 
@@ -31,12 +31,12 @@ class Image : public Graphic {
 public:
     std::string picture;  // texture name; empty draws a plain rectangle of the colour
     float fill = 1;       // 0..1, the shown part of the picture
-    FillMethod fillMethod = FillMethod::Horizontal;
+    FillMethod fill_method = FillMethod::Horizontal;
 
-    void SetFill(float f);
-    void SetPicture(std::string name) { picture = std::move(name); }
-    void SetAlpha(float a) { color.a = a; }
-    void Awake() override { SetFill(fill); }
+    void set_fill(float f);
+    void set_picture(std::string name) { picture = std::move(name); }
+    void set_alpha(float a) { color.a = a; }
+    void Awake() override { set_fill(fill); }
     static void describe(Describe<Image>& d);
 };
 
@@ -51,13 +51,13 @@ template <> struct Codec<TextAlignment> : NamedEnumCodec<TextAlignment> {};
 
 class Text : public Graphic {
 public:
-    Text() { raycastTarget = false; }  // a label lets the pointer through to its button
+    Text() { raycast_target = false; }  // a label lets the pointer through to its button
     std::string text;
-    int fontSize = 36;                 // reference pixels
+    int font_size = 36;                // reference pixels
     TextAlignment alignment = TextAlignment::MiddleCenter;
     bool wrap = true;                  // break lines at the rectangle's width
 
-    void SetText(std::string s) { text = std::move(s); }
+    void set_text(std::string s) { text = std::move(s); }
     // The size it is drawn at in a box of box_w x box_h reference pixels: fontSize times the
     // game's text scale, as large as the box holds it whole.
     int shown_size(float box_w, float box_h) const;

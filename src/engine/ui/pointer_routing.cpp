@@ -11,7 +11,7 @@ namespace {
 
 ScrollRect* enclosing_scroll(const Object* o) {
     for (Transform* t = o->transform()->parent(); t; t = t->parent())
-        if (auto* s = t->object()->GetComponent<ScrollRect>(); s && s->isActiveAndEnabled()) return s;
+        if (auto* s = t->object()->get_component<ScrollRect>(); s && s->is_active_and_enabled()) return s;
     return nullptr;
 }
 
@@ -40,7 +40,7 @@ void UiSystem::pointer_move(int id, Vec2 p) {
     if (it == pointers_.end()) return;
     Pointer& pt = it->second;
     UiBehaviour* h = pt.handler.get();
-    if (!h || !h->isActiveAndEnabled()) { pointers_.erase(it); return; }  // hidden meanwhile: it let go itself
+    if (!h || !h->is_active_and_enabled()) { pointers_.erase(it); return; }  // hidden meanwhile: it let go itself
     Vec2 delta = p - pt.last;
     pt.last = p;
     if (!pt.dragging && distance(p, pt.press) >= kDragThreshold) {
@@ -67,7 +67,7 @@ void UiSystem::pointer_up(int id, Vec2 p) {
 
 void UiSystem::send_up(Pointer& pt, int id, Vec2 p) {
     UiBehaviour* h = pt.handler.get();
-    if (!h || !h->isActiveAndEnabled()) return;
+    if (!h || !h->is_active_and_enabled()) return;
     layout();
     bool over_self = handler_of(hit_index(p)) == h;
     h->pointer_up({id, p, p - pt.last, pt.press, frame_of(h->object()).value_or(Frame{})}, over_self);
@@ -81,7 +81,7 @@ void UiSystem::cancel_pointers() {
     auto all = std::move(pointers_);
     pointers_.clear();
     for (auto& [id, pt] : all)
-        if (UiBehaviour* h = pt.handler.get(); h && h->isActiveAndEnabled()) h->pointer_cancel();
+        if (UiBehaviour* h = pt.handler.get(); h && h->is_active_and_enabled()) h->pointer_cancel();
 }
 
 }  // namespace hd

@@ -10,13 +10,13 @@
 
 namespace hd {
 
-void ScrollRect::SetScroll(float s) {
+void ScrollRect::set_scroll(float s) {
     float before = scroll;
-    SetScrollWithoutNotify(s);
-    if (scroll != before) invoke_change_list(onValueChanged, this, Value::of(scroll), Value::of(scroll));
+    set_scroll_without_notify(s);
+    if (scroll != before) invoke_change_list(on_value_changed, this, Value::of(scroll), Value::of(scroll));
 }
 
-void ScrollRect::SetScrollWithoutNotify(float s) { scroll = std::clamp(s, 0.0f, 1.0f); }
+void ScrollRect::set_scroll_without_notify(float s) { scroll = std::clamp(s, 0.0f, 1.0f); }
 
 float ScrollRect::content_shift(float view_width, float content_width) const {
     return -std::max(0.0f, content_width - view_width) * scroll;
@@ -29,15 +29,15 @@ void ScrollRect::pointer_drag(const PointerEvent& e) {
     if (!cf) return;
     float overflow = cf->rect.w - e.frame.rect.w;
     if (overflow <= 0) return;
-    SetScroll(scroll - e.delta.x / overflow);  // the content follows the finger
+    set_scroll(scroll - e.delta.x / overflow);  // the content follows the finger
 }
 
 void ScrollRect::describe(Describe<ScrollRect>& d) {
     d.base<UiBehaviour>();
     d.field("content", &ScrollRect::content);
-    scene_property(d, "scroll", &ScrollRect::scroll, &ScrollRect::SetScroll);
-    d.field("onValueChanged", &ScrollRect::onValueChanged);
-    d.op("SetScroll", &ScrollRect::SetScroll).op("SetScrollWithoutNotify", &ScrollRect::SetScrollWithoutNotify);
+    scene_property(d, "scroll", &ScrollRect::scroll, &ScrollRect::set_scroll);
+    d.field("onValueChanged", &ScrollRect::on_value_changed);
+    d.op("SetScroll", &ScrollRect::set_scroll).op("SetScrollWithoutNotify", &ScrollRect::set_scroll_without_notify);
 }
 
 }  // namespace hd

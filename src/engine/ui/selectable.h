@@ -9,8 +9,8 @@ public:
     bool interactable = true;
 
     // Interactable itself, active and enabled, and no enclosing group forbids it.
-    bool IsInteractable() const;
-    void SetInteractable(bool on) { interactable = on; }
+    bool is_interactable() const;
+    void set_interactable(bool on) { interactable = on; }
     bool pressed() const { return pressed_; }
 
     bool takes_pointer() const override { return true; }

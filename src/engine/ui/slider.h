@@ -9,22 +9,22 @@ namespace hd {
 
 class Slider : public Selectable {
 public:
-    float minValue = 0;
-    float maxValue = 1;
-    bool wholeNumbers = false;
-    float value = 0;               // write through SetValue: it clamps and runs the change list
-    Ref<RectTransform> fillRect;   // stretched from the left edge to the value
-    Ref<RectTransform> handleRect; // placed at the value
-    CallbackList onValueChanged;   // dynamic entries get the value (or the slider)
+    float min_value = 0;
+    float max_value = 1;
+    bool whole_numbers = false;
+    float value = 0;               // write through set_value: it clamps and runs the change list
+    Ref<RectTransform> fill_rect;   // stretched from the left edge to the value
+    Ref<RectTransform> handle_rect; // placed at the value
+    CallbackList on_value_changed;   // dynamic entries get the value (or the slider)
 
-    void SetValue(float v);
-    void SetValueWithoutNotify(float v);
+    void set_value(float v);
+    void set_value_without_notify(float v);
     float normalized() const;
 
     bool takes_drag() const override { return true; }
     void pointer_down(const PointerEvent& e) override;
     void pointer_drag(const PointerEvent& e) override;
-    void Awake() override { SetValueWithoutNotify(value); }
+    void Awake() override { set_value_without_notify(value); }
     static void describe(Describe<Slider>& d);
 
 private:

@@ -6,13 +6,13 @@
 
 namespace hd {
 
-void Toggle::SetIsOn(bool on) {
+void Toggle::set_is_on(bool on) {
     if (on == isOn) return;
-    SetIsOnWithoutNotify(on);
-    invoke_change_list(onValueChanged, this, Value::of(on), Value::of_component(this));
+    set_is_on_without_notify(on);
+    invoke_change_list(on_value_changed, this, Value::of(on), Value::of_component(this));
 }
 
-void Toggle::SetIsOnWithoutNotify(bool on) {
+void Toggle::set_is_on_without_notify(bool on) {
     isOn = on;
     show();
 }
@@ -23,9 +23,9 @@ void Toggle::show() {
 
 void Toggle::describe(Describe<Toggle>& d) {
     d.base<Selectable>();
-    scene_property(d, "isOn", &Toggle::isOn, &Toggle::SetIsOn);
-    d.field("graphic", &Toggle::graphic).field("onValueChanged", &Toggle::onValueChanged);
-    d.op("SetIsOn", &Toggle::SetIsOn).op("SetIsOnWithoutNotify", &Toggle::SetIsOnWithoutNotify);
+    scene_property(d, "isOn", &Toggle::isOn, &Toggle::set_is_on);
+    d.field("graphic", &Toggle::graphic).field("onValueChanged", &Toggle::on_value_changed);
+    d.op("SetIsOn", &Toggle::set_is_on).op("SetIsOnWithoutNotify", &Toggle::set_is_on_without_notify);
 }
 
 }  // namespace hd

@@ -9,17 +9,17 @@ namespace hd {
 
 class Toggle : public Selectable {
 public:
-    bool isOn = true;           // write through SetIsOn so the change list runs
+    bool isOn = true;           // write through set_is_on so the change list runs
     Ref<Graphic> graphic;       // the check mark, shown while on
-    CallbackList onValueChanged;
+    CallbackList on_value_changed;
 
-    void SetIsOn(bool on);
-    void SetIsOnWithoutNotify(bool on);
+    void set_is_on(bool on);
+    void set_is_on_without_notify(bool on);
     void Awake() override { show(); }
     static void describe(Describe<Toggle>& d);
 
 protected:
-    void clicked() override { SetIsOn(!isOn); }
+    void clicked() override { set_is_on(!isOn); }
 
 private:
     void show();

@@ -17,7 +17,7 @@ namespace {
 
 ScrollRect* scroll_of(Object* o) {
     for (Transform* t = o ? o->transform() : nullptr; t; t = t->parent())
-        if (auto* s = t->object()->GetComponent<ScrollRect>(); s && s->isActiveAndEnabled()) return s;
+        if (auto* s = t->object()->get_component<ScrollRect>(); s && s->is_active_and_enabled()) return s;
     return nullptr;
 }
 
@@ -30,7 +30,7 @@ void UiSystem::hover(Vec2 p) { hovered_ = handler_at(p); }
 const UiBehaviour* UiSystem::focused() const {
     const UiBehaviour* f = focused_.get();
     auto* s = dynamic_cast<const Selectable*>(f);
-    return s && s->IsInteractable() ? f : nullptr;
+    return s && s->is_interactable() ? f : nullptr;
 }
 
 bool UiSystem::move_focus(Vec2 dir) {
@@ -45,7 +45,7 @@ bool UiSystem::move_focus(Vec2 dir) {
     for (size_t i = 0; i < nodes_.size(); ++i) {
         const UiNode& n = nodes_[i];
         auto* s = dynamic_cast<Selectable*>(n.handler);
-        if (!s || s->object() != n.object || !n.raycast || !s->IsInteractable() || n.alpha <= 0) continue;
+        if (!s || s->object() != n.object || !n.raycast || !s->is_interactable() || n.alpha <= 0) continue;
         Vec2 c = n.frame.rect.centre();
         const bool listed = scroll_of(n.object) != nullptr;
         if (!listed && handler_of(hit_index(c)) != s) continue;
@@ -93,7 +93,7 @@ bool UiSystem::move_focus(Vec2 dir) {
             float shift = 0;
             if (f->rect.x < view->rect.x) shift = f->rect.x - view->rect.x;
             else if (f->rect.x + f->rect.w > view->rect.x + view->rect.w) shift = f->rect.x + f->rect.w - view->rect.x - view->rect.w;
-            if (shift != 0) list->SetScroll(std::clamp(list->scroll + shift / travel, 0.0f, 1.0f));
+            if (shift != 0) list->set_scroll(std::clamp(list->scroll + shift / travel, 0.0f, 1.0f));
         }
     }
     return true;
@@ -112,7 +112,7 @@ bool UiSystem::scroll_at(Vec2 p, float notches) {
     int i = hit_index(p);
     ScrollRect* list = i < 0 ? nullptr : scroll_of(nodes_[size_t(i)].object);
     if (!list) return false;
-    list->SetScroll(std::clamp(list->scroll + notches * kWheelStep, 0.0f, 1.0f));
+    list->set_scroll(std::clamp(list->scroll + notches * kWheelStep, 0.0f, 1.0f));
     return true;
 }
 

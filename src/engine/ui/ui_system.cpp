@@ -34,7 +34,7 @@ namespace {
 
 bool has_canvas_above(const Object* o) {
     for (Transform* t = o->transform()->parent(); t; t = t->parent())
-        if (t->object()->GetComponent<Canvas>()) return true;
+        if (t->object()->get_component<Canvas>()) return true;
     return false;
 }
 
@@ -95,7 +95,7 @@ void UiSystem::layout() {
     std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) { return a->draws_before(*b); });
     for (Canvas* c : canvases_) {
         Object* o = c->object();
-        if (!c->isActiveAndEnabled() || has_canvas_above(o)) continue;  // a nested canvas is laid out by its parent
+        if (!c->is_active_and_enabled() || has_canvas_above(o)) continue;  // a nested canvas is laid out by its parent
         Frame root = root_frame(*c);
         open_scrolls_.clear();
         walk(o, scan(o), root, -1, 1, true, root.rect, c);
@@ -105,7 +105,7 @@ void UiSystem::layout() {
 void UiSystem::walk(Object* o, const UiParts& parts, const Frame& f, int parent, float alpha, bool blocks, Rect clip, const Canvas* canvas) {
     if (parts.group) {
         alpha *= std::clamp(parts.group->alpha, 0.0f, 1.0f);
-        blocks = blocks && parts.group->blocksRaycasts;
+        blocks = blocks && parts.group->blocks_raycasts;
     }
     UiNode n;
     n.object = o;
@@ -117,7 +117,7 @@ void UiSystem::walk(Object* o, const UiParts& parts, const Frame& f, int parent,
     n.parent = parent;
     n.canvas = canvas;
     // A group faded out takes no pointer; an image of colour alpha 0 still does (invisible blockers).
-    n.raycast = blocks && alpha > 0 && ((parts.graphic && parts.graphic->raycastTarget) || parts.handler);
+    n.raycast = blocks && alpha > 0 && ((parts.graphic && parts.graphic->raycast_target) || parts.handler);
     int index = int(nodes_.size());
     nodes_.push_back(n);
 
@@ -131,7 +131,7 @@ void UiSystem::walk(Object* o, const UiParts& parts, const Frame& f, int parent,
     }
     for (Transform* t : o->transform()->children()) {
         Object* c = t->object();
-        if (!c->activeInHierarchy()) continue;
+        if (!c->active_in_hierarchy()) continue;
         UiParts cp = scan(c);
         Frame cf = place(f, cp.rect, local_scale_of(c));
         if (cp.rect)
@@ -173,7 +173,7 @@ Object* UiSystem::shortcut_target(std::string_view name) {
     for (int i = int(nodes_.size()) - 1; i >= 0; --i) {
         const UiNode& n = nodes_[size_t(i)];
         auto* b = dynamic_cast<Button*>(n.handler);
-        if (!b || b->shortcut != name || !n.raycast || !b->IsInteractable()) continue;
+        if (!b || b->shortcut != name || !n.raycast || !b->is_interactable()) continue;
         Vec2 c = n.frame.rect.centre();
         if (n.clip.contains(c) && handler_of(hit_index(c)) == b) return n.object;
     }
@@ -191,7 +191,7 @@ std::optional<Frame> UiSystem::frame_of(const Object* o) const {
     Frame f = place(*pf, p.rect, local_scale_of(o));
     if (p.rect)
         for (Transform* a = up; a; a = a->parent()) {
-            auto* s = a->object()->GetComponent<ScrollRect>();
+            auto* s = a->object()->get_component<ScrollRect>();
             if (!s || s->content.get() != p.rect) continue;
             if (auto vf = frame_of(a->object())) f.rect.x += s->content_shift(vf->rect.w, f.rect.w);
             break;

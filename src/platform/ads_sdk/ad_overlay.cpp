@@ -64,11 +64,11 @@ Place banner_place(AdPosition pos, AdSize size) {
 }
 
 void set_text(const Ref<Text>& t, const std::string& s) {
-    if (Text* p = t.get(); p && p->text != s) p->SetText(s);
+    if (Text* p = t.get(); p && p->text != s) p->set_text(s);
 }
 
 void set_active(const Ref<Object>& o, bool on) {
-    if (Object* p = o.get(); p && p->activeSelf() != on) p->SetActive(on);
+    if (Object* p = o.get(); p && p->active_self() != on) p->set_active(on);
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ void AdOverlay::build() {
         Object* tag = make(b, "Ad", {{1, 1}, {1, 1}, {1, 1}, {-4, -4}, {44, 26}});
         image(tag, kInk);
         text(make(tag, "Label", fill()), "Ad", 20, kCream);
-        b->SetActive(false);
+        b->set_active(false);
         banners_[i] = b;
     }
 
@@ -112,7 +112,7 @@ void AdOverlay::build() {
     Object* bar = make(card, "Progress", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 130}, {-80, 16}});
     image(bar, Color{0.35f, 0.18f, 0.10f, 0.2f});
     progress_ = image(make(bar, "Fill", fill()), kBerry);
-    bar->SetActive(false);
+    bar->set_active(false);
     progress_bar_ = bar;
     Object* cd = make(card, "Countdown", {{0, 0}, {0, 0}, {0, 0}, {40, 30}, {520, 90}});
     countdown_ = text(cd, "", 40, kInk, TextAlignment::MiddleLeft);
@@ -120,7 +120,7 @@ void AdOverlay::build() {
     Object* close = button(full, "Close", {{1, 1}, {1, 1}, {1, 1}, {-40, -40}, {260, 100}}, "Close", kInk,
                            [] { AdService::get().request_close(); });
     close_ = close;
-    close_label_ = close->transform()->children()[0]->object()->GetComponent<Text>();
+    close_label_ = close->transform()->children()[0]->object()->get_component<Text>();
     Object* ask = make(full, "Ask", fill());
     image(ask, kShade, "", true);
     Object* q = make(ask, "Card", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 480}});
@@ -130,9 +130,9 @@ void AdOverlay::build() {
            [] { AdService::get().answer_close(false); });
     button(q, "GiveUp", {{0.5f, 0}, {0.5f, 0}, {0, 0}, {20, 50}, {420, 120}}, "Give up reward", kBerry,
            [] { AdService::get().answer_close(true); });
-    ask->SetActive(false);
+    ask->set_active(false);
     ask_ = ask;
-    full->SetActive(false);
+    full->set_active(false);
     full_ = full;
 
     Object* ins = make(root, "Inspector", fill());
@@ -148,13 +148,13 @@ void AdOverlay::build() {
         if (auto closed = std::move(inspector_closed_)) closed();
         inspector_closed_ = nullptr;
     });
-    ins->SetActive(false);
+    ins->set_active(false);
     inspector_ = ins;
 
     Object* n = make(root, "Notice", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 200}, {900, 110}});
     image(n, kShade);
     notice_text_ = text(make(n, "Text", fill()), "", 44, kCream);
-    n->SetActive(false);
+    n->set_active(false);
     notice_ = n;
 }
 
@@ -172,7 +172,7 @@ void AdOverlay::open_inspector(std::function<void()> closed) {
     sync_inspector(AdService::get());
 }
 
-bool AdOverlay::inspector_open() const { return inspector_ && inspector_->activeSelf(); }
+bool AdOverlay::inspector_open() const { return inspector_ && inspector_->active_self(); }
 
 void AdOverlay::sync_inspector(AdService& s) {
     std::string t = std::string("SDK initialised: ") + (s.sdk_initialized ? "yes" : "no") + "\n";
@@ -204,7 +204,7 @@ void AdOverlay::sync(AdService& s) {
         frames_since_fit_ = 0;
         fit_banners();
     }
-    if (notice_ && notice_->activeSelf() && s.now() >= notice_until_) notice_->SetActive(false);
+    if (notice_ && notice_->active_self() && s.now() >= notice_until_) notice_->set_active(false);
 }
 
 void AdOverlay::sync_full_screen(AdService& s) {
@@ -218,11 +218,11 @@ void AdOverlay::sync_full_screen(AdService& s) {
         set_text(body_, c.body);
         Object* card = card_.get();
         if (Transform* pic = card ? card->transform()->find("Picture") : nullptr) {
-            Image* im = pic->object()->GetComponent<Image>();
-            im->SetPicture(c.picture);
+            Image* im = pic->object()->get_component<Image>();
+            im->set_picture(c.picture);
             im->color = c.tint;
         }
-        if (Transform* band = card ? card->transform()->find("Band") : nullptr) band->object()->GetComponent<Image>()->color = c.band;
+        if (Transform* band = card ? card->transform()->find("Band") : nullptr) band->object()->get_component<Image>()->color = c.band;
         if (Image* p = progress_.get()) p->color = c.band;
     }
     const bool rewarded = f->format == AdFormat::Rewarded || f->format == AdFormat::RewardedInterstitial;
@@ -230,7 +230,7 @@ void AdOverlay::sync_full_screen(AdService& s) {
     set_active(progress_bar_, rewarded);
     if (Image* p = progress_.get(); p && rewarded) {
         const double total = std::max(1e-6, s.settings.rewarded_seconds);
-        p->SetFill(f->earned ? 1.0f : float(std::min(1.0, played / total)));
+        p->set_fill(f->earned ? 1.0f : float(std::min(1.0, played / total)));
     }
     if (rewarded) {
         int left = int(std::ceil(std::max(0.0, s.settings.rewarded_seconds - played) - 1e-6));
@@ -253,22 +253,22 @@ void AdOverlay::sync_banners(AdService& s) {
         if (!b->loaded() || !b->visible() || on[i]) continue;
         on[i] = true;
         if (Object* o = banners_[i].get()) {
-            if (!o->activeSelf()) {
-                auto* rt = o->GetComponent<RectTransform>();
+            if (!o->active_self()) {
+                auto* rt = o->get_component<RectTransform>();
                 Place p = banner_place(b->position(), b->size());
-                rt->anchorMin = p.anchorMin;
-                rt->anchorMax = p.anchorMax;
+                rt->anchor_min = p.anchor_min;
+                rt->anchor_max = p.anchor_max;
                 rt->pivot = p.pivot;
-                rt->sizeDelta = p.size;
+                rt->size_delta = p.size;
                 // The rectangle has room for a larger picture and a larger line.
                 const bool large = b->size().height > 100;
-                if (Text* t = banner_text_[i].get()) t->fontSize = large ? 46 : 28;
-                if (Object* icon = banner_icon_[i].get()) icon->GetComponent<RectTransform>()->sizeDelta = large ? Vec2{120, 120} : Vec2{64, 64};
-                if (RectTransform* t = banner_text_[i] ? banner_text_[i]->object()->GetComponent<RectTransform>() : nullptr) {
-                    t->anchoredPosition = {large ? 160.f : 100.f, 0};
-                    t->sizeDelta = {large ? -200.f : -150.f, -8};
+                if (Text* t = banner_text_[i].get()) t->font_size = large ? 46 : 28;
+                if (Object* icon = banner_icon_[i].get()) icon->get_component<RectTransform>()->size_delta = large ? Vec2{120, 120} : Vec2{64, 64};
+                if (RectTransform* t = banner_text_[i] ? banner_text_[i]->object()->get_component<RectTransform>() : nullptr) {
+                    t->anchored_position = {large ? 160.f : 100.f, 0};
+                    t->size_delta = {large ? -200.f : -150.f, -8};
                 }
-                o->SetActive(true);
+                o->set_active(true);
                 frames_since_fit_ = kFitEvery;  // placed at once, before it is first drawn
             }
         }
@@ -285,7 +285,7 @@ void AdOverlay::fit_banners() {
     Object* root = root_.get();
     if (!root) return;
     const float W = float(e.screen_width()), H = float(e.screen_height());
-    const float k = root->GetComponent<Canvas>()->scale_factor(e.screen_width(), e.screen_height());
+    const float k = root->get_component<Canvas>()->scale_factor(e.screen_width(), e.screen_height());
     obstacles_.clear();
     for (const UiNode& n : e.ui().nodes()) {
         if (n.alpha <= 0.01f || !n.canvas || n.canvas->object() == root) continue;
@@ -307,11 +307,11 @@ void AdOverlay::fit_banners() {
     constexpr float kStep = 32;  // reference pixels
     for (int i = 0; i < 7; ++i) {
         Object* o = banners_[i].get();
-        if (!o || !o->activeSelf()) continue;
-        auto* rt = o->GetComponent<RectTransform>();
-        const Vec2 a = rt->anchorMin, size = rt->sizeDelta * k;
+        if (!o || !o->active_self()) continue;
+        auto* rt = o->get_component<RectTransform>();
+        const Vec2 a = rt->anchor_min, size = rt->size_delta * k;
         auto rect_at = [&](float dx) { return Rect{a.x * W - a.x * size.x + dx * k, a.y * H - a.y * size.y, size.x, size.y}; };
-        const float room = std::max(0.0f, W / k - rt->sizeDelta.x);
+        const float room = std::max(0.0f, W / k - rt->size_delta.x);
         float best = 0, best_cost = cost(rect_at(0));
         for (float d = kStep; d <= room + 1e-3f && best_cost > 0; d += kStep) {
             // Corners slide towards the middle; the middle tries both sides.
@@ -323,7 +323,7 @@ void AdOverlay::fit_banners() {
                 }
             }
         }
-        rt->anchoredPosition = {best, 0};
+        rt->anchored_position = {best, 0};
         obstacles_.push_back({rect_at(best), kControlWeight});
     }
 }

@@ -100,7 +100,7 @@ void AdService::reset() {
 
 double AdService::now() const {
     Engine* e = Engine::current();
-    return e ? e->time.unscaledTime : 0;
+    return e ? e->time.unscaled_time : 0;
 }
 
 // Once per process: the SDK pumps its worker at the start of the main-thread hand-over, and

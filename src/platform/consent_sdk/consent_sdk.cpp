@@ -17,7 +17,7 @@ constexpr int kErrorInternal = 1, kErrorNetwork = 2, kErrorTimeout = 3;
 
 double now() {
     Engine* e = Engine::current();
-    return e ? e->time.unscaledTime : 0;
+    return e ? e->time.unscaled_time : 0;
 }
 
 const char* kWhat =
@@ -41,13 +41,13 @@ void ConsentService::reset() {
 
 ConsentStatus ConsentService::status() const {
     Engine* e = Engine::current();
-    if (e && e->prefs().GetInt(kConsentStatusKey, 0) == int(ConsentStatus::Obtained)) return ConsentStatus::Obtained;
+    if (e && e->prefs().get_int(kConsentStatusKey, 0) == int(ConsentStatus::Obtained)) return ConsentStatus::Obtained;
     return settings.required ? ConsentStatus::Required : ConsentStatus::NotRequired;
 }
 
 std::string ConsentService::stored_answer() const {
     Engine* e = Engine::current();
-    return e ? e->prefs().GetString(kConsentAnswerKey, "") : "";
+    return e ? e->prefs().get_string(kConsentAnswerKey, "") : "";
 }
 
 // Callbacks wait for the main-thread hand-over, never run inside the call that asked.
@@ -93,16 +93,16 @@ void ConsentService::show(std::function<void(std::optional<FormError>)> done) {
     }
     on_answer_ = done ? std::move(done) : [](std::optional<FormError>) {};
     if (!dialog_) build_dialog();
-    if (Object* d = dialog_.get()) d->SetActive(true);
+    if (Object* d = dialog_.get()) d->set_active(true);
 }
 
 void ConsentService::answer(bool accept) {
     if (!form_showing()) return;
     if (Engine* e = Engine::current()) {
-        e->prefs().SetInt(kConsentStatusKey, int(ConsentStatus::Obtained));
-        e->prefs().SetString(kConsentAnswerKey, accept ? "accepted" : "declined");
+        e->prefs().set_int(kConsentStatusKey, int(ConsentStatus::Obtained));
+        e->prefs().set_string(kConsentAnswerKey, accept ? "accepted" : "declined");
     }
-    if (Object* d = dialog_.get()) d->SetActive(false);
+    if (Object* d = dialog_.get()) d->set_active(false);
     auto done = std::move(on_answer_);
     on_answer_ = nullptr;
     after(0, [done] { done(std::nullopt); });

@@ -40,10 +40,10 @@ TEST_F(ClipReaderTest, AGoodTrackSurvivesABadNeighbour) {
         { "name": "Half", "tracks": [ { "property": "spin", "keys": [[0, 1]] },
                                       { "property": "position", "keys": [[0, [0,0,0]], [1, [0,2,0]]] } ] } ] } ] } ] })");
     EXPECT_EQ(errors.size(), 1u);
-    auto* a = engine->find("/P")->GetComponent<Animation>();
-    ASSERT_TRUE(a->GetClip("Half"));
-    EXPECT_EQ(a->GetClip("Half")->tracks.size(), 1u);
-    EXPECT_FLOAT_EQ(a->GetClip("Half")->length, 1);
+    auto* a = engine->find("/P")->get_component<Animation>();
+    ASSERT_TRUE(a->get_clip("Half"));
+    EXPECT_EQ(a->get_clip("Half")->tracks.size(), 1u);
+    EXPECT_FLOAT_EQ(a->get_clip("Half")->length, 1);
 }
 
 class ClipFileTest : public ::testing::Test {

@@ -17,7 +17,7 @@ protected:
         click = engine->assets().add(AudioClip::silence("click", 0.5f));
         rec = engine->audio().recorder();
         box = engine->create_object("Box");
-        src = box->AddComponent<AudioSource>();
+        src = box->add_component<AudioSource>();
         src->clip = music;
     }
     // Real time runs on at time scale 0: audio does not stop for the game's clock.
@@ -31,49 +31,49 @@ protected:
 };
 
 TEST_F(AudioSourceTest, OneShotsOverlapAndEndAfterTheirClip) {
-    src->Play();
-    src->PlayOneShot(click, 0.5f);
-    src->PlayOneShot(click, 1.0f);
+    src->play();
+    src->play_one_shot(click, 0.5f);
+    src->play_one_shot(click, 1.0f);
     EXPECT_EQ(rec->sounding_count(), 3);
     ASSERT_EQ(rec->started().size(), 3u);
     EXPECT_TRUE(rec->started()[1].one_shot);
     EXPECT_FLOAT_EQ(rec->started()[1].volume, 0.5f);
     EXPECT_FALSE(rec->started()[0].one_shot);
 
-    engine->time.timeScale = 0;
+    engine->time.time_scale = 0;
     seconds(0.5);
     EXPECT_EQ(rec->sounding_count(), 1) << "both one-shots are over; the clip goes on";
-    EXPECT_TRUE(src->isPlaying()) << "one-shots never counted for isPlaying";
+    EXPECT_TRUE(src->is_playing()) << "one-shots never counted for isPlaying";
     seconds(1.5);
-    EXPECT_FALSE(src->isPlaying());
+    EXPECT_FALSE(src->is_playing());
     EXPECT_EQ(rec->sounding_count(), 0);
 }
 
 TEST_F(AudioSourceTest, ADisabledSourceIsSilent) {
-    src->Play();
-    src->PlayOneShot(click);
+    src->play();
+    src->play_one_shot(click);
     src->set_enabled(false);
     EXPECT_EQ(rec->sounding_count(), 0) << "switching off stops everything";
-    EXPECT_FALSE(src->isPlaying());
+    EXPECT_FALSE(src->is_playing());
 
     LogCapture log;
-    src->Play();
-    src->PlayOneShot(click);
+    src->play();
+    src->play_one_shot(click);
     EXPECT_EQ(rec->started().size(), 2u) << "nothing new starts";
     EXPECT_TRUE(log.contains("cannot play while it is disabled"));
 
     src->set_enabled(true);  // plays on awake again
-    EXPECT_TRUE(src->isPlaying());
-    box->SetActive(false);
-    EXPECT_FALSE(src->isPlaying());
-    src->PlayOneShot(click);
+    EXPECT_TRUE(src->is_playing());
+    box->set_active(false);
+    EXPECT_FALSE(src->is_playing());
+    src->play_one_shot(click);
     EXPECT_EQ(rec->sounding_count(), 0);
 }
 
 TEST_F(AudioSourceTest, TheListenerVolumeReachesEveryVoice) {
     src->volume = 0.8f;
     AudioListener::set_volume(0.5f);
-    src->PlayOneShot(click, 0.5f);
+    src->play_one_shot(click, 0.5f);
     EXPECT_FLOAT_EQ(rec->started().back().volume, 0.2f) << "source × factor × listener, set in the same frame";
     VoiceId shot = rec->started().back().id;
 
@@ -94,24 +94,24 @@ TEST_F(AudioSourceTest, TheListenerVolumeReachesEveryVoice) {
 }
 
 TEST_F(AudioSourceTest, PauseHoldsAndPlayRestarts) {
-    src->Play();
+    src->play();
     seconds(1);
-    src->Pause();
-    EXPECT_FALSE(src->isPlaying());
+    src->pause();
+    EXPECT_FALSE(src->is_playing());
     seconds(3);
-    src->UnPause();
-    EXPECT_TRUE(src->isPlaying()) << "paused time does not count";
+    src->unpause();
+    EXPECT_TRUE(src->is_playing()) << "paused time does not count";
     seconds(1);
-    EXPECT_FALSE(src->isPlaying());
+    EXPECT_FALSE(src->is_playing());
 
     src->loop = true;
-    src->Play();
-    src->Play();  // replaces the first
+    src->play();
+    src->play();  // replaces the first
     EXPECT_EQ(rec->sounding_count(), 1);
     seconds(5);
-    EXPECT_TRUE(src->isPlaying());
+    EXPECT_TRUE(src->is_playing());
     EXPECT_TRUE(rec->started().back().loop);
-    src->Stop();
+    src->stop();
     EXPECT_EQ(rec->sounding_count(), 0);
 }
 

@@ -18,18 +18,18 @@ TEST_F(CallbackListTest, EntriesRunInOrderAndAGoneTargetIsSkipped) {
             {"target": "/B:Recorder", "call": "Add", "arg": 1}]}]},
         {"name": "B", "components": [{"type": "Recorder"}]},
         {"name": "C"}]})").empty());
-    auto* a = engine->find("/A")->GetComponent<Recorder>();
-    auto* b = engine->find("/B")->GetComponent<Recorder>();
+    auto* a = engine->find("/A")->get_component<Recorder>();
+    auto* b = engine->find("/B")->get_component<Recorder>();
     std::vector<int> order;
-    a->on_ping.AddListener([&](const Value&) { order.push_back(b->counter); });
+    a->on_ping.add_listener([&](const Value&) { order.push_back(b->counter); });
     a->on_ping.Invoke(Value::of("hello"));
     EXPECT_EQ(b->counter, 6);
     EXPECT_EQ(b->note, "hello");
-    EXPECT_FALSE(engine->find("/C")->activeSelf());
+    EXPECT_FALSE(engine->find("/C")->active_self());
     EXPECT_EQ(order, (std::vector<int>{6})) << "listeners after the entries";
 
     LogCapture log;
-    engine->Destroy(engine->find("/C"));
+    engine->destroy(engine->find("/C"));
     frames(1);
     a->on_ping.Invoke(Value::of("again"));
     EXPECT_EQ(b->counter, 12) << "the entries after the gone one still ran";

@@ -37,14 +37,14 @@ using RefTest = EngineTest;
 // dead one is a programming error: an assertion in debug builds, a logged error in release.
 TEST_F(RefTest, ADeadRefTestsFalseAndReachingThroughItIsReported) {
     Object* o = engine->create_object("O");
-    auto* r = o->AddComponent<Recorder>();
+    auto* r = o->add_component<Recorder>();
     Ref<Recorder> rec(r);
     Ref<Component> base(rec);
     Ref<Object> obj(o);
     EXPECT_TRUE(rec && base && obj);
     EXPECT_EQ(rec->label, "r");
     EXPECT_EQ(ref_cast<Recorder>(base).get(), r);
-    engine->Destroy(o);
+    engine->destroy(o);
     EXPECT_TRUE(rec) << "alive until the frame's end";
     frames(1);
     EXPECT_FALSE(rec);
@@ -65,12 +65,12 @@ TEST_F(RefTest, DestroyingATransformAloneIsRefused) {
     Object* o = engine->create_object("Kept");
 #ifdef NDEBUG
     LogCapture log;
-    engine->Destroy(o->transform());
+    engine->destroy(o->transform());
     frames(1);
     EXPECT_NE(o->transform(), nullptr);
     EXPECT_TRUE(log.contains("Destroy: the Transform of /Kept goes only with its object"));
 #else
-    EXPECT_DEATH(engine->Destroy(o->transform()), "destroy the object instead");
+    EXPECT_DEATH(engine->destroy(o->transform()), "destroy the object instead");
 #endif
 }
 

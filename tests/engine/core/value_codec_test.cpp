@@ -83,7 +83,7 @@ TEST_F(ValueRefs, AValueOfADestroyedObjectSaysSo) {
     Object* o = engine->create_object("Gone");
     Value v = Value::of_object(o);
     EXPECT_EQ(v.to_string(), "/Gone");
-    engine->Destroy(o);
+    engine->destroy(o);
     frames(1);
     EXPECT_EQ(v.to_string(), "null (destroyed)");
     EXPECT_EQ(Value::of_object(nullptr).kind, Value::Kind::None);

@@ -31,26 +31,26 @@ protected:
 TEST_F(ControlsTest, HidingTheJoystickZeroesHorizontalWhileAKeyIsHeld) {
     device().key(KeyCode::D, true);
     frames(1);
-    EXPECT_EQ(Input::GetAxis("Horizontal"), 1);
-    obj("/Canvas/Stick")->SetActive(false);
+    EXPECT_EQ(Input::get_axis("Horizontal"), 1);
+    obj("/Canvas/Stick")->set_active(false);
     frames(1);
-    EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
-    obj("/Canvas/Stick")->SetActive(true);
+    EXPECT_EQ(Input::get_axis("Horizontal"), 0);
+    obj("/Canvas/Stick")->set_active(true);
     frames(1);
-    EXPECT_EQ(Input::GetAxis("Horizontal"), 1) << "the key still held pushes the stick once it is back";
+    EXPECT_EQ(Input::get_axis("Horizontal"), 1) << "the key still held pushes the stick once it is back";
 }
 
 TEST_F(ControlsTest, MovementKeysPushTheStickPerAxis) {
     device().key(KeyCode::W, true);
     device().key(KeyCode::RightArrow, true);
     frames(1);
-    EXPECT_EQ(Input::GetAxis("Horizontal"), 1);
-    EXPECT_EQ(Input::GetAxis("Vertical"), 1) << "diagonal input is not normalised";
+    EXPECT_EQ(Input::get_axis("Horizontal"), 1);
+    EXPECT_EQ(Input::get_axis("Vertical"), 1) << "diagonal input is not normalised";
     device().key(KeyCode::LeftArrow, true);
     device().key(KeyCode::A, true);
     frames(1);
-    EXPECT_EQ(Input::GetAxis("Horizontal"), 0) << "left and right cancel, however many keys";
-    EXPECT_FALSE(Input::GetKey(KeyCode::W)) << "movement keys are no key codes of their own";
+    EXPECT_EQ(Input::get_axis("Horizontal"), 0) << "left and right cancel, however many keys";
+    EXPECT_FALSE(Input::get_key(KeyCode::W)) << "movement keys are no key codes of their own";
 }
 
 TEST_F(ControlsTest, AFingerOnTheStickGivesItsOffsetWithinTheCircle) {
@@ -58,17 +58,17 @@ TEST_F(ControlsTest, AFingerOnTheStickGivesItsOffsetWithinTheCircle) {
     device().pointer_down(1, c);
     device().pointer_move(1, c + Vec2{75, 0});  // half of the 150-pixel travel
     frames(1);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.5f);
-    EXPECT_FLOAT_EQ(get<RectTransform>("/Canvas/Stick/Knob")->anchoredPosition.x, 75) << "the knob shows it";
+    EXPECT_FLOAT_EQ(Input::get_axis("Horizontal"), 0.5f);
+    EXPECT_FLOAT_EQ(get<RectTransform>("/Canvas/Stick/Knob")->anchored_position.x, 75) << "the knob shows it";
     device().pointer_move(1, c + Vec2{600, 600});
     frames(1);
-    EXPECT_NEAR(Input::GetAxis("Horizontal"), 0.70711f, 1e-4);
-    EXPECT_NEAR(Input::GetAxis("Vertical"), 0.70711f, 1e-4);
-    obj("/Canvas/Stick")->SetActive(false);
-    obj("/Canvas/Stick")->SetActive(true);
+    EXPECT_NEAR(Input::get_axis("Horizontal"), 0.70711f, 1e-4);
+    EXPECT_NEAR(Input::get_axis("Vertical"), 0.70711f, 1e-4);
+    obj("/Canvas/Stick")->set_active(false);
+    obj("/Canvas/Stick")->set_active(true);
     device().pointer_move(1, c + Vec2{150, 0});
     frames(1);
-    EXPECT_EQ(Input::GetAxis("Horizontal"), 0) << "hiding let go of the finger";
+    EXPECT_EQ(Input::get_axis("Horizontal"), 0) << "hiding let go of the finger";
 }
 
 struct KeyStep {
@@ -95,9 +95,9 @@ TEST_P(KeyEdges, ComeOncePerPressAndRelease) {
         if (a == "press" || a == "tap") press();
         if (a == "release" || a == "tap") release();
         frames(1);
-        EXPECT_EQ(Input::GetKeyDown(KeyCode::Space), s.down) << "frame " << i;
-        EXPECT_EQ(Input::GetKey(KeyCode::Space), s.held) << "frame " << i;
-        EXPECT_EQ(Input::GetKeyUp(KeyCode::Space), s.up) << "frame " << i;
+        EXPECT_EQ(Input::get_key_down(KeyCode::Space), s.down) << "frame " << i;
+        EXPECT_EQ(Input::get_key(KeyCode::Space), s.held) << "frame " << i;
+        EXPECT_EQ(Input::get_key_up(KeyCode::Space), s.up) << "frame " << i;
     }
 }
 
@@ -116,17 +116,17 @@ TEST_F(ControlsTest, AHiddenButtonLetsGoAndIgnoresItsKey) {
     device().pointer_down(1, sprint);
     device().key(KeyCode::Space, true);
     frames(1);
-    EXPECT_TRUE(Input::GetKey(KeyCode::LeftShift));
-    EXPECT_TRUE(Input::GetKey(KeyCode::Space));
-    obj("/Canvas/Sprint")->SetActive(false);
-    obj("/Canvas/Jump")->SetActive(false);
+    EXPECT_TRUE(Input::get_key(KeyCode::LeftShift));
+    EXPECT_TRUE(Input::get_key(KeyCode::Space));
+    obj("/Canvas/Sprint")->set_active(false);
+    obj("/Canvas/Jump")->set_active(false);
     frames(1);
-    EXPECT_TRUE(Input::GetKeyUp(KeyCode::LeftShift));
-    EXPECT_FALSE(Input::GetKey(KeyCode::LeftShift));
-    EXPECT_FALSE(Input::GetKey(KeyCode::Space)) << "the device key still down reaches no hidden button";
+    EXPECT_TRUE(Input::get_key_up(KeyCode::LeftShift));
+    EXPECT_FALSE(Input::get_key(KeyCode::LeftShift));
+    EXPECT_FALSE(Input::get_key(KeyCode::Space)) << "the device key still down reaches no hidden button";
     device().key(KeyCode::LeftControl, true);
     frames(1);
-    EXPECT_FALSE(Input::GetKey(KeyCode::LeftControl)) << "no button for it, no key";
+    EXPECT_FALSE(Input::get_key(KeyCode::LeftControl)) << "no button for it, no key";
 }
 
 TEST_F(ControlsTest, TheLookAreaGivesMouseMotionOnlyWhileVisible) {
@@ -134,19 +134,19 @@ TEST_F(ControlsTest, TheLookAreaGivesMouseMotionOnlyWhileVisible) {
     ASSERT_TRUE(device().captured()) << "a visible look area captures the pointer";
     device().mouse_motion({10, -4});
     frames(1);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 1);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -0.4f);
+    EXPECT_FLOAT_EQ(Input::get_axis("Mouse X"), 1);
+    EXPECT_FLOAT_EQ(Input::get_axis("Mouse Y"), -0.4f);
     frames(1);
-    EXPECT_EQ(Input::GetAxis("Mouse X"), 0) << "motion is per frame";
-    obj("/Canvas/Look")->SetActive(false);
+    EXPECT_EQ(Input::get_axis("Mouse X"), 0) << "motion is per frame";
+    obj("/Canvas/Look")->set_active(false);
     frames(1);
     EXPECT_FALSE(device().captured()) << "a panel over the look area frees the pointer";
     device().mouse_motion({10, 0});
     frames(1);
-    EXPECT_EQ(Input::GetAxis("Mouse X"), 0);
-    obj("/Canvas/Look")->SetActive(true);
+    EXPECT_EQ(Input::get_axis("Mouse X"), 0);
+    obj("/Canvas/Look")->set_active(true);
     frames(1);
-    EXPECT_EQ(Input::GetAxis("Mouse X"), 0) << "motion while hidden is not kept for later";
+    EXPECT_EQ(Input::get_axis("Mouse X"), 0) << "motion while hidden is not kept for later";
 }
 
 TEST_F(ControlsTest, AFingerDraggedOnTheLookAreaLooksWhileAnotherHoldsTheStick) {
@@ -157,9 +157,9 @@ TEST_F(ControlsTest, AFingerDraggedOnTheLookAreaLooksWhileAnotherHoldsTheStick) 
     device().pointer_move(2, look + Vec2{20, 0});
     device().pointer_move(2, look + Vec2{30, 5});
     frames(1);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 3);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), 0.5f);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 1);
+    EXPECT_FLOAT_EQ(Input::get_axis("Mouse X"), 3);
+    EXPECT_FLOAT_EQ(Input::get_axis("Mouse Y"), 0.5f);
+    EXPECT_FLOAT_EQ(Input::get_axis("Horizontal"), 1);
 }
 
 TEST_F(ControlsTest, HeldAxesStandForAGamepadsSticks) {
@@ -167,11 +167,11 @@ TEST_F(ControlsTest, HeldAxesStandForAGamepadsSticks) {
     EXPECT_TRUE(device().hold_axis("Mouse X", -2));
     EXPECT_FALSE(device().hold_axis("Jump", 1));
     frames(2);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0.5f);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), -2) << "a held stick looks on every frame";
+    EXPECT_FLOAT_EQ(Input::get_axis("Vertical"), 0.5f);
+    EXPECT_FLOAT_EQ(Input::get_axis("Mouse X"), -2) << "a held stick looks on every frame";
     device().hold_axis("Vertical", 0);
     frames(1);
-    EXPECT_EQ(Input::GetAxis("Vertical"), 0);
+    EXPECT_EQ(Input::get_axis("Vertical"), 0);
 }
 
 TEST_F(ControlsTest, ControlsInAGroupThatIsNotInteractableGiveNothing) {
@@ -179,17 +179,17 @@ TEST_F(ControlsTest, ControlsInAGroupThatIsNotInteractableGiveNothing) {
         "children": [{"name": "Zoom", "components": [{"type": "ControlButton", "key": "Mouse1"}]}]}]})");
     device().key(KeyCode::Mouse1, true);
     frames(1);
-    EXPECT_FALSE(Input::GetKey(KeyCode::Mouse1));
+    EXPECT_FALSE(Input::get_key(KeyCode::Mouse1));
     get<CanvasGroup>("/Locked")->interactable = true;
     frames(1);
-    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Mouse1));
+    EXPECT_TRUE(Input::get_key_down(KeyCode::Mouse1));
 }
 
 TEST_F(ControlsTest, AnUnknownAxisIsAnErrorLineOnce) {
     LogCapture log;
     frames(1);
-    EXPECT_EQ(Input::GetAxis("Jump"), 0);
-    EXPECT_EQ(Input::GetAxis("Jump"), 0);
+    EXPECT_EQ(Input::get_axis("Jump"), 0);
+    EXPECT_EQ(Input::get_axis("Jump"), 0);
     EXPECT_EQ(log.count("Input axis Jump is not set up"), 1u);
 }
 

@@ -21,10 +21,10 @@ TEST(KeyBindings, RebindingSwapsSoNoKeyDoesTwoThingsAndReservedKeysAreRefused) {
 
 TEST(KeyBindings, SavedNamesThatCannotBeUsedKeepTheDefaults) {
     Prefs p;
-    p.SetString("key_Jump", "J");
-    p.SetString("key_Crouch", "NoSuchKey");
-    p.SetString("key_Sprint", "Escape");
-    p.SetString("key_Zoom", "J");  // taken by jump, which comes first
+    p.set_string("key_Jump", "J");
+    p.set_string("key_Crouch", "NoSuchKey");
+    p.set_string("key_Sprint", "Escape");
+    p.set_string("key_Zoom", "J");  // taken by jump, which comes first
     KeyBindings b = KeyBindings::load(p);
     const KeyBindings d = KeyBindings::defaults();
     EXPECT_EQ(b.key[size_t(PlayerAction::Jump)], KeyCode::J);
@@ -32,7 +32,7 @@ TEST(KeyBindings, SavedNamesThatCannotBeUsedKeepTheDefaults) {
     EXPECT_EQ(b.key[size_t(PlayerAction::Sprint)], d.key[size_t(PlayerAction::Sprint)]);
     EXPECT_EQ(b.key[size_t(PlayerAction::Zoom)], d.key[size_t(PlayerAction::Zoom)]);
     b.save(p);
-    EXPECT_EQ(p.GetString("key_Crouch"), "LeftControl");
+    EXPECT_EQ(p.get_string("key_Crouch"), "LeftControl");
 }
 
 // The walking screen, a pause button and an interact button over a panel's back button.
@@ -70,42 +70,42 @@ protected:
 };
 
 TEST_F(BindingsTest, ARemappedKeyJumpsAndTheOldOneNoLonger) {
-    engine->prefs().SetString("key_Jump", "J");
+    engine->prefs().set_string("key_Jump", "J");
     frames(1);
     device().key(KeyCode::Space, true);
     frames(1);
-    EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+    EXPECT_FALSE(Input::get_key(KeyCode::Space));
     device().key(KeyCode::J, true);
     frames(1);
-    EXPECT_TRUE(Input::GetKey(KeyCode::Space)) << "the jump control's code stays Space";
+    EXPECT_TRUE(Input::get_key(KeyCode::Space)) << "the jump control's code stays Space";
 }
 
 TEST_F(BindingsTest, SensitivityAndInvertScaleTheMouseAndNotTheTouch) {
-    engine->prefs().SetFloat("mouse_sensitivity", 2.0f);
-    engine->prefs().SetInt("invert_look", 1);
+    engine->prefs().set_float("mouse_sensitivity", 2.0f);
+    engine->prefs().set_int("invert_look", 1);
     frames(1);
     device().mouse_motion({10, -4});
     frames(1);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 2);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), 0.8f);
+    EXPECT_FLOAT_EQ(Input::get_axis("Mouse X"), 2);
+    EXPECT_FLOAT_EQ(Input::get_axis("Mouse Y"), 0.8f);
 }
 
 TEST_F(BindingsTest, EscapeBacksOutOfTheTopmostScreenElsePausesAndTheInteractKeyActsOnlyWhenOffered) {
     press(KeyCode::E);
     EXPECT_EQ(log(), 0) << "no action on offer";
-    obj("/Canvas/Act")->SetActive(true);
+    obj("/Canvas/Act")->set_active(true);
     press(KeyCode::E);
     press(KeyCode::PadA);
     frames(1);
     EXPECT_EQ(log(), 20);
-    EXPECT_FALSE(Input::GetKey(KeyCode::Space)) << "a pad's A that acted does not jump as well";
+    EXPECT_FALSE(Input::get_key(KeyCode::Space)) << "a pad's A that acted does not jump as well";
     press(KeyCode::Escape);
     EXPECT_EQ(log(), 21) << "nothing to back out of: Escape pauses";
-    obj("/Canvas/Panel")->SetActive(true);
-    obj("/Canvas/Dialog")->SetActive(true);
+    obj("/Canvas/Panel")->set_active(true);
+    obj("/Canvas/Dialog")->set_active(true);
     press(KeyCode::Escape);
     EXPECT_EQ(log(), 1021) << "the dialog on top, not the panel beneath";
-    obj("/Canvas/Dialog")->SetActive(false);
+    obj("/Canvas/Dialog")->set_active(false);
     press(KeyCode::PadB);
     EXPECT_EQ(log(), 1121);
     press(KeyCode::E);
@@ -120,7 +120,7 @@ TEST_F(BindingsTest, LosingTheFocusFreesThePointerAndLetsGoOfTheKeys) {
     device().set_focused(false);
     frames(1);
     EXPECT_FALSE(device().captured());
-    EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+    EXPECT_FALSE(Input::get_key(KeyCode::Space));
     device().set_focused(true);
     frames(1);
     EXPECT_TRUE(device().captured());

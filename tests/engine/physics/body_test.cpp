@@ -29,7 +29,7 @@ protected:
     void load(const char* text) { ASSERT_EQ(load_text(text), std::vector<std::string>{}); }
     void steps(int n) { frames(n, kStep); }
     Object* get(const char* path) { return engine->find(path); }
-    Rigidbody* body(const char* path) { return get(path)->GetComponent<Rigidbody>(); }
+    Rigidbody* body(const char* path) { return get(path)->get_component<Rigidbody>(); }
 };
 
 TEST_F(BodyTest, CapsuleSettlesOnTheFloorAndWalksByVelocityChanges) {
@@ -43,7 +43,7 @@ TEST_F(BodyTest, CapsuleSettlesOnTheFloorAndWalksByVelocityChanges) {
 
     // Walk along +x at 2 m/s for a second, topping the speed up every step as a player controller does.
     for (int i = 0; i < 50; ++i) {
-        rb->AddForce({2 - rb->velocity().x, 0, 0}, ForceMode::VelocityChange);
+        rb->add_force({2 - rb->velocity().x, 0, 0}, ForceMode::VelocityChange);
         steps(1);
     }
     EXPECT_GT(t->position().x, 1.7f);
@@ -83,16 +83,16 @@ TEST_F(BodyTest, ForceModesChangeVelocityByTheirRule) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string("mode ") + std::to_string(int(c.mode)) + (built ? " on a built body" : " before the first step"));
             Object* o = engine->create_object("Ball");
-            o->AddComponent<SphereCollider>();
-            auto* rb = o->AddComponent<Rigidbody>();
+            o->add_component<SphereCollider>();
+            auto* rb = o->add_component<Rigidbody>();
             rb->mass = 2;
-            rb->useGravity = false;
+            rb->use_gravity = false;
             if (built) steps(1);
-            rb->AddForce({4, 0, 0}, c.mode);
+            rb->add_force({4, 0, 0}, c.mode);
             steps(1);
             EXPECT_NEAR(rb->velocity().x, c.want, 1e-4f);
             EXPECT_NEAR(rb->velocity().y, 0.0f, 1e-6f);
-            engine->Destroy(o);
+            engine->destroy(o);
             steps(1);
         }
     }
@@ -104,12 +104,12 @@ TEST_F(BodyTest, KinematicBodyMovesOnlyWhereItIsSent) {
     Rigidbody* rb = body("/Lift");
     steps(10);
     EXPECT_EQ(get("/Lift")->transform()->position(), (Vec3{0, 0, 0})) << "gravity leaves it alone";
-    rb->MovePosition({0, 2, 0});
+    rb->move_position({0, 2, 0});
     EXPECT_EQ(get("/Lift")->transform()->position(), (Vec3{0, 0, 0})) << "the move waits for the step";
     steps(1);
     Vec3 p = get("/Lift")->transform()->position();
     EXPECT_NEAR(p.y, 2.0f, 1e-5f);
-    rb->AddForce({0, 100, 0}, ForceMode::VelocityChange);
+    rb->add_force({0, 100, 0}, ForceMode::VelocityChange);
     steps(5);
     EXPECT_NEAR(get("/Lift")->transform()->position().y, 2.0f, 1e-5f);
 }
@@ -143,7 +143,7 @@ TEST_F(BodyTest, ChildCollidersBelongToTheBodyAbove) {
     ASSERT_TRUE(engine->physics().raycast({0, 5, 0}, {0, -1, 0}, 10, hit));
     EXPECT_EQ(hit.object, get("/Crate/Shell"));
     EXPECT_EQ(hit.rigidbody, body("/Crate"));
-    EXPECT_EQ(hit.collider->attachedRigidbody(), body("/Crate"));
+    EXPECT_EQ(hit.collider->attached_rigidbody(), body("/Crate"));
 }
 
 TEST_F(BodyTest, AddingOrRemovingTheBodyTurnsItsCollidersDynamicOrStatic) {
@@ -153,7 +153,7 @@ TEST_F(BodyTest, AddingOrRemovingTheBodyTurnsItsCollidersDynamicOrStatic) {
     steps(10);
     EXPECT_EQ(crate->transform()->position().y, 5.0f) << "static without a body";
 
-    auto* rb = crate->AddComponent<Rigidbody>();
+    auto* rb = crate->add_component<Rigidbody>();
     steps(10);
     EXPECT_LT(crate->transform()->position().y, 5.0f) << "falls once it has one";
     RaycastHit hit;
@@ -185,11 +185,11 @@ TEST_F(BodyTest, CapsuleWithAnUnknownDirectionStandsUpAndSaysSo) {
 
 TEST_F(BodyTest, NoStepsAtTimeScaleZero) {
     load(kFloorAndPlayer);
-    engine->time.timeScale = 0;
+    engine->time.time_scale = 0;
     steps(30);
     EXPECT_EQ(get("/Player")->transform()->position(), (Vec3{0, 1.3f, 0}));
     EXPECT_EQ(body("/Player")->velocity(), (Vec3{0, 0, 0}));
-    engine->time.timeScale = 1;
+    engine->time.time_scale = 1;
     steps(5);
     EXPECT_LT(get("/Player")->transform()->position().y, 1.3f) << "falls once time runs";
 }

@@ -63,27 +63,27 @@ TEST_F(RaycastTest, NearestHitAmongTheLayersOfTheMask) {
 
 TEST_F(RaycastTest, HitReportsPointNormalAndCollider) {
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({1, 0.5f, 0}, {0, 0, 2}, hit, 100, kNot8));
+    ASSERT_TRUE(Physics::raycast({1, 0.5f, 0}, {0, 0, 2}, hit, 100, kNot8));
     EXPECT_NEAR(hit.point.x, 1.0f, 1e-4f);
     EXPECT_NEAR(hit.point.y, 0.5f, 1e-4f);
     EXPECT_NEAR(hit.point.z, 9.5f, 1e-3f);
     EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
-    EXPECT_EQ(hit.collider, engine->find("/Holder/Back")->GetComponent<Collider>());
+    EXPECT_EQ(hit.collider, engine->find("/Holder/Back")->get_component<Collider>());
     EXPECT_EQ(hit.transform(), engine->find("/Holder/Back")->transform());
     EXPECT_EQ(hit.rigidbody, nullptr);
-    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}, hit)) << "no direction, no hit";
+    EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 0}, hit)) << "no direction, no hit";
 }
 
 TEST_F(RaycastTest, CollidersLeaveTheWorldWithTheirObjects) {
     struct Case { const char* what; std::function<void(Engine&)> leave, back; };
     const Case cases[] = {
-        {"object deactivated", [](Engine& e) { e.find("/Holder/Back")->SetActive(false); },
-         [](Engine& e) { e.find("/Holder/Back")->SetActive(true); }},
-        {"parent deactivated", [](Engine& e) { e.find("/Holder")->SetActive(false); },
-         [](Engine& e) { e.find("/Holder")->SetActive(true); }},
-        {"collider disabled", [](Engine& e) { e.find("/Holder/Back")->GetComponent<Collider>()->set_enabled(false); },
-         [](Engine& e) { e.find("/Holder/Back")->GetComponent<Collider>()->set_enabled(true); }},
-        {"object destroyed", [](Engine& e) { e.Destroy(e.find("/Holder/Back")); e.frame(0.02); }, nullptr},
+        {"object deactivated", [](Engine& e) { e.find("/Holder/Back")->set_active(false); },
+         [](Engine& e) { e.find("/Holder/Back")->set_active(true); }},
+        {"parent deactivated", [](Engine& e) { e.find("/Holder")->set_active(false); },
+         [](Engine& e) { e.find("/Holder")->set_active(true); }},
+        {"collider disabled", [](Engine& e) { e.find("/Holder/Back")->get_component<Collider>()->set_enabled(false); },
+         [](Engine& e) { e.find("/Holder/Back")->get_component<Collider>()->set_enabled(true); }},
+        {"object destroyed", [](Engine& e) { e.destroy(e.find("/Holder/Back")); e.frame(0.02); }, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

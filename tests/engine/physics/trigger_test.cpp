@@ -34,7 +34,7 @@ protected:
         ASSERT_EQ(load_text(kZone), std::vector<std::string>{});
         frames(1, kStep);
     }
-    TriggerProbe* probe(const char* path) { return engine->find(path)->GetComponent<TriggerProbe>(); }
+    TriggerProbe* probe(const char* path) { return engine->find(path)->get_component<TriggerProbe>(); }
     void put(const char* path, Vec3 p) {
         engine->find(path)->transform()->set_position(p);
         frames(2, kStep);
@@ -68,10 +68,10 @@ TEST_F(TriggerTest, ComingBackFromInactiveIsAnEntry) {
     TriggerProbe* zone = probe("/Zone");
     put("/Player", {0, 0, 0});
     ASSERT_EQ(zone->enters, 1);
-    engine->find("/Player")->SetActive(false);
+    engine->find("/Player")->set_active(false);
     frames(2, kStep);
     EXPECT_EQ(zone->exits, 0) << "leaving the world is not an exit";
-    engine->find("/Player")->SetActive(true);
+    engine->find("/Player")->set_active(true);
     frames(2, kStep);
     EXPECT_EQ(zone->enters, 2);
 }
@@ -81,7 +81,7 @@ TEST_F(TriggerTest, AReactionThatHidesTheEntrantTakesEffectAtOnce) {
     zone->hide_entrant = true;
     put("/Player", {0, 0, 0});
     EXPECT_EQ(zone->enters, 1);
-    EXPECT_FALSE(engine->find("/Player")->activeSelf());
+    EXPECT_FALSE(engine->find("/Player")->active_self());
     EXPECT_EQ(probe("/Player")->enters, 0) << "hidden before its own call";
     put("/Stranger", {0, 0, 0});
     EXPECT_EQ(zone->seen, 2);
@@ -89,7 +89,7 @@ TEST_F(TriggerTest, AReactionThatHidesTheEntrantTakesEffectAtOnce) {
 
 TEST_F(TriggerTest, MovingIntoTheZoneByVelocityEntersIt) {
     TriggerProbe* zone = probe("/Zone");
-    engine->find("/Player")->GetComponent<Rigidbody>()->set_velocity({-5, 0, 0});
+    engine->find("/Player")->get_component<Rigidbody>()->set_velocity({-5, 0, 0});
     frames(80, kStep);  // 1.6 s: from x = 5 to x = -3
     EXPECT_EQ(zone->enters, 1);
     EXPECT_EQ(zone->exits, 1) << "it flew through";
@@ -97,11 +97,11 @@ TEST_F(TriggerTest, MovingIntoTheZoneByVelocityEntersIt) {
 }
 
 TEST_F(TriggerTest, NoTriggersAtTimeScaleZero) {
-    engine->time.timeScale = 0;
+    engine->time.time_scale = 0;
     put("/Player", {0, 0, 0});
     frames(10, kStep);
     EXPECT_EQ(probe("/Zone")->enters, 0);
-    engine->time.timeScale = 1;
+    engine->time.time_scale = 1;
     frames(2, kStep);
     EXPECT_EQ(probe("/Zone")->enters, 1);
 }

@@ -21,16 +21,16 @@ TEST_F(RenderModelTest, MainCameraIsTheFirstEnabledOnAnActiveObject) {
         { "name": "Player", "components": [ { "type": "Camera", "fov": 75, "near": 0.05, "far": 80 } ] },
         { "name": "Spare", "components": [ { "type": "Camera", "fov": 90 } ] } ] })").empty());
     ASSERT_NE(Camera::main(), nullptr);
-    EXPECT_EQ(Camera::main()->fieldOfView, 75);
-    EXPECT_FLOAT_EQ(Camera::main()->nearClipPlane, 0.05f);
+    EXPECT_EQ(Camera::main()->field_of_view, 75);
+    EXPECT_FLOAT_EQ(Camera::main()->near_clip_plane, 0.05f);
 
-    engine->find("/Disabled")->GetComponent<Camera>()->set_enabled(true);
-    EXPECT_EQ(Camera::main()->fieldOfView, 40);
-    engine->Destroy(engine->find("/Disabled"));
-    engine->Destroy(engine->find("/Player"));
+    engine->find("/Disabled")->get_component<Camera>()->set_enabled(true);
+    EXPECT_EQ(Camera::main()->field_of_view, 40);
+    engine->destroy(engine->find("/Disabled"));
+    engine->destroy(engine->find("/Player"));
     frames(1);
-    EXPECT_EQ(Camera::main()->fieldOfView, 90);
-    engine->find("/Spare")->SetActive(false);
+    EXPECT_EQ(Camera::main()->field_of_view, 90);
+    engine->find("/Spare")->set_active(false);
     EXPECT_EQ(Camera::main(), nullptr);
 }
 
@@ -45,18 +45,18 @@ TEST_F(RenderModelTest, SceneFilesNameTheirPrimitivesAndMaterials) {
     EXPECT_NE(errors[0].find("/objects/1/components/0/primitive: expected one of box, plane, sphere, capsule, cylinder, frustum, quad, found \"cube\""),
               std::string::npos) << errors[0];
 
-    auto* ball = engine->find("/Ball")->GetComponent<MeshRenderer>();
+    auto* ball = engine->find("/Ball")->get_component<MeshRenderer>();
     EXPECT_EQ(ball->primitive, Primitive::Sphere);
-    ASSERT_NE(ball->sharedMaterial(), nullptr);
-    EXPECT_EQ(ball->sharedMaterial()->name, "Painted");
+    ASSERT_NE(ball->shared_material(), nullptr);
+    EXPECT_EQ(ball->shared_material()->name, "Painted");
     EXPECT_EQ(engine->render().renderers().size(), 2u);
 
     Light* sun = engine->render().main_light();
     ASSERT_NE(sun, nullptr);
     EXPECT_FLOAT_EQ(sun->intensity, 0.8f);
     EXPECT_NEAR(sun->direction().y, -1, 1e-5);  // tilted 90° down: shining straight down
-    EXPECT_EQ(engine->render().settings().ambientLight, (Color{0.1f, 0.2f, 0.3f, 1}));
-    engine->find("/Look")->SetActive(false);
+    EXPECT_EQ(engine->render().settings().ambient_light, (Color{0.1f, 0.2f, 0.3f, 1}));
+    engine->find("/Look")->set_active(false);
     EXPECT_TRUE(engine->render().settings().fog);  // back to the defaults
 }
 
@@ -70,12 +70,12 @@ TEST_F(RenderModelTest, TheLightAndLookSwitchedOnLastWin) {
     ASSERT_TRUE(errors.empty()) << errors[0];
     EXPECT_FLOAT_EQ(engine->render().main_light()->intensity, 0.8f);
     Object* rain = engine->find("/Rain");
-    rain->SetActive(true);
+    rain->set_active(true);
     EXPECT_FLOAT_EQ(engine->render().main_light()->intensity, 0.3f);
-    EXPECT_EQ(engine->render().settings().ambientLight, (Color{0.3f, 0.3f, 0.4f, 1}));
-    rain->SetActive(false);
+    EXPECT_EQ(engine->render().settings().ambient_light, (Color{0.3f, 0.3f, 0.4f, 1}));
+    rain->set_active(false);
     EXPECT_FLOAT_EQ(engine->render().main_light()->intensity, 0.8f);
-    EXPECT_EQ(engine->render().settings().ambientLight, (Color{0.6f, 0.6f, 0.6f, 1}));
+    EXPECT_EQ(engine->render().settings().ambient_light, (Color{0.6f, 0.6f, 0.6f, 1}));
 }
 
 // Faces wind outwards and agree with their normals, so none is culled from the outside.
@@ -128,7 +128,7 @@ TEST_F(RenderModelTest, CutawayHidesFromAnEyeInsideItsBoxAroundTheObject) {
     for (auto& k : cases) EXPECT_EQ(c.hides_from(k.eye), k.hidden) << k.eye.x << " " << k.eye.y << " " << k.eye.z;
     engine->find("/Roof")->transform()->set_position({40, 0, 5});  // the box goes with its object
     EXPECT_FALSE(c.hides_from({10, 4, 5}));
-    engine->Destroy(engine->find("/Roof"));
+    engine->destroy(engine->find("/Roof"));
     frames(1);
     EXPECT_TRUE(engine->render().cutaways().empty());
 }

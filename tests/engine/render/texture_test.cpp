@@ -15,9 +15,9 @@ TEST_F(TextureTest, PngLoadsTopRowFirst) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->width, 2);
     EXPECT_EQ(t->height, 3);
-    EXPECT_EQ(t->GetPixel(0, 0), (Color{1, 0, 0, 1}));
-    EXPECT_EQ(t->GetPixel(1, 0), (Color{0, 0, 1, 1}));
-    EXPECT_EQ(t->GetPixel(1, 2), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(t->get_pixel(0, 0), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(t->get_pixel(1, 0), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(t->get_pixel(1, 2), (Color{1, 0, 0, 1}));
 }
 
 TEST_F(TextureTest, LoadFailuresSayWhatAndWhere) {
@@ -42,7 +42,7 @@ TEST_F(TextureTest, PatternNamesGenerateTexturesThatTile) {
         auto diff = [&](int x0, int x1) {
             float d = 0;
             for (int y = 0; y < t->height; ++y) {
-                Color a = t->GetPixel(x0, y), b = t->GetPixel(x1, y);
+                Color a = t->get_pixel(x0, y), b = t->get_pixel(x1, y);
                 d += std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
             }
             return d;

@@ -28,7 +28,7 @@ TEST_F(UiHitTest, AButtonUnderAnActiveOverlayCannotBeTappedUntilTheOverlayIsHidd
     auto* counter = get<Recorder>("/Counter");
     EXPECT_EQ(tap("/Canvas/Play"), obj("/Canvas/Overlay"));
     EXPECT_EQ(counter->counter, 0);
-    obj("/Canvas/Overlay")->SetActive(false);
+    obj("/Canvas/Overlay")->set_active(false);
     EXPECT_EQ(tap("/Canvas/Play"), obj("/Canvas/Play"));
     EXPECT_EQ(counter->counter, 1);
 }
@@ -83,7 +83,7 @@ TEST_F(UiHitTest, NotInteractableButtonsAndGroupsIgnoreTaps) {
     EXPECT_EQ(tap("/Canvas/Play"), obj("/Canvas/Play"));
     EXPECT_EQ(counter->counter, 0);
     play->set_enabled(true);
-    get<Text>("/Canvas/Play/Label")->raycastTarget = true;  // a press on the label goes up to its button
+    get<Text>("/Canvas/Play/Label")->raycast_target = true;  // a press on the label goes up to its button
     EXPECT_EQ(tap("/Canvas/Play"), obj("/Canvas/Play/Label"));
     EXPECT_EQ(counter->counter, 1);
 }
@@ -102,8 +102,8 @@ TEST_F(UiHitTest, AClickNeedsTheReleaseOverTheButton) {
     device().pointer_up(1, on);
     EXPECT_EQ(counter->counter, 1);
     device().pointer_down(1, on);
-    obj("/Canvas/Play")->SetActive(false);  // hidden while pressed: the press is lost
-    obj("/Canvas/Play")->SetActive(true);
+    obj("/Canvas/Play")->set_active(false);  // hidden while pressed: the press is lost
+    obj("/Canvas/Play")->set_active(true);
     device().pointer_up(1, on);
     EXPECT_EQ(counter->counter, 1);
 }
@@ -136,7 +136,7 @@ TEST_F(UiHitTest, TheViewClipsTheListsButtons) {
     auto* counter = get<Recorder>("/Counter");
     Vec2 last = ui().centre_of(obj("/Canvas/View/Content/Last"));
     EXPECT_EQ(device().tap(last), nullptr) << "outside the view nothing takes the tap";
-    get<ScrollRect>("/Canvas/View")->SetScroll(1);
+    get<ScrollRect>("/Canvas/View")->set_scroll(1);
     tap("/Canvas/View/Content/Last");
     EXPECT_EQ(counter->counter, 100);
 }

@@ -69,7 +69,7 @@ TEST_F(UiLayoutTest, ScrollPositionSlidesTheContentAcrossTheView) {
             EXPECT_FLOAT_EQ(n.frame.rect.x, 760 - 200) << "the draw list agrees with screen_rect";
         }
     EXPECT_TRUE(found);
-    get<ScrollRect>("/Canvas/View")->SetScroll(1);
+    get<ScrollRect>("/Canvas/View")->set_scroll(1);
     EXPECT_FLOAT_EQ(ui().screen_rect(get<RectTransform>("/Canvas/View/Content")).x, 760 - 800);
 }
 

@@ -25,7 +25,7 @@ protected:
     template <class T>
     T* get(const std::string& path) {
         Object* o = obj(path);
-        return o ? o->GetComponent<T>() : nullptr;
+        return o ? o->get_component<T>() : nullptr;
     }
     UiSystem& ui() { return engine->ui(); }
     DeviceInput& device() { return engine->input().device(); }

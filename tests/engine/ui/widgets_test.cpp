@@ -44,17 +44,17 @@ TEST_F(UiWidgetTest, AToggleFlipsOnATapAndPassesItselfToItsChangeList) {
     ASSERT_EQ(probe->seen.size(), 2u);
     EXPECT_EQ(probe->seen[0], std::make_pair(sound, false)) << "the dynamic entry gets the toggle, already switched";
     EXPECT_EQ(probe->seen[1], std::make_pair(sound, false)) << "and so does a fixed reference to it";
-    EXPECT_FALSE(obj("/Marker")->activeSelf()) << "a dynamic bool entry gets the new state";
+    EXPECT_FALSE(obj("/Marker")->active_self()) << "a dynamic bool entry gets the new state";
     EXPECT_FALSE(get<Image>("/Canvas/Sound/Check")->enabled()) << "the check mark follows";
 
     // The driver's `set .isOn` goes through the setter, as the game's code would.
     EXPECT_TRUE(write("/Canvas/Sound", "isOn", Value::of(true)));
     EXPECT_EQ(probe->seen.size(), 4u);
-    EXPECT_TRUE(obj("/Marker")->activeSelf());
+    EXPECT_TRUE(obj("/Marker")->active_self());
     EXPECT_TRUE(read("/Canvas/Sound", "isOn").as_bool());
-    sound->SetIsOn(true);
+    sound->set_is_on(true);
     EXPECT_EQ(probe->seen.size(), 4u) << "no change, no notice";
-    sound->SetIsOnWithoutNotify(false);
+    sound->set_is_on_without_notify(false);
     EXPECT_EQ(probe->seen.size(), 4u);
 }
 
@@ -109,7 +109,7 @@ TEST_F(UiWidgetTest, ASliderFollowsThePointerAndStopsAtItsEnds) {
     EXPECT_EQ(read("/Canvas/Label", "text").s, "0.25") << "a dynamic string entry gets the value as text";
     device().pointer_move(1, {r.x + r.w * 3, r.y + 10});
     EXPECT_FLOAT_EQ(slider->value, 1);
-    EXPECT_FLOAT_EQ(get<RectTransform>("/Canvas/Volume/Fill")->anchorMax.x, 1) << "the fill follows the value";
+    EXPECT_FLOAT_EQ(get<RectTransform>("/Canvas/Volume/Fill")->anchor_max.x, 1) << "the fill follows the value";
     device().pointer_move(1, {r.x - 50, r.y + 10});
     device().pointer_up(1, {r.x - 50, r.y + 10});
     EXPECT_FLOAT_EQ(slider->value, 0);

@@ -27,9 +27,9 @@ protected:
         std::string why;
         bank = engine->assets().get<SoundManger>("GamePlay_Sounds", &why);
         ASSERT_TRUE(bank) << why;
-        effects = engine->create_object("Effects")->AddComponent<AudioSource>();
-        music = engine->create_object("Music")->AddComponent<AudioSource>();
-        effects->playOnAwake = music->playOnAwake = false;
+        effects = engine->create_object("Effects")->add_component<AudioSource>();
+        music = engine->create_object("Music")->add_component<AudioSource>();
+        effects->play_on_awake = music->play_on_awake = false;
     }
     const std::vector<PlayedSound>& started() { return engine->audio().recorder()->started(); }
 
@@ -71,10 +71,10 @@ TEST_F(ClipBank, TwoEffectsInOneFrameOverlapOnTheSameSource) {
 
 TEST_F(ClipBank, MusicReplacesTheSourcesClipAndStartsItFromTheBeginning) {
     music->clip = bank->btn_Sound[9];
-    music->Play();
+    music->play();
     bank->bg_music_play(music, 0);
     EXPECT_EQ(music->clip, bank->bg_music[0]);
-    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(music->is_playing());
     EXPECT_EQ(engine->audio().voice_count(*music), 1) << "the earlier clip stopped";
     EXPECT_EQ(started().back().clip, "gp_music");
 }
@@ -91,7 +91,7 @@ TEST_F(ClipBank, AnIndexOutsideTheListOrNoSourceIsLoggedAndPlaysNothing) {
 }
 
 TEST_F(ClipBank, CuePlayersPlayTheirFixedIndices) {
-    auto* player = engine->create_object("Cues")->AddComponent<SoundsManager>();
+    auto* player = engine->create_object("Cues")->add_component<SoundsManager>();
     player->soundmanager = bank;
     player->audiosource = effects;
     player->audiosource_music = music;

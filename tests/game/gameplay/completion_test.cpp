@@ -38,8 +38,8 @@ TEST_F(GameScene, CompletionAdvancesTheChainAndOpensTheNextLevelOnlyFromTheHighe
         EXPECT_EQ(Prefab_Data::Get_Coin(), 140) << "every completion pays 100";
         EXPECT_FALSE(GameManager::Complete);
         EXPECT_TRUE(active("/Canvas/BeforeComplete"));
-        EXPECT_EQ(find("/Canvas/Complete/Coins")->GetComponent<Text>()->text, "140");
-        EXPECT_EQ(find("/Canvas/Complete/Reward")->GetComponent<Text>()->text, "100");
+        EXPECT_EQ(find("/Canvas/Complete/Coins")->get_component<Text>()->text, "140");
+        EXPECT_EQ(find("/Canvas/Complete/Reward")->get_component<Text>()->text, "100");
 
         gm.RestartComplete_Function();
         EXPECT_EQ(MenuScript::levelToLoad, c.replay) << "the replay starts the level just played";
@@ -68,15 +68,15 @@ TEST_F(GameScene, DoubleCoinsAddToTheBalanceAndSpareTheNextLevelAdvert) {
     EXPECT_EQ(Prefab_Data::Get_Coin(), 240);
     EXPECT_TRUE(active("/Canvas/Complete"));
     EXPECT_FALSE(active("/Canvas/BeforeComplete"));
-    EXPECT_EQ(find("/Canvas/Pause/Coins")->GetComponent<Text>()->text, "240");
-    EXPECT_EQ(find("/Canvas/Pause/Reward")->GetComponent<Text>()->text, "100");
+    EXPECT_EQ(find("/Canvas/Pause/Coins")->get_component<Text>()->text, "240");
+    EXPECT_EQ(find("/Canvas/Pause/Reward")->get_component<Text>()->text, "100");
 }
 
 // A watched advert pays through the advert manager. With the complete panel gone the second
 // double-coins offer still pays, and the failure reads as the operation that failed.
 TEST_F(GameScene, AWatchedDoubleCoinsAdvertPaysAlsoWhenThePanelsCannotSwap) {
     GameManager& gm = start(0);
-    Ads_Manager& ads = *engine->create_object("AdsManager")->AddComponent<Ads_Manager>();
+    Ads_Manager& ads = *engine->create_object("AdsManager")->add_component<Ads_Manager>();
     gm.ui_setting.Complete_Panel = {};
     Prefab_Data::Coin_Set(140);
     LogCapture log;

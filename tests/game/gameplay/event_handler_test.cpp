@@ -23,7 +23,7 @@ class ZoneTest : public PlayerWorld {
 protected:
     int runs = 0;
     void count_runs() {
-        component<Event_Handler>("/Zone")->Action_PerForm.AddListener([this](const Value&) { ++runs; });
+        component<Event_Handler>("/Zone")->Action_PerForm.add_listener([this](const Value&) { ++runs; });
     }
 };
 
@@ -47,7 +47,7 @@ TEST_F(ZoneTest, OnlyThePlayerTagSetsOffTheList) {
             frames(3);
         }
         EXPECT_EQ(runs, c.runs);
-        EXPECT_EQ(find("/Mark")->activeSelf(), c.runs > 0);
+        EXPECT_EQ(find("/Mark")->active_self(), c.runs > 0);
     }
 }
 
@@ -59,7 +59,7 @@ TEST_F(ZoneTest, WalkingIntoAZoneRunsItOnce) {
     axis("Vertical", 0);
     EXPECT_GT(find("/Player")->transform()->position().z, 5.5f);
     EXPECT_EQ(runs, 1);
-    EXPECT_TRUE(find("/Mark")->activeSelf());
+    EXPECT_TRUE(find("/Mark")->active_self());
 }
 
 TEST_F(ZoneTest, AnimationEntryPlaysOnTheZoneItself) {
@@ -70,15 +70,15 @@ TEST_F(ZoneTest, AnimationEntryPlaysOnTheZoneItself) {
         handler->Animation_Play("Open");
         EXPECT_TRUE(log.contains("no Animation"));
     }
-    auto* player = find("/Zone")->AddComponent<Animation>();
+    auto* player = find("/Zone")->add_component<Animation>();
     auto clip = std::make_unique<AnimationClip>();
     clip->name = "Open";
     clip->length = 1;
-    player->AddClip(std::move(clip));
+    player->add_clip(std::move(clip));
     handler->Animation_Play("Open");
     ASSERT_TRUE(player->current());
     EXPECT_EQ(player->current()->name, "Open");
-    EXPECT_TRUE(player->isPlaying());
+    EXPECT_TRUE(player->is_playing());
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
         PlayerWorld::SetUp();
         load(kStay);
         zone = component<Stay_Zone>("/Zone");
-        zone->Action_PerForm.AddListener([this](const Value&) { ++runs; });
+        zone->Action_PerForm.add_listener([this](const Value&) { ++runs; });
         visitor = find("/Visitor")->transform();
         frames(2);
     }
@@ -72,10 +72,10 @@ TEST_F(StayZoneTest, SteppingOutStartsTheWaitAgain) {
 TEST_F(StayZoneTest, APauseHoldsTheWait) {
     enter();
     seconds(0.5);
-    engine->time.timeScale = 0;
+    engine->time.time_scale = 0;
     seconds(2);
     EXPECT_EQ(runs, 0);
-    engine->time.timeScale = 1;
+    engine->time.time_scale = 1;
     seconds(0.6);
     EXPECT_EQ(runs, 1);
 }
@@ -96,7 +96,7 @@ const char* kCounter = R"({ "name": "Label", "components": [ { "type": "Text", "
 TEST_F(PlayerWorld, TaskCounterShowsProgressAndFinishesAtTheNumberNeeded) {
     load(kCounter);
     auto* counter = component<Task_Counter>("/Counter");
-    Text* label = find("/Label")->GetComponent<Text>();
+    Text* label = find("/Label")->get_component<Text>();
     const char* after[] = {"Toys in the box: 1 of 3", "Toys in the box: 2 of 3"};
     for (const char* text : after) {
         counter->Count();
@@ -107,7 +107,7 @@ TEST_F(PlayerWorld, TaskCounterShowsProgressAndFinishesAtTheNumberNeeded) {
     EXPECT_TRUE(active("/Done"));
     EXPECT_EQ(label->text, "Toys in the box: 2 of 3") << "the finished task's list names the next one";
     LogCapture log;
-    find("/Done")->SetActive(false);
+    find("/Done")->set_active(false);
     counter->Count();
     EXPECT_FALSE(active("/Done")) << "its list runs once";
     EXPECT_TRUE(log.contains("counted past 3"));

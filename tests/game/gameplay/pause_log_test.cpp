@@ -12,10 +12,10 @@ TEST_F(GameScene, ThePausedLineIsWrittenOncePerPause) {
     LogCapture log;
     for (int pause = 1; pause <= 2; ++pause) {
         gm.Pause_Function();
-        gm.ui_setting.Door_open->SetActive(true);
+        gm.ui_setting.Door_open->set_active(true);
         seconds(5);
         EXPECT_EQ(log.count("false............"), size_t(pause));
-        EXPECT_FALSE(gm.ui_setting.Door_open->activeSelf());
+        EXPECT_FALSE(gm.ui_setting.Door_open->active_self());
         gm.Resume_Function();
         seconds(0.5);
     }

@@ -49,7 +49,7 @@ protected:
     // Counts the runs of the target's action list.
     void count_runs() {
         Object* t = find("/Target");
-        if (auto* h = t ? t->GetComponent<Event_Handler>() : nullptr) h->Action_PerForm.AddListener([this](const Value&) { ++runs; });
+        if (auto* h = t ? t->get_component<Event_Handler>() : nullptr) h->Action_PerForm.add_listener([this](const Value&) { ++runs; });
     }
 
     GameManager* gm = nullptr;
@@ -90,13 +90,13 @@ TEST_F(TriggerTest, ButtonsFollowWhatTheRayRestsOn) {
         SetUp();
         build(c.level, c.tag ? target(c.tag, true) : "");
         GameManager::Show_CutScene = c.cutscene;
-        pick_btn->SetActive(c.pick_before);
-        door_btn->SetActive(c.door_before);
+        pick_btn->set_active(c.pick_before);
+        door_btn->set_active(c.door_before);
         seconds(0.5);
-        EXPECT_EQ(pick_btn->activeSelf(), c.pick_after);
-        EXPECT_EQ(door_btn->activeSelf(), c.door_after);
+        EXPECT_EQ(pick_btn->active_self(), c.pick_after);
+        EXPECT_EQ(door_btn->active_self(), c.door_after);
         for (const char* hint : {"PickHint", "DoorHint"})
-            EXPECT_EQ(find(std::string("/Screen/") + hint)->activeSelf(), c.hint && std::string(c.hint) == hint) << hint;
+            EXPECT_EQ(find(std::string("/Screen/") + hint)->active_self(), c.hint && std::string(c.hint) == hint) << hint;
         bool hit = c.tag && !c.cutscene;
         EXPECT_EQ(Player_Trigger::Dummy_object.get(), hit ? find("/Target") : nullptr);
     }
@@ -124,13 +124,13 @@ TEST_F(TriggerTest, FirstLevelActsByItselfAfterThreeSeconds) {
         seconds(2.9);
         EXPECT_EQ(runs, 0);
         EXPECT_FALSE(log.contains("auto"));
-        EXPECT_TRUE(find(c.button)->activeSelf());
+        EXPECT_TRUE(find(c.button)->active_self());
 
         seconds(0.2);
         EXPECT_EQ(runs, 1);
         EXPECT_EQ(log.count("auto"), c.logs_auto ? 1u : 0u);
-        EXPECT_FALSE(find("/Target")->activeSelf());  // its list took it out of the way
-        EXPECT_FALSE(find(c.button)->activeSelf());
+        EXPECT_FALSE(find("/Target")->active_self());  // its list took it out of the way
+        EXPECT_FALSE(find(c.button)->active_self());
 
         seconds(4);  // the routines started while the ray rested on it find the action done
         EXPECT_EQ(runs, 1);
@@ -144,7 +144,7 @@ TEST_F(TriggerTest, PickingByHandStopsTheAutomaticPick) {
     seconds(1);
     trigger->Pick_Button();
     EXPECT_EQ(runs, 1);
-    EXPECT_FALSE(pick_btn->activeSelf());
+    EXPECT_FALSE(pick_btn->active_self());
     seconds(4);
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(log.contains("auto"));
@@ -155,7 +155,7 @@ TEST_F(TriggerTest, LevelIndexFourOpensADoorTheFrameAfterTheRayTouchesIt) {
     build(4, target("Doorin", true, true, false));
     count_runs();
     frames(3);
-    find("/Target")->SetActive(true);
+    find("/Target")->set_active(true);
     int guard = 0;
     while (Player_Trigger::Dummy_object.get() != find("/Target") && ++guard < 10) {
         EXPECT_EQ(runs, 0);
@@ -166,8 +166,8 @@ TEST_F(TriggerTest, LevelIndexFourOpensADoorTheFrameAfterTheRayTouchesIt) {
     frames(1);
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(log.contains("DoorSound"));
-    EXPECT_FALSE(door_btn->activeSelf());
-    EXPECT_FALSE(find("/Screen/DoorHint")->activeSelf());
+    EXPECT_FALSE(door_btn->active_self());
+    EXPECT_FALSE(find("/Screen/DoorHint")->active_self());
     seconds(1);
     EXPECT_EQ(runs, 1);
 }
@@ -190,7 +190,7 @@ TEST_F(TriggerTest, AnAutomaticActionPlaysItsCueOnce) {
         LogCapture log;
         build(0, t);
         seconds(3.5);
-        EXPECT_FALSE(find("/Target")->activeSelf());
+        EXPECT_FALSE(find("/Target")->active_self());
         // Without a clip bank each cue writes one line naming itself.
         EXPECT_EQ(log.count(c.cue_log), 1u);
     }
@@ -208,10 +208,10 @@ TEST_F(TriggerTest, WithoutAnActionListTheButtonStays) {
         SetUp();
         build(1, target(c.tag, false));
         seconds(0.2);
-        ASSERT_TRUE(find(c.button)->activeSelf());
+        ASSERT_TRUE(find(c.button)->active_self());
         if (c.door) trigger->Door_Button();
         else trigger->Pick_Button();
-        EXPECT_TRUE(find(c.button)->activeSelf());
+        EXPECT_TRUE(find(c.button)->active_self());
         EXPECT_FALSE(flag(trigger, "doorOpened"));
         EXPECT_EQ(flag(trigger, "picked"), c.picked);  // an item counts as handled, so no automatic pick follows
     }
@@ -222,21 +222,21 @@ TEST_F(TriggerTest, ButtonsActOnTheObjectHitLast) {
         "transform": { "position": [0.0, 1.3, 1.0] },
         "components": [ { "type": "BoxCollider", "size": [0.4, 0.4, 0.4] }, { "type": "Event_Handler" } ] })");
     int item_runs = 0, door_runs = 0;
-    find("/Item")->GetComponent<Event_Handler>()->Action_PerForm.AddListener([&](const Value&) { ++item_runs; });
-    find("/Target")->GetComponent<Event_Handler>()->Action_PerForm.AddListener([&](const Value&) { ++door_runs; });
+    find("/Item")->get_component<Event_Handler>()->Action_PerForm.add_listener([&](const Value&) { ++item_runs; });
+    find("/Target")->get_component<Event_Handler>()->Action_PerForm.add_listener([&](const Value&) { ++door_runs; });
     seconds(0.2);
-    ASSERT_TRUE(door_btn->activeSelf());
+    ASSERT_TRUE(door_btn->active_self());
 
-    find("/Target")->SetActive(false);  // the ray moves straight from the door onto an item
-    find("/Item")->SetActive(true);
+    find("/Target")->set_active(false);  // the ray moves straight from the door onto an item
+    find("/Item")->set_active(true);
     seconds(0.2);
-    EXPECT_TRUE(pick_btn->activeSelf());
-    EXPECT_TRUE(door_btn->activeSelf());
+    EXPECT_TRUE(pick_btn->active_self());
+    EXPECT_TRUE(door_btn->active_self());
 
     trigger->Door_Button();
     EXPECT_EQ(item_runs, 1);
     EXPECT_EQ(door_runs, 0);
-    EXPECT_FALSE(door_btn->activeSelf());
+    EXPECT_FALSE(door_btn->active_self());
 }
 
 TEST_F(TriggerTest, ObjectHitBeforeItWasDestroyedCountsAsAbsent) {
@@ -244,14 +244,14 @@ TEST_F(TriggerTest, ObjectHitBeforeItWasDestroyedCountsAsAbsent) {
     count_runs();
     seconds(0.2);
     ASSERT_EQ(Player_Trigger::Dummy_object.get(), find("/Target"));
-    engine->Destroy(find("/Target"));
+    engine->destroy(find("/Target"));
     frames(2);
     EXPECT_FALSE(Player_Trigger::Dummy_object);
     trigger->Pick_Button();
     trigger->Door_Button();
     EXPECT_EQ(runs, 0);
     EXPECT_FALSE(flag(trigger, "picked"));
-    EXPECT_FALSE(pick_btn->activeSelf());  // nothing ahead now
+    EXPECT_FALSE(pick_btn->active_self());  // nothing ahead now
 }
 
 TEST_F(TriggerTest, PlayerOwnLayerNeverStopsTheRay) {
@@ -260,7 +260,7 @@ TEST_F(TriggerTest, PlayerOwnLayerNeverStopsTheRay) {
         "transform": { "position": [0, 1.45, 0.5] }, "components": [ { "type": "BoxCollider", "size": [0.3, 0.3, 0.1] } ] })");
     seconds(0.2);
     EXPECT_EQ(Player_Trigger::Dummy_object.get(), find("/Target"));
-    EXPECT_FALSE(door_btn->activeSelf());
+    EXPECT_FALSE(door_btn->active_self());
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(GameScene, CutsceneEventsWithoutAControllerAreLogged) {
     start(0);
     GameManager::instance = nullptr;
     LogCapture log;
-    find("/CutSceneCamera")->GetComponent<cutscene_Manager>()->hide_cutscene();
+    find("/CutSceneCamera")->get_component<cutscene_Manager>()->hide_cutscene();
     EXPECT_TRUE(log.contains("cutscene_Manager.hide_cutscene: there is no live GameManager"));
 }
 

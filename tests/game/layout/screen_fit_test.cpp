@@ -44,7 +44,7 @@ protected:
     }
     void only(const std::vector<Object*>& panels, Object* shown) {
         for (Object* p : panels)
-            if (p) p->SetActive(p == shown);
+            if (p) p->set_active(p == shown);
     }
 };
 
@@ -63,7 +63,7 @@ TEST_F(ScreenFit, EveryMenuPanelAndDialogFitsEveryWindow) {
     for (Object* p : panels) {
         ASSERT_TRUE(p);
         only(panels, p);
-        if (p == ui.Setting_Panel.get() || p == ui.Quit_Panel.get() || p == ui.Rate_Us_Panel.get()) main->SetActive(true);
+        if (p == ui.Setting_Panel.get() || p == ui.Quit_Panel.get() || p == ui.Rate_Us_Panel.get()) main->set_active(true);
         if (p == ui.Store_Panel.get()) {
             for (int page : {0, 1}) {
                 menu->Store_Pack_open(page);
@@ -81,8 +81,8 @@ TEST_F(ScreenFit, ThePlayScreenAndItsPanelsFitEveryWindow) {
     frames(2);
     GameManager& gm = *GameManager::instance;
     auto& s = gm.ui_setting;
-    for (Object* o : {s.pick_btn.get(), s.Door_open.get(), s.Skip_Btn.get()}) o->SetActive(true);
-    for (auto& c : s.Control_Game) c->SetActive(true);
+    for (Object* o : {s.pick_btn.get(), s.Door_open.get(), s.Skip_Btn.get()}) o->set_active(true);
+    for (auto& c : s.Control_Game) c->set_active(true);
     std::vector<Object*> panels = {nullptr, s.Pause_Panel.get(), s.Complete_Panel.get(), s.Before_Complete_Panel.get(),
                                    s.Fail_Panel.get(), s.Respwan_Panel.get(), s.Start_instructions.get()};
     std::string report;

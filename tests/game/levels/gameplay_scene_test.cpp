@@ -56,8 +56,8 @@ TEST_F(GameplaySceneTest, EveryDesignedLevelHasItsData) {
         EXPECT_FALSE(d.L_info[i].empty());
         EXPECT_GT(d.Level_Time[i], 60.f);
         ASSERT_TRUE(d.Levels[i] && d.Level_CutScene[i] && d.Levels_Position[i]);
-        EXPECT_FALSE(d.Levels[i]->activeSelf()) << "a level's content waits for its intro";
-        EXPECT_FALSE(d.Level_CutScene[i]->activeSelf());
+        EXPECT_FALSE(d.Levels[i]->active_self()) << "a level's content waits for its intro";
+        EXPECT_FALSE(d.Level_CutScene[i]->active_self());
         const CutScene_Setting& cs = gm.cutscene_setting[i];
         EXPECT_GE(cs.Inner_CutScene.size(), 2u) << "an intro and an ending at least";
         EXPECT_EQ(cs.Inner_CutScene.size(), cs.CutScene_Animation.size());
@@ -68,24 +68,24 @@ TEST_F(GameplaySceneTest, EveryDesignedLevelHasItsData) {
         // The start marker stands over a floor, inside the house or the garden.
         RaycastHit hit;
         Vec3 start = d.Levels_Position[i]->transform()->position();
-        EXPECT_TRUE(Physics::Raycast(start, {0, -1, 0}, hit, 1.5f, ~(1u << 8))) << "nothing under the start marker";
+        EXPECT_TRUE(Physics::raycast(start, {0, -1, 0}, hit, 1.5f, ~(1u << 8))) << "nothing under the start marker";
     }
     for (size_t b = 0; b < d.Door_Blocker.size(); ++b) {
         ASSERT_TRUE(d.Door_Blocker[b]) << "blocker " << b;
-        EXPECT_TRUE(d.Door_Blocker[b]->activeSelf()) << "doors stay shut until a level opens them";
+        EXPECT_TRUE(d.Door_Blocker[b]->active_self()) << "doors stay shut until a level opens them";
     }
 }
 
 TEST_F(GameplaySceneTest, CutscenesEndAndTheLastOneCompletesTheLevel) {
     GameManager& gm = started();
     ASSERT_TRUE(gm.CutScene_Camera);
-    auto* player = gm.CutScene_Camera->GetComponent<Animation>();
+    auto* player = gm.CutScene_Camera->get_component<Animation>();
     ASSERT_TRUE(player);
     for (size_t i = 0; i < gm.cutscene_setting.size(); ++i) {
         const auto& names = gm.cutscene_setting[i].CutScene_Animation;
         for (size_t c = 0; c < names.size(); ++c) {
             SCOPED_TRACE("level index " + std::to_string(i) + ", clip " + names[c]);
-            const AnimationClip* clip = player->GetClip(names[c]);
+            const AnimationClip* clip = player->get_clip(names[c]);
             ASSERT_TRUE(clip) << "the cutscene camera has no such clip";
             ASSERT_FALSE(clip->events.empty());
             EXPECT_EQ(clip->events.back().op, "hide_cutscene");
@@ -106,10 +106,10 @@ TEST_F(GameplaySceneTest, InteractablesCarryTheirActions) {
         SCOPED_TRACE(o->path());
         (door ? doors : picks) += 1;
         EXPECT_NE(o->layer, 8) << "the look ray ignores layer 8";
-        auto* c = o->GetComponent<Collider>();
+        auto* c = o->get_component<Collider>();
         ASSERT_TRUE(c) << "the look ray needs a collider to hit";
-        EXPECT_FALSE(c->isTrigger) << "the look ray passes through triggers";
-        auto* h = o->GetComponent<Event_Handler>();
+        EXPECT_FALSE(c->is_trigger) << "the look ray passes through triggers";
+        auto* h = o->get_component<Event_Handler>();
         ASSERT_TRUE(h);
         EXPECT_GT(h->Action_PerForm.count(), 0);
     }
@@ -132,8 +132,8 @@ TEST_F(GameplaySceneTest, OpenDoorwaysAreWideAndHighEnough) {
     GameManager& gm = started();
     for (auto& blocker : gm.level_data.Door_Blocker) {
         Transform* door = blocker->transform()->parent();
-        blocker->SetActive(false);
-        door->find("Hinge")->object()->SetActive(false);
+        blocker->set_active(false);
+        door->find("Hinge")->object()->set_active(false);
     }
     frames(1);
     for (auto& blocker : gm.level_data.Door_Blocker) {
@@ -143,7 +143,7 @@ TEST_F(GameplaySceneTest, OpenDoorwaysAreWideAndHighEnough) {
             for (float y : {0.15f, 1.0f, 2.09f}) {
                 Vec3 from = door->position() + door->right() * x + Vec3{0, y, 0} - door->forward() * 0.4f;
                 RaycastHit hit;
-                EXPECT_FALSE(Physics::Raycast(from, door->forward(), hit, 0.8f))
+                EXPECT_FALSE(Physics::raycast(from, door->forward(), hit, 0.8f))
                     << "blocked at " << x << ", " << y << " by " << (hit.object ? hit.object->path() : "?");
             }
     }
@@ -153,7 +153,7 @@ TEST_F(GameplaySceneTest, TheFamilyWearsTheSharedMaterials) {
     started();
     std::set<std::string> used;
     for (Object* o : all_objects())
-        if (auto* r = o->GetComponent<MeshRenderer>(); r && r->sharedMaterial()) used.insert(r->sharedMaterial()->name);
+        if (auto* r = o->get_component<MeshRenderer>(); r && r->shared_material()) used.insert(r->shared_material()->name);
     for (const char* m : {"Father_material_home", "Father_material_Bussiness", "Daughter_material_home",
                           "Daughter_material_school", "Mother_material", "Mother_Arm_material", "Baby_material",
                           "Baby_Hair_material"})

@@ -14,15 +14,15 @@ protected:
         HouseScene::SetUp();
         for (auto& p : load(0)) ADD_FAILURE() << p;
         frames(1);
-        engine->find("/Player")->SetActive(true);  // as the intro's end does
+        engine->find("/Player")->set_active(true);  // as the intro's end does
         frames(1);
     }
     void press_pick(const char* target) {
         Object* o = engine->find(target);
         ASSERT_TRUE(o) << target;
-        o->SetActive(true);
+        o->set_active(true);
         Player_Trigger::Dummy_object = o;
-        engine->find("/Player/Joint/PlayerCamera")->GetComponent<Player_Trigger>()->Pick_Button();
+        engine->find("/Player/Joint/PlayerCamera")->get_component<Player_Trigger>()->Pick_Button();
         frames(1);
     }
 };
@@ -35,8 +35,8 @@ TEST_F(HandAndDoors, ThePickedItemShowsInTheHandUntilItIsPutDown) {
     Object* held = hand->held();
     ASSERT_TRUE(held);
     EXPECT_EQ(held->transform()->parent(), hand->transform());
-    EXPECT_TRUE(held->activeInHierarchy());
-    EXPECT_FALSE(engine->find("/Levels/Level_1/Content/Milk_Bottle")->activeSelf()) << "taken off the table";
+    EXPECT_TRUE(held->active_in_hierarchy());
+    EXPECT_FALSE(engine->find("/Levels/Level_1/Content/Milk_Bottle")->active_self()) << "taken off the table";
     EXPECT_TRUE(engine->find("/Player/Joint/PlayerCamera/Hand/Held_Milk_Bottle/Bottle")) << "the bottle's looks";
     EXPECT_FALSE(engine->find("/Player/Joint/PlayerCamera/Hand/Held_Milk_Bottle/Mark")) << "not its floor ring";
     press_pick("/Levels/Level_1/Content/Crib_Spot");
@@ -48,14 +48,14 @@ TEST_F(HandAndDoors, ThePickedItemShowsInTheHandUntilItIsPutDown) {
 TEST_F(HandAndDoors, AnOpenDoorIsSolidOnceItHasSwung) {
     Object* solid = engine->find("/House/Doors/Door_Parents/Hinge/Leaf_Solid");
     ASSERT_TRUE(solid);
-    EXPECT_FALSE(solid->activeInHierarchy());
+    EXPECT_FALSE(solid->active_in_hierarchy());
     Object* side = engine->find("/House/Doors/Door_Parents/Hinge/Side_In");
     Player_Trigger::Dummy_object = side;
-    engine->find("/Player/Joint/PlayerCamera")->GetComponent<Player_Trigger>()->Door_Button();
+    engine->find("/Player/Joint/PlayerCamera")->get_component<Player_Trigger>()->Door_Button();
     frames(10);
-    EXPECT_FALSE(solid->activeInHierarchy()) << "not while it swings";
+    EXPECT_FALSE(solid->active_in_hierarchy()) << "not while it swings";
     frames(60);
-    EXPECT_TRUE(solid->activeInHierarchy());
+    EXPECT_TRUE(solid->active_in_hierarchy());
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ protected:
     Object* button_calling(Object* panel, const std::string& op) {
         Object* found = nullptr;
         each_object(panel->transform(), [&](Object* o) {
-            if (auto* b = o->GetComponent<Button>())
-                for (auto& e : b->onClick.entries)
+            if (auto* b = o->get_component<Button>())
+                for (auto& e : b->on_click.entries)
                     if (e.op == op && !found) found = o;
         });
         return found;
@@ -44,19 +44,19 @@ TEST_P(LevelWalkthrough, FinishesWellInsideTheTimeLimit) {
 
     WalkthroughBot bot(*engine, gm);
     // The instructions close after 3 s and the intro plays; then the level is the player's.
-    ASSERT_TRUE(bot.until([&] { return gm.player_data.Players->activeSelf() && !GameManager::Show_CutScene; }, 20));
+    ASSERT_TRUE(bot.until([&] { return gm.player_data.Players->active_self() && !GameManager::Show_CutScene; }, 20));
 
     for (size_t i = 0; i < route.steps.size(); ++i)
         ASSERT_TRUE(bot.run(route.steps[i])) << "step " << i << ": " << bot.failure;
 
     Object* before = gm.ui_setting.Before_Complete_Panel.get();
-    ASSERT_TRUE(bot.until([&] { return before->activeInHierarchy(); }, 15)) << "the ending did not complete the level";
+    ASSERT_TRUE(bot.until([&] { return before->active_in_hierarchy(); }, 15)) << "the ending did not complete the level";
     const float left = gm.level_data.Level_Time.at(size_t(level));
     EXPECT_GT(left, limit * 0.4f) << "finished with " << left << " s of " << limit << " s left";
 
     ASSERT_TRUE(bot.tap(button_calling(before, "No_Thanks")));
     bot.frame();
-    EXPECT_TRUE(gm.ui_setting.Complete_Panel->activeInHierarchy());
+    EXPECT_TRUE(gm.ui_setting.Complete_Panel->active_in_hierarchy());
     EXPECT_EQ(Prefab_Data::Get_Coin(), coins + 100);
     // The chain ends after index 14: completing a level past it opens nothing more.
     const int next = level <= 14 ? level + 1 : level;
@@ -75,12 +75,12 @@ TEST_F(HouseScene, TheSecondLevelIsFinishedWithTheInteractKeyAndTheMouseButton) 
     WalkthroughBot bot(*engine, gm);
     bot.door_key = KeyCode::E;
     bot.pick_key = KeyCode::Mouse0;
-    ASSERT_TRUE(bot.until([&] { return gm.player_data.Players->activeSelf() && !GameManager::Show_CutScene; }, 20));
+    ASSERT_TRUE(bot.until([&] { return gm.player_data.Players->active_self() && !GameManager::Show_CutScene; }, 20));
     bot.frame();
     EXPECT_TRUE(engine->input().device().captured());
     const auto all = routes();
     for (const RouteStep& s : all.at(1).steps) ASSERT_TRUE(bot.run(s)) << bot.failure;
-    ASSERT_TRUE(bot.until([&] { return gm.ui_setting.Before_Complete_Panel->activeInHierarchy(); }, 15));
+    ASSERT_TRUE(bot.until([&] { return gm.ui_setting.Before_Complete_Panel->active_in_hierarchy(); }, 15));
     EXPECT_FALSE(engine->input().device().captured()) << "the panel frees the pointer";
 }
 

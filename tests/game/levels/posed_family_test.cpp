@@ -117,7 +117,7 @@ protected:
             Object* root = engine->find(under);
             ASSERT_TRUE(root) << under;
             each_object(root->transform(), [&](Object* o) {
-                auto* r = o->GetComponent<MeshRenderer>();
+                auto* r = o->get_component<MeshRenderer>();
                 if (r && drawn_solid(*r)) house_.push_back(shape_of(*r));
             });
         }
@@ -128,14 +128,14 @@ protected:
     void add_people(Object* root, std::vector<Person>& out, double phase) {
         each_object(root->transform(), [&](Object* o) {
             if (o->tag != "Family") return;
-            if (auto* idle = o->GetComponent<Animation>(); idle && phase >= 0) {
-                idle->Play();
+            if (auto* idle = o->get_component<Animation>(); idle && phase >= 0) {
+                idle->play();
                 if (idle->current()) idle->advance(phase * idle->current()->length);
             }
             Person p{o, {}, {}, {}};
             each_object(o->transform(), [&](Object* part) {
-                auto* r = part->GetComponent<MeshRenderer>();
-                if (!r || !drawn_solid(*r) || !part->activeSelf()) return;
+                auto* r = part->get_component<MeshRenderer>();
+                if (!r || !drawn_solid(*r) || !part->active_self()) return;
                 const Capsule c = capsule_in(shape_of(*r));
                 p.parts.push_back(c);
                 if (under(part, o, "Elbow")) p.hands.push_back(c);

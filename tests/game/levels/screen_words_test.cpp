@@ -17,7 +17,7 @@ protected:
     }
     std::string text(const std::string& path) {
         Object* o = engine->find(path);
-        Text* t = o ? o->GetComponent<Text>() : nullptr;
+        Text* t = o ? o->get_component<Text>() : nullptr;
         return t ? t->text : "<none>";
     }
 };
@@ -30,8 +30,8 @@ TEST_F(ScreenWords, ThePickButtonSaysPutOverAPlaceAndKeepsItsWordOverADoor) {
         {"/Levels/Level_1/Content/Milk_Bottle", "PICK UP"},
     };
     Object* label = engine->find("/Canvas/PickBtn/Label");
-    engine->find("/Canvas/PickBtn")->SetActive(true);
-    auto* caption = label->GetComponent<ActionCaption>();
+    engine->find("/Canvas/PickBtn")->set_active(true);
+    auto* caption = label->get_component<ActionCaption>();
     ASSERT_TRUE(caption);
     for (auto [target, word] : cases) {
         Object* o = engine->find(target);
@@ -43,7 +43,7 @@ TEST_F(ScreenWords, ThePickButtonSaysPutOverAPlaceAndKeepsItsWordOverADoor) {
 }
 
 TEST_F(ScreenWords, TheObjectiveMarkShowsDoneOnlyWhenATaskIs) {
-    Text* objective = engine->find("/Canvas/Objective")->GetComponent<Text>();
+    Text* objective = engine->find("/Canvas/Objective")->get_component<Text>();
     const std::string mark = "/Canvas/ObjectiveCard/Icon/Mark";
     frames(1);
     EXPECT_EQ(text(mark), "!");

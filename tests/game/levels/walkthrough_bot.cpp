@@ -26,7 +26,7 @@ float wrap(float deg) {
     return deg;
 }
 
-bool shown(const Ref<Object>& o) { return o && o->activeInHierarchy(); }
+bool shown(const Ref<Object>& o) { return o && o->active_in_hierarchy(); }
 
 }  // namespace
 
@@ -53,7 +53,7 @@ bool WalkthroughBot::until(const std::function<bool()>& done, double seconds) {
 }
 
 bool WalkthroughBot::tap(Object* button) {
-    if (!button || !button->activeInHierarchy()) return false;
+    if (!button || !button->active_in_hierarchy()) return false;
     Vec2 at = engine_.ui().centre_of(button);
     return engine_.input().device().tap(at) != nullptr;
 }
@@ -125,23 +125,23 @@ Vec3 WalkthroughBot::aim_point(const RouteStep& s) const {
         Vec3 eye = camera_->transform()->position(), best{};
         float best_d = 1e9f;
         for (const char* side : {"Hinge/Side_In", "Hinge/Side_Out"})
-            if (Transform* tr = t->transform()->find(side); tr && tr->object()->activeSelf()) {
+            if (Transform* tr = t->transform()->find(side); tr && tr->object()->active_self()) {
                 Vec3 p = tr->position();
                 float dd = (p - eye).length();
                 if (dd < best_d) best_d = dd, best = p;
             }
         return best;
     }
-    if (auto* box = t->GetComponent<BoxCollider>()) return t->transform()->transform_point(box->center);
+    if (auto* box = t->get_component<BoxCollider>()) return t->transform()->transform_point(box->center);
     return t->transform()->position();
 }
 
 bool WalkthroughBot::done(const RouteStep& s) const {
     Object* t = engine_.find(s.target);
     if (!t) return false;
-    if (s.kind == RouteStep::Pick) return !t->activeSelf();
+    if (s.kind == RouteStep::Pick) return !t->active_self();
     Transform* side = t->transform()->find("Hinge/Side_In");
-    return side && !side->object()->activeSelf();
+    return side && !side->object()->active_self();
 }
 
 bool WalkthroughBot::on_target(const RouteStep& s) const {
@@ -191,7 +191,7 @@ bool WalkthroughBot::stay_in(const RouteStep& s) {
     }
     if (!walk_to(s.x, s.z, 0.25f)) return false;
     release();
-    if (until([&] { return !zone->activeSelf(); }, 10)) return true;
+    if (until([&] { return !zone->active_self(); }, 10)) return true;
     failure = "stood in " + s.target + " but it did not run";
     return false;
 }

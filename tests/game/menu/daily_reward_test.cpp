@@ -37,7 +37,7 @@ TEST_F(DailyReward, AFreshInstallationOffersTheFirstDayAtOnce) {
     start();
     EXPECT_TRUE(free_claim(0));
     for (int i = 1; i < 7; ++i) EXPECT_TRUE(waiting(i)) << "day " << i;
-    EXPECT_FALSE(prefs().HasKey("LastClaimTime")) << "nothing is written before a claim";
+    EXPECT_FALSE(prefs().has_key("LastClaimTime")) << "nothing is written before a claim";
 }
 
 TEST_F(DailyReward, ClaimingTheFirstDayPaysAndStartsTheWaitForTheSecond) {
@@ -45,9 +45,9 @@ TEST_F(DailyReward, ClaimingTheFirstDayPaysAndStartsTheWaitForTheSecond) {
     call(r, "claim_Reward");
     EXPECT_EQ(Prefab_Data::Get_Coin(), 100);
     EXPECT_EQ(coins_shown(), "100");
-    EXPECT_EQ(prefs().GetInt("Day"), 1);
+    EXPECT_EQ(prefs().get_int("Day"), 1);
     EXPECT_EQ(DailyRewardSystem::Days_Count, 1);
-    EXPECT_TRUE(parse_claim_time(prefs().GetString("LastClaimTime"))) << prefs().GetString("LastClaimTime");
+    EXPECT_TRUE(parse_claim_time(prefs().get_string("LastClaimTime"))) << prefs().get_string("LastClaimTime");
     EXPECT_TRUE(claimed(0));
     EXPECT_FALSE(get<Button>(day(0, "Claim")).interactable);
     EXPECT_TRUE(advert_claim(1));
@@ -84,10 +84,10 @@ TEST_F(DailyReward, SevenClaimsPayEveryGiftAndTheCalendarStaysComplete) {
     call(r, "claim_Reward");
     for (int i = 1; i < 7; ++i) call(r, "After_Ads_Reward");
 
-    EXPECT_EQ(prefs().GetInt("Day"), 7);
+    EXPECT_EQ(prefs().get_int("Day"), 7);
     EXPECT_EQ(Prefab_Data::Get_Coin(), 100 + 200 + 300 + 500);
-    EXPECT_EQ(prefs().GetInt("Player1"), 1);
-    EXPECT_EQ(prefs().GetInt("Player2"), 1);
+    EXPECT_EQ(prefs().get_int("Player1"), 1);
+    EXPECT_EQ(prefs().get_int("Player2"), 1);
     EXPECT_EQ(MenuScript::Family, 2) << "the last family gift leaves it in view";
     EXPECT_EQ(Prefab_Data::Level_Get(), 4);
     for (int i = 0; i < 7; ++i) EXPECT_TRUE(claimed(i)) << "day " << i;
@@ -98,7 +98,7 @@ TEST_F(DailyReward, SevenClaimsPayEveryGiftAndTheCalendarStaysComplete) {
     device().move_clock(30);
     DailyRewardSystem& later = start();
     call(later, "claim_Reward");
-    EXPECT_EQ(prefs().GetInt("Day"), 7);
+    EXPECT_EQ(prefs().get_int("Day"), 7);
     EXPECT_EQ(Prefab_Data::Get_Coin(), 1100);
     for (int i = 0; i < 7; ++i) EXPECT_TRUE(claimed(i)) << "day " << i;
 }
@@ -106,8 +106,8 @@ TEST_F(DailyReward, SevenClaimsPayEveryGiftAndTheCalendarStaysComplete) {
 TEST_F(DailyReward, TheThirdDayOpensFamilyOne) {
     DailyRewardSystem& r = start();
     for (int i = 0; i < 3; ++i) r.After_Ads_Reward();
-    EXPECT_EQ(prefs().GetInt("Player1"), 1);
-    EXPECT_EQ(prefs().GetInt("Player2"), 0);
+    EXPECT_EQ(prefs().get_int("Player1"), 1);
+    EXPECT_EQ(prefs().get_int("Player2"), 0);
     EXPECT_EQ(MenuScript::Family, 1);
 }
 
@@ -154,33 +154,33 @@ TEST_F(DailyReward, TheAdvertButtonAsksForTheDailyAdvertOnlyOnline) {
     LogCapture quiet;
     call(r, "Ads_Day");
     EXPECT_EQ(ads.videoCondition, VideoCondition::Claim_Daily_Reward);
-    EXPECT_EQ(prefs().GetInt("Day"), 0) << "the claim waits for the advert's reward";
+    EXPECT_EQ(prefs().get_int("Day"), 0) << "the claim waits for the advert's reward";
 }
 
 TEST_F(DailyReward, AnUnreadableClaimTimeStillLaysOutTheCalendarAndIsReplaced) {
-    prefs().SetInt("Day", 2);
-    prefs().SetString("LastClaimTime", "Donnerstag, 14. März");
+    prefs().set_int("Day", 2);
+    prefs().set_string("LastClaimTime", "Donnerstag, 14. März");
     LogCapture log;
     start();
     EXPECT_TRUE(log.contains("which is no date and time"));
     EXPECT_TRUE(claimed(0) && claimed(1));
     EXPECT_TRUE(advert_claim(2)) << "the wait starts again from now";
-    EXPECT_TRUE(parse_claim_time(prefs().GetString("LastClaimTime")));
+    EXPECT_TRUE(parse_claim_time(prefs().get_string("LastClaimTime")));
     device().move_clock(24.01);
     start();
     EXPECT_TRUE(free_claim(2));
 }
 
 TEST_F(DailyReward, AClaimTimeSavedInTheOldCultureFormStillCounts) {
-    prefs().SetInt("Day", 1);
-    prefs().SetString("LastClaimTime", "3/14/2024 5:07:09 PM");
+    prefs().set_int("Day", 1);
+    prefs().set_string("LastClaimTime", "3/14/2024 5:07:09 PM");
     start();
     EXPECT_TRUE(free_claim(1)) << "long past: free";
-    EXPECT_EQ(prefs().GetString("LastClaimTime"), "3/14/2024 5:07:09 PM") << "a readable value is left alone";
+    EXPECT_EQ(prefs().get_string("LastClaimTime"), "3/14/2024 5:07:09 PM") << "a readable value is left alone";
 }
 
 TEST_F(DailyReward, ADamagedDayCountIsKeptInsideTheCalendar) {
-    prefs().SetInt("Day", 12);
+    prefs().set_int("Day", 12);
     LogCapture log;
     DailyRewardSystem& r = start();
     EXPECT_TRUE(log.contains("outside 0 to 7"));

@@ -15,7 +15,7 @@ protected:
         s.family();
         s.coin_displays();
         s.hints();
-        prefs().SetInt("Player0", 1);  // as every menu start leaves it
+        prefs().set_int("Player0", 1);  // as every menu start leaves it
         return load(s);
     }
     std::string slot(int i) { return "/Family/Slot" + std::to_string(i); }
@@ -102,7 +102,7 @@ TEST_P(CoinUnlock, OpensOnlyWithTheFullPrice) {
     LogCapture log;
     call(menu, "Germs_Family");
 
-    EXPECT_EQ(prefs().GetInt("Player" + std::to_string(c.family)), c.opens ? 1 : 0);
+    EXPECT_EQ(prefs().get_int("Player" + std::to_string(c.family)), c.opens ? 1 : 0);
     EXPECT_EQ(Prefab_Data::Get_Coin(), c.balance_after);
     EXPECT_EQ(slot_open_looks(c.family), c.opens);
     EXPECT_EQ(offers_select(), c.opens);
@@ -122,7 +122,7 @@ TEST_F(FamilyPanel, FamilyOneOpensOnTheSecondAdvertAndItsCounterSurvivesBrowsing
     menu.FamilySelectedClicked(1);
     call(menu, "Reward_Family");
     EXPECT_EQ(counter(), "1/2");
-    EXPECT_EQ(prefs().GetInt("Player1"), 0);
+    EXPECT_EQ(prefs().get_int("Player1"), 0);
 
     menu.FamilySelectedClicked(2);
     EXPECT_EQ(counter(), "0/3");
@@ -130,7 +130,7 @@ TEST_F(FamilyPanel, FamilyOneOpensOnTheSecondAdvertAndItsCounterSurvivesBrowsing
     EXPECT_EQ(counter(), "1/2") << "the watch counter lives for the process";
 
     call(menu, "Reward_Family");
-    EXPECT_EQ(prefs().GetInt("Player1"), 1);
+    EXPECT_EQ(prefs().get_int("Player1"), 1);
     EXPECT_TRUE(slot_open_looks(1));
     EXPECT_TRUE(offers_select());
     EXPECT_EQ(counter(), "0/2");
@@ -146,8 +146,8 @@ TEST_F(FamilyPanel, FamilyTwoOpensOnTheThirdAdvert) {
         seen.push_back(counter());
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"1/3", "2/3", "0/3"}));
-    EXPECT_EQ(prefs().GetInt("Player2"), 1);
-    EXPECT_EQ(prefs().GetInt("Player1"), 0);
+    EXPECT_EQ(prefs().get_int("Player2"), 1);
+    EXPECT_EQ(prefs().get_int("Player1"), 0);
 }
 
 TEST_F(FamilyPanel, AnAdvertPaidWhileFamilyZeroIsViewedPaysNothing) {
@@ -173,7 +173,7 @@ TEST_F(FamilyPanel, TheAdvertButtonAsksForTheFamilyAdvertOnlyOnline) {
 TEST_F(FamilyPanel, ChoosingAFamilyDressesTheEightSharedMaterials) {
     analytics();
     MenuScript& menu = family_panel();
-    prefs().SetInt("Player2", 1);
+    prefs().set_int("Player2", 1);
     menu.FamilySelectedClicked(2);
     call(menu, "Select_Family");
 
@@ -181,7 +181,7 @@ TEST_F(FamilyPanel, ChoosingAFamilyDressesTheEightSharedMaterials) {
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(kMaterials[i]);
         ASSERT_TRUE(material(kMaterials[i]));
-        EXPECT_EQ(material(kMaterials[i])->mainTexture, texture(2, kFamilyRoles[i]));
+        EXPECT_EQ(material(kMaterials[i])->main_texture, texture(2, kFamilyRoles[i]));
     }
     EXPECT_EQ(events(), std::vector<std::string>{"FamilySelectionBtn"});
 }
@@ -191,7 +191,7 @@ TEST_F(FamilyPanel, BrowsingAloneLeavesTheMaterials) {
     menu.Material_texture_setting(0);
     menu.FamilySelectedClicked(1);
     menu.Next();
-    EXPECT_EQ(material("Baby_material")->mainTexture, texture(0, "Baby_Texture"));
+    EXPECT_EQ(material("Baby_material")->main_texture, texture(0, "Baby_Texture"));
 }
 
 TEST_F(FamilyPanel, TheMenuRestoresTheSavedChoice) {
@@ -201,7 +201,7 @@ TEST_F(FamilyPanel, TheMenuRestoresTheSavedChoice) {
     EXPECT_EQ(MenuScript::Family, 1);
     EXPECT_TRUE(active("/Family/Shine1"));
     EXPECT_TRUE(active("/Family/Select"));
-    EXPECT_EQ(material("Mother_material")->mainTexture, texture(1, "Mother_Texture"));
+    EXPECT_EQ(material("Mother_material")->main_texture, texture(1, "Mother_Texture"));
 }
 
 TEST_F(FamilyPanel, ADamagedSavedChoiceFallsBackToFamilyZero) {
@@ -211,7 +211,7 @@ TEST_F(FamilyPanel, ADamagedSavedChoiceFallsBackToFamilyZero) {
     menu.start_Family();
     EXPECT_TRUE(log.contains("saved family 7"));
     EXPECT_EQ(MenuScript::Family, 0);
-    EXPECT_EQ(material("Father_material_home")->mainTexture, texture(0, "Father_Texture_home"));
+    EXPECT_EQ(material("Father_material_home")->main_texture, texture(0, "Father_Texture_home"));
     EXPECT_TRUE(active("/Family/Select"));
 }
 

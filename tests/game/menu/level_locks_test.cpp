@@ -43,7 +43,7 @@ class LevelLocksBySavedLevel : public LevelLocks, public ::testing::WithParamInt
 TEST_P(LevelLocksBySavedLevel, OpensUpToTheSavedLevelAndScrollsToIt) {
     const LockCase c = GetParam();
     MenuScript& menu = level_panel();
-    prefs().SetInt("Level_No", c.saved);
+    prefs().set_int("Level_No", c.saved);
     menu.Level_Unlock();
 
     for (int i = 0; i < 20; ++i) {
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Menu, LevelLocksBySavedLevel,
 
 TEST_F(LevelLocks, TheScrollPositionAt19IsTheSinglePrecisionValueNotTheEnd) {
     MenuScript& menu = level_panel();
-    prefs().SetInt("Level_No", 19);
+    prefs().set_int("Level_No", 19);
     menu.Level_Unlock();
     EXPECT_LT(double(scroll()), 0.95);
     EXPECT_LT(scroll(), 1.0f);
@@ -80,7 +80,7 @@ TEST_F(LevelLocks, TheScrollPositionAt19IsTheSinglePrecisionValueNotTheEnd) {
 
 TEST_F(LevelLocks, AnAdvertSkipOpensTheNextLevelUpToTwenty) {
     MenuScript& menu = level_panel();
-    prefs().SetInt("Level_No", 18);
+    prefs().set_int("Level_No", 18);
     menu.Level_Unlock();
 
     call(menu, "rewardSkipLevel");
@@ -102,16 +102,16 @@ TEST_F(LevelLocks, AnAdvertSkipOpensTheNextLevelUpToTwenty) {
 
 TEST_F(LevelLocks, ADamagedNegativeLevelShowsTheFirstLevelOpen) {
     MenuScript& menu = level_panel();
-    prefs().SetInt("Level_No", -3);
+    prefs().set_int("Level_No", -3);
     LogCapture log;
     menu.Level_Unlock();
     EXPECT_TRUE(log.contains("below 0"));
     EXPECT_TRUE(level_open(0));
     EXPECT_TRUE(marked(0));
     EXPECT_TRUE(badge(1));
-    EXPECT_EQ(prefs().GetInt("Level_No"), -3) << "showing it writes nothing";
+    EXPECT_EQ(prefs().get_int("Level_No"), -3) << "showing it writes nothing";
     call(menu, "rewardSkipLevel");
-    EXPECT_EQ(prefs().GetInt("Level_No"), 1) << "a skip moves on from the level shown, not from -3";
+    EXPECT_EQ(prefs().get_int("Level_No"), 1) << "a skip moves on from the level shown, not from -3";
     EXPECT_TRUE(level_open(1));
 }
 

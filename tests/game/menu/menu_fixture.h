@@ -247,14 +247,14 @@ protected:
     // An advert manager that the calls reach; the advert layer behind it is not built yet.
     Ads_Manager& advert_manager() {
         Object* o = engine->create_object("AdsManager");
-        auto* a = o->AddComponent<Ads_Manager>();
+        auto* a = o->add_component<Ads_Manager>();
         Ads_Manager::Instance = a;
         return *a;
     }
     // An analytics object; events land in the player folder's events file.
     void analytics() {
         Object* o = engine->create_object("Analytics");
-        o->AddComponent<Analytics>();
+        o->add_component<Analytics>();
         frames(1);
     }
     std::vector<std::string> events() const {
@@ -276,10 +276,10 @@ protected:
         if (!o) throw std::runtime_error("no object " + path);
         return *o;
     }
-    bool active(const std::string& path) { return find(path).activeSelf(); }
+    bool active(const std::string& path) { return find(path).active_self(); }
     template <class T>
     T& get(const std::string& path) {
-        T* c = find(path).GetComponent<T>();
+        T* c = find(path).get_component<T>();
         if (!c) throw std::runtime_error("no such component on " + path);
         return *c;
     }

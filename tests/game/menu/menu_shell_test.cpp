@@ -22,24 +22,24 @@ TEST_F(MenuStart, TheFirstStartAfterInstallationShowsNoAppOpenAdvertAndOpensFami
     MenuScript& menu = load(s, true);
 
     EXPECT_EQ(MenuScript::Instance.get(), &menu);
-    EXPECT_EQ(prefs().GetInt("FirstSession"), 1);
+    EXPECT_EQ(prefs().get_int("FirstSession"), 1);
     EXPECT_FALSE(MenuScript::showAppOpen);
     EXPECT_FALSE(active("/AppOpenBG"));
     EXPECT_EQ(AudioListener::volume(), 1.0f);
     EXPECT_EQ(get<Text>("/CoinDisplays/Coins0").text, "120");
     EXPECT_TRUE(get<Button>("/Levels/Level0").interactable);
     EXPECT_TRUE(active("/Hints/Mainmenu_demo"));
-    EXPECT_EQ(prefs().GetInt("Player0"), 1);
+    EXPECT_EQ(prefs().get_int("Player0"), 1);
     EXPECT_TRUE(active("/Family/Select"));
-    EXPECT_EQ(material("Father_material_home")->mainTexture, texture(0, "Father_Texture_home"));
-    EXPECT_TRUE(get<AudioSource>("/MusicSource").isPlaying());
+    EXPECT_EQ(material("Father_material_home")->main_texture, texture(0, "Father_Texture_home"));
+    EXPECT_TRUE(get<AudioSource>("/MusicSource").is_playing());
     EXPECT_TRUE(active("/Panels/mainmenu_Panel"));
 }
 
 TEST_F(MenuStart, ALaterStartWithoutAnAdvertManagerLeavesTheBackdropAndKeepsTryingTheAdvert) {
     MenuScene s;
     s.whole_start();
-    prefs().SetInt("FirstSession", 1);
+    prefs().set_int("FirstSession", 1);
     load(s, true);
     EXPECT_TRUE(MenuScript::showAppOpen) << "the next menu start tries again";
     EXPECT_TRUE(active("/AppOpenBG")) << "no loaded advert: the backdrop is not raised, nor lowered";
@@ -49,7 +49,7 @@ TEST_F(MenuStart, ALaterStartWithoutAnAdvertManagerLeavesTheBackdropAndKeepsTryi
 TEST_F(MenuStart, OnceTheAppOpenAdvertIsDoneTheBackdropStaysDown) {
     MenuScene s;
     s.whole_start();
-    prefs().SetInt("FirstSession", 1);
+    prefs().set_int("FirstSession", 1);
     MenuScript::showAppOpen = false;
     load(s, true);
     EXPECT_FALSE(active("/AppOpenBG"));
@@ -61,8 +61,8 @@ TEST_F(MenuStart, AFamilyLeftInViewByAnEarlierVisitIsNotMarkedOpen) {
     s.whole_start();
     MenuScript::Family = 2;
     load(s, true);
-    EXPECT_FALSE(prefs().HasKey("Player0"));
-    EXPECT_FALSE(prefs().HasKey("Player2"));
+    EXPECT_FALSE(prefs().has_key("Player0"));
+    EXPECT_FALSE(prefs().has_key("Player2"));
     EXPECT_EQ(MenuScript::Family, 0) << "reset to the saved choice";
 }
 
@@ -100,7 +100,7 @@ protected:
         s.ui["Store_Pack_Bg1"] = "/Store/Tab0";
         s.ui["Store_Pack_Bg2"] = "/Store/Tab1";
         s.ui["packItems"] = {"/Store/ItemA", "/Store/ItemB"};
-        prefs().SetInt("Player0", 1);
+        prefs().set_int("Player0", 1);
         return load(s);
     }
     bool shown(const char* panel) { return active(std::string("/Panels/") + panel); }
@@ -178,7 +178,7 @@ TEST_F(MenuPanels, TheInterstitialOverlayGoesThreeSecondsAfterTheFirstOfTwoCalls
 TEST_F(MenuPanels, AMissingPanelEndsAGuardedOperationWithAnInformationLine) {
     MenuScript& menu = all_panels();
     menu.ui.Setting_Panel = nullptr;
-    find("/Panels/mainmenu_Panel").SetActive(true);
+    find("/Panels/mainmenu_Panel").set_active(true);
     LogCapture log;
     call_operation(menu, "Setting_Function", Value::of(true));  // as its button calls it
     ASSERT_TRUE(log.contains("MenuScript.Setting_Function: ui.Setting_Panel"));

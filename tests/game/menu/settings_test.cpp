@@ -28,21 +28,21 @@ TEST_F(Settings, ATogglePassesItselfAndSwitchesBetweenSilenceAndTheSlidersLevel)
     menu.slidersetting();
     menu.Volume_Set();
 
-    toggle("/MusicToggle").SetIsOn(false);  // as a tap does: the change list calls music_Function
+    toggle("/MusicToggle").set_is_on(false);  // as a tap does: the change list calls music_Function
     EXPECT_EQ(Prefab_Data::Get_Music(), 0.0f);
     EXPECT_EQ(volume("/MusicSource"), 0.0f) << "the music goes silent at once";
     EXPECT_EQ(get<Slider>("/MusicSlider").value, 0.0f) << "the slider shows the silence";
     EXPECT_EQ(Prefab_Data::Get_Sound(), 0.5f) << "the other volume stays";
 
-    toggle("/MusicToggle").SetIsOn(true);
+    toggle("/MusicToggle").set_is_on(true);
     EXPECT_EQ(Prefab_Data::Get_Music(), 0.5f) << "back at the level it had";
     EXPECT_EQ(volume("/MusicSource"), 0.5f);
     EXPECT_EQ(get<Slider>("/MusicSlider").value, 0.5f);
 
-    toggle("/SoundToggle").SetIsOn(false);
+    toggle("/SoundToggle").set_is_on(false);
     EXPECT_EQ(Prefab_Data::Get_Sound(), 0.0f);
     EXPECT_EQ(volume("/ClickSource"), 0.0f);
-    toggle("/SoundToggle").SetIsOn(true);
+    toggle("/SoundToggle").set_is_on(true);
     EXPECT_EQ(Prefab_Data::Get_Sound(), 0.5f);
     EXPECT_EQ(volume("/ClickSource"), 0.5f);
 }
@@ -74,8 +74,8 @@ class TogglesFromSavedVolumes : public Settings, public ::testing::WithParamInte
 TEST_P(TogglesFromSavedVolumes, AToggleIsOnWhileItsVolumeIsHeard) {
     const ShownVolume c = GetParam();
     MenuScript& menu = settings_panel();
-    toggle("/MusicToggle").SetIsOnWithoutNotify(c.toggle_before);
-    toggle("/SoundToggle").SetIsOnWithoutNotify(c.toggle_before);
+    toggle("/MusicToggle").set_is_on_without_notify(c.toggle_before);
+    toggle("/SoundToggle").set_is_on_without_notify(c.toggle_before);
     Prefab_Data::Music_Set(c.saved);
     Prefab_Data::Sound_Set(c.saved);
 
@@ -214,7 +214,7 @@ TEST_F(Walkthrough, EachStepShowsItsHintBesideTheCoinAndSecondModeHints) {
 TEST_F(Walkthrough, AfterTheEndNoStepTouchesTheHints) {
     MenuScript& menu = with_hints();
     Prefab_Data::Demo1_Set(1);
-    find("/Hints/mode_demo").SetActive(true);
+    find("/Hints/mode_demo").set_active(true);
     for (int step : {0, 1, 2, 3}) menu.Demo_Function(step);
     EXPECT_EQ(shown(), std::vector<std::string>{"mode_demo"});
 }

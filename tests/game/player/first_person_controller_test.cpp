@@ -119,10 +119,10 @@ TEST_F(ControllerTest, WalkingSpeedFollowsTheStickWithLimitedSteps) {
     TearDown();
     SetUp();
     spawn("\"maxVelocityChange\": 0.5, \"walkSpeed\": 20");
-    double t0 = engine->time.fixedTime;
+    double t0 = engine->time.fixed_time;
     axis("Vertical", 1);
     frames(6);
-    int steps = int(std::lround((engine->time.fixedTime - t0) / engine->time.fixedDeltaTime));
+    int steps = int(std::lround((engine->time.fixed_time - t0) / engine->time.fixed_delta_time));
     ASSERT_GT(steps, 2);
     EXPECT_LE(body->velocity().z, 0.5f * float(steps) + 1e-3f);
     EXPECT_GT(body->velocity().z, 0.5f * float(steps - 1));
@@ -172,10 +172,10 @@ TEST_F(ControllerTest, SprintBarShowsWhileInUseAndHidesOnceFull) {
     auto* bg = component<RectTransform>("/Player/PlayerHUD/SprintBar/SprintBarBG");
     auto* fill = component<RectTransform>("/Player/PlayerHUD/SprintBar/SprintBarBG/SprintBarFill");
     auto* group = component<CanvasGroup>("/Player/PlayerHUD/SprintBar");
-    EXPECT_NEAR(bg->sizeDelta.x, 1920 * 0.3f, 1e-3);
-    EXPECT_NEAR(bg->sizeDelta.y, 1080 * 0.015f, 1e-3);
-    EXPECT_NEAR(fill->sizeDelta.x, 1920 * 0.3f - 2, 1e-3);
-    EXPECT_NEAR(fill->sizeDelta.y, 1080 * 0.015f - 2, 1e-3);
+    EXPECT_NEAR(bg->size_delta.x, 1920 * 0.3f, 1e-3);
+    EXPECT_NEAR(bg->size_delta.y, 1080 * 0.015f, 1e-3);
+    EXPECT_NEAR(fill->size_delta.x, 1920 * 0.3f - 2, 1e-3);
+    EXPECT_NEAR(fill->size_delta.y, 1080 * 0.015f - 2, 1e-3);
     EXPECT_FLOAT_EQ(group->alpha, 0);
 
     axis("Vertical", 1);
@@ -336,7 +336,7 @@ TEST_F(ControllerTest, WalkingCountsSidewaysAnywhereButForwardOnlyOnTheGround) {
         axis("Vertical", c.v);
         frames(5);
         EXPECT_EQ(flag(fpc, "isWalking"), c.walking);
-        EXPECT_EQ(gm->IsInvoking("one_function"), c.walking);
+        EXPECT_EQ(gm->is_invoking("one_function"), c.walking);
     }
 }
 
@@ -362,12 +362,12 @@ TEST_F(ControllerTest, FirstVerticalLookFinishesTheLookStepOnce) {
     axis("Mouse X", 1);  // turning alone is no vertical look
     frames(10);
     EXPECT_TRUE(gm->tutorial3);
-    EXPECT_FALSE(gm->IsInvoking("two_function"));
+    EXPECT_FALSE(gm->is_invoking("two_function"));
 
     axis("Mouse Y", 1);
     frames(1);
     EXPECT_FALSE(gm->tutorial3);
-    EXPECT_TRUE(gm->IsInvoking("two_function"));
+    EXPECT_TRUE(gm->is_invoking("two_function"));
 }
 
 TEST_F(ControllerTest, HeadBobSwingsWhileWalkingAndSettlesAfter) {
@@ -395,16 +395,16 @@ TEST_F(ControllerTest, ZoomTogglesAndSprintCancelsIt) {
     tap(KeyCode::Mouse1);
     seconds(2);
     EXPECT_TRUE(flag(fpc, "isZoomed"));
-    EXPECT_NEAR(camera->fieldOfView, 30, 0.1);
+    EXPECT_NEAR(camera->field_of_view, 30, 0.1);
 
     axis("Vertical", 1);
     key(KeyCode::LeftShift, true);
     seconds(1);
     EXPECT_FALSE(flag(fpc, "isZoomed"));
-    EXPECT_GT(camera->fieldOfView, 75);  // toward the sprint view
+    EXPECT_GT(camera->field_of_view, 75);  // toward the sprint view
     key(KeyCode::LeftShift, false);
     seconds(2);
-    EXPECT_NEAR(camera->fieldOfView, 60, 0.1);
+    EXPECT_NEAR(camera->field_of_view, 60, 0.1);
 }
 
 TEST_F(ControllerTest, MissingWiringIsReportedNotFatal) {

@@ -61,7 +61,7 @@ protected:
     template <class T>
     T* component(const std::string& path) const {
         Object* o = find(path);
-        T* c = o ? o->GetComponent<T>() : nullptr;
+        T* c = o ? o->get_component<T>() : nullptr;
         EXPECT_TRUE(c) << "no " << typeid(T).name() << " on " << path;
         return c;
     }

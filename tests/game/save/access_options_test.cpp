@@ -38,19 +38,19 @@ TEST_F(Access, DefaultsUntilChosenWithCaptionsFollowingTheSound) {
 
 TEST_F(Access, SavedValuesOutsideTheirRangeReadClampedWithAWarning) {
     LogCapture log;
-    prefs().SetInt(AccessOptions::kTextSize, 7);
-    prefs().SetFloat(AccessOptions::kFov, 300.0f);
+    prefs().set_int(AccessOptions::kTextSize, 7);
+    prefs().set_float(AccessOptions::kFov, 300.0f);
     AccessOptions o = AccessOptions::load();
     EXPECT_EQ(o.textSize, 2);
     EXPECT_EQ(o.fov, 100.0f);
-    prefs().SetInt(AccessOptions::kTextSize, -1);
-    prefs().SetFloat(AccessOptions::kFov, 10.0f);
+    prefs().set_int(AccessOptions::kTextSize, -1);
+    prefs().set_float(AccessOptions::kFov, 10.0f);
     o = AccessOptions::load();
     EXPECT_EQ(o.textSize, 0);
     EXPECT_EQ(o.fov, 60.0f);
     EXPECT_TRUE(log.contains("\"access_fov\" holds"));
     AccessOptions::save_fov(250.0f);
-    EXPECT_EQ(prefs().GetFloat(AccessOptions::kFov), 100.0f) << "never saved out of range";
+    EXPECT_EQ(prefs().get_float(AccessOptions::kFov), 100.0f) << "never saved out of range";
     EXPECT_FLOAT_EQ(AccessOptions::text_scale(2) / AccessOptions::text_scale(0), 1.4f);
 }
 

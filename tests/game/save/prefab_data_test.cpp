@@ -43,12 +43,12 @@ TEST_F(SavedState, AccessorsWriteTheKeysTheOtherWritersSpellByHand) {
     Prefab_Data::Coin_Set(250);
     Prefab_Data::Player_select_Set(1);
     Prefab_Data::Demo1_Set(1);
-    EXPECT_EQ(prefs().GetInt("Level_No"), 4);
-    EXPECT_EQ(prefs().GetInt("Start_Demo"), 1);
-    EXPECT_EQ(prefs().GetInt("GamePlay_Demo"), 2);
-    EXPECT_EQ(prefs().GetInt("Coins"), 250);
-    EXPECT_EQ(prefs().GetInt("Player_Select"), 1);
-    EXPECT_EQ(prefs().GetInt("demo1"), 1);
+    EXPECT_EQ(prefs().get_int("Level_No"), 4);
+    EXPECT_EQ(prefs().get_int("Start_Demo"), 1);
+    EXPECT_EQ(prefs().get_int("GamePlay_Demo"), 2);
+    EXPECT_EQ(prefs().get_int("Coins"), 250);
+    EXPECT_EQ(prefs().get_int("Player_Select"), 1);
+    EXPECT_EQ(prefs().get_int("demo1"), 1);
 }
 
 TEST_F(SavedState, FamilyKeysArePlayerFollowedByTheCurrentFamilyInPlainDigits) {
@@ -56,13 +56,13 @@ TEST_F(SavedState, FamilyKeysArePlayerFollowedByTheCurrentFamilyInPlainDigits) {
     for (Case c : {Case{0, "Player0"}, Case{1, "Player1"}, Case{2, "Player2"}, Case{10, "Player10"}}) {
         MenuScript::Family = c.family;
         Prefab_Data::Player_Set(1);
-        EXPECT_EQ(prefs().GetInt(c.key), 1) << "family " << c.family;
+        EXPECT_EQ(prefs().get_int(c.key), 1) << "family " << c.family;
         EXPECT_EQ(Prefab_Data::player_key(c.family), c.key);
     }
-    prefs().SetInt("Player1", 0);
+    prefs().set_int("Player1", 0);
     MenuScript::Family = 1;
     EXPECT_EQ(Prefab_Data::Player_Get(), 0);
-    prefs().SetInt("Player1", 1);  // as the unlock with coins writes it
+    prefs().set_int("Player1", 1);  // as the unlock with coins writes it
     EXPECT_EQ(Prefab_Data::Player_Get(), 1);
     MenuScript::Family = 2;
     EXPECT_EQ(Prefab_Data::Player_Get(), 1) << "the family index is read at each call";
@@ -73,8 +73,8 @@ TEST_F(SavedState, VolumesAreStoredAsFloats) {
     Prefab_Data::Sound_Set(0.5f);
     EXPECT_EQ(Prefab_Data::Get_Music(), 0.5f);
     EXPECT_EQ(Prefab_Data::Get_Sound(), 0.5f);
-    EXPECT_EQ(prefs().GetFloat("music_v"), 0.5f);
-    EXPECT_EQ(prefs().GetInt("sound_v", -1), -1) << "not written as an integer";
+    EXPECT_EQ(prefs().get_float("music_v"), 0.5f);
+    EXPECT_EQ(prefs().get_int("sound_v", -1), -1) << "not written as an integer";
 }
 
 }  // namespace hd::test

@@ -74,17 +74,17 @@ TEST_F(MaterialRotatorTest, SlidesItsOwnCopyByExactlyTheElapsedTimeTimesSpeed) {
     load(R"({"objects": [
         {"name": "Belt", "components": [{"type": "MeshRenderer", "material": "Floor"}, {"type": "MaterialRotator", "speed": 1}]},
         {"name": "Rug", "components": [{"type": "MeshRenderer", "material": "Floor"}]}]})");
-    Material* shared = find("/Rug")->GetComponent<MeshRenderer>()->sharedMaterial();
+    Material* shared = find("/Rug")->get_component<MeshRenderer>()->shared_material();
     ASSERT_TRUE(shared);
-    shared->SetTextureOffset(Material::kMainTex, {0.5f, 0.25f});
+    shared->set_texture_offset(Material::kMainTex, {0.5f, 0.25f});
     frames(1);  // Start reads the offset; its first Update moves it on by one frame
     frames(599);
-    Material* own = find("/Belt")->GetComponent<MeshRenderer>()->material();
-    Vec2 moved = own->GetTextureOffset(Material::kMainTex);
+    Material* own = find("/Belt")->get_component<MeshRenderer>()->material();
+    Vec2 moved = own->get_texture_offset(Material::kMainTex);
     EXPECT_NEAR(moved.x, 0.5 + engine->time.time, 1e-4) << "never wrapped, summed without drift";
     EXPECT_NEAR(moved.x, 10.5, 1e-4);
     EXPECT_FLOAT_EQ(moved.y, 0.25f);
-    EXPECT_EQ(shared->GetTextureOffset(Material::kMainTex), (Vec2{0.5f, 0.25f})) << "the scene material stays put";
+    EXPECT_EQ(shared->get_texture_offset(Material::kMainTex), (Vec2{0.5f, 0.25f})) << "the scene material stays put";
 }
 
 TEST_F(MaterialRotatorTest, WithoutARendererItSaysSoOnceAndDoesNothing) {
