@@ -113,35 +113,35 @@ Color checker(float u, float v) {
     return on ? Color{0.85f, 0.85f, 0.85f, 1} : Color{0.6f, 0.6f, 0.6f, 1};
 }
 
+// Where (u, v) falls in rows of pieces laid like bricks: every other row half a piece along.
+struct Course { int row, piece; float fy, fx; };
+Course course_at(float u, float v, int rows, int per_row) {
+    float y = v * float(rows);
+    int row = int(std::floor(y));
+    float x = u * float(per_row) + ((row & 1) ? 0.5f : 0.f);
+    int piece = int(std::floor(x));
+    return {row, piece, y - float(row), x - float(piece)};
+}
+
 Color roof_tiles(float u, float v, std::uint32_t seed) {
     // Rows of rounded-off tiles, each row half a tile along from the last, shadowed where the
     // row above overlaps it.
     const int rows = 6, per_row = 6;
-    float y = v * rows;
-    int row = int(std::floor(y));
-    float fy = y - float(row);
-    float x = u * per_row + ((row & 1) ? 0.5f : 0.f);
-    int tile = int(std::floor(x));
-    float fx = x - float(tile);
-    Color c = shade(Color{0.92f, 0.92f, 0.92f, 1}, 0.88f + 0.12f * rnd(wrap(tile, per_row), wrap(row, rows), seed));
+    const Course k = course_at(u, v, rows, per_row);
+    Color c = shade(Color{0.92f, 0.92f, 0.92f, 1}, 0.88f + 0.12f * rnd(wrap(k.piece, per_row), wrap(k.row, rows), seed));
     c = shade(c, 0.94f + 0.06f * fbm(u, v, 8, seed));
-    float side = std::min(fx, 1 - fx);
+    float side = std::min(k.fx, 1 - k.fx);
     if (side < 0.04f) c = shade(c, 0.72f);
     // Darker towards the lower edge (v grows up the slope), lighter under the next row's lip.
-    c = shade(c, 0.7f + 0.3f * smooth(std::clamp(fy * 3.0f, 0.f, 1.f)));
+    c = shade(c, 0.7f + 0.3f * smooth(std::clamp(k.fy * 3.0f, 0.f, 1.f)));
     return c;
 }
 
 Color bricks(float u, float v, std::uint32_t seed) {
     const int courses = 8, per_course = 4;
-    float y = v * courses;
-    int course = int(std::floor(y));
-    float fy = y - float(course);
-    float x = u * per_course + ((course & 1) ? 0.5f : 0.f);
-    int brick = int(std::floor(x));
-    float fx = x - float(brick);
-    if (fy < 0.08f || fx < 0.04f) return Color{0.82f, 0.8f, 0.76f, 1};  // mortar
-    Color c = shade(Color{0.95f, 0.95f, 0.95f, 1}, 0.82f + 0.18f * rnd(wrap(brick, per_course), wrap(course, courses), seed));
+    const Course k = course_at(u, v, courses, per_course);
+    if (k.fy < 0.08f || k.fx < 0.04f) return Color{0.82f, 0.8f, 0.76f, 1};  // mortar
+    Color c = shade(Color{0.95f, 0.95f, 0.95f, 1}, 0.82f + 0.18f * rnd(wrap(k.piece, per_course), wrap(k.row, courses), seed));
     return shade(c, 0.9f + 0.1f * fbm(u, v, 16, seed));
 }
 
@@ -174,6 +174,12 @@ bool texture_pattern_from_name(const std::string& name, TexturePattern& out) {
     return false;
 }
 
+const char* texture_pattern_name(TexturePattern p) {
+    for (auto& e : kPatterns)
+        if (e.p == p) return e.name;
+    return "";
+}
+
 const char* texture_pattern_names() { return "wood, tiles, fabric, wall_paint, grass, checker, roof_tiles, bricks, siding, blob"; }
 
 std::unique_ptr<Texture> generate_texture(TexturePattern p, int size, std::uint32_t seed) {
@@ -197,8 +203,7 @@ std::unique_ptr<Texture> generate_texture(TexturePattern p, int size, std::uint3
             }
             t->set_pixel(x, y, c);
         }
-    for (auto& e : kPatterns)
-        if (e.p == p) t->name = e.name;
+    t->name = texture_pattern_name(p);
     return t;
 }
 
