@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -18,6 +20,13 @@ inline std::filesystem::path temp_dir(const std::string& tag) {
              ("homeday-test-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));
     std::filesystem::create_directories(p);
     return p;
+}
+
+// Puts `bytes` over the file's bytes from `at` on, as damage on the disk would.
+inline void overwrite(const std::filesystem::path& f, std::streamoff at, const std::string& bytes) {
+    std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+    io.seekp(at);
+    io.write(bytes.data(), std::streamsize(bytes.size()));
 }
 
 class EngineTest : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "../cache_file.h"
 #include "audio_clip.h"
 #include "synth.h"
 
@@ -49,28 +50,13 @@ bool SoundCache::read(const std::string& name, const std::string& recipe_text, s
 }
 
 void SoundCache::write(const std::string& name, const std::string& recipe_text, const std::vector<float>& samples) const {
-    std::error_code ec;
-    std::filesystem::create_directories(dir_, ec);
-    const auto file = file_for(name, recipe_text);
-    // Written beside and renamed over, so a reader never finds half a file.
-    auto part = file;
-    part += ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        Header h{};
-        std::memcpy(h.magic, kMagic, sizeof kMagic);
-        h.count = samples.size();
-        h.check = hash_samples(samples);
-        out.write(reinterpret_cast<const char*>(&h), sizeof h);
-        out.write(reinterpret_cast<const char*>(samples.data()), std::streamsize(samples.size() * sizeof(float)));
-        if (!out) {
-            out.close();
-            std::filesystem::remove(part, ec);
-            return;
-        }
-    }
-    std::filesystem::rename(part, file, ec);
-    if (ec) std::filesystem::remove(part, ec);
+    Header h{};
+    std::memcpy(h.magic, kMagic, sizeof kMagic);
+    h.count = samples.size();
+    h.check = hash_samples(samples);
+    write_cache_file(file_for(name, recipe_text),
+                     {std::string_view(reinterpret_cast<const char*>(&h), sizeof h),
+                      std::string_view(reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float))});
 }
 
 }  // namespace hd

@@ -10,16 +10,6 @@
 
 namespace hd::test {
 
-namespace {
-
-void overwrite(const std::filesystem::path& f, std::streamoff at, const std::string& bytes) {
-    std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
-    io.seekp(at);
-    io.write(bytes.data(), std::streamsize(bytes.size()));
-}
-
-}  // namespace
-
 // The rendered clip is kept; a second library reads it instead of rendering, and gets the same sound.
 TEST(SoundCache, AClipRenderedOnceIsReadBackTheSame) {
     auto dir = temp_dir("cache");
