@@ -8,6 +8,7 @@
 #include "mesh.h"
 #include "mesh_renderer.h"
 #include "texture.h"
+#include "texture_cache.h"
 #include "texture_generator.h"
 
 namespace hd {
@@ -29,7 +30,7 @@ void add_render_loaders(AssetLibrary& assets) {
         std::error_code ec;
         if (std::filesystem::exists(file, ec)) return load_texture_file(file, why);
         TexturePattern p;
-        if (texture_pattern_from_name(name, p)) return generate_texture(p);
+        if (texture_pattern_from_name(name, p)) return cached_texture(lib.cache_dir(), p);
         if (why)
             *why = "no texture \"" + name + "\": " + file.string() + " does not exist and it is not a generated pattern (" +
                    texture_pattern_names() + ")";

@@ -15,6 +15,10 @@ enum class TexturePattern { Wood, Tiles, Fabric, WallPaint, Grass, Checker, Roof
 // "blob" (white, its alpha a soft rounded square).
 bool texture_pattern_from_name(const std::string& name, TexturePattern& out);
 const char* texture_pattern_names();  // for messages
+const char* texture_pattern_name(TexturePattern p);
+
+// Goes up whenever a pattern's pixels change, so pictures kept from an older generator are made again.
+constexpr int kTextureGeneratorVersion = 1;
 
 // A size × size picture; the same pattern and seed always give the same pixels.
 std::unique_ptr<Texture> generate_texture(TexturePattern p, int size = 128, std::uint32_t seed = 1);

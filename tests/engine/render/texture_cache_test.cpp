@@ -1,0 +1,118 @@
+#include "engine/render/texture_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include "engine/assets.h"
+#include "engine/render/render_types.h"
+#include "support/engine_fixture.h"
+
+namespace hd::test {
+
+namespace {
+
+std::uint64_t fnv(const std::vector<std::uint8_t>& bytes) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (auto b : bytes) h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+}  // namespace
+
+// A kept picture is only right while the generator makes the same pixels: whoever changes a
+// pattern's pixels bumps kTextureGeneratorVersion and these sums together.
+TEST(TextureCache, TheGeneratorVersionNamesThesePixels) {
+    struct Case { TexturePattern p; std::uint64_t sum; };
+    const Case cases[] = {
+        {TexturePattern::Wood, 5562748421995390815ull},
+        {TexturePattern::Tiles, 11489963379785685179ull},
+        {TexturePattern::Fabric, 8479918229259628080ull},
+        {TexturePattern::WallPaint, 398807100707266339ull},
+        {TexturePattern::Grass, 11031738290982448113ull},
+        {TexturePattern::Checker, 18153080281428722563ull},
+        {TexturePattern::RoofTiles, 429973670928925253ull},
+        {TexturePattern::Bricks, 4718409216082252902ull},
+        {TexturePattern::Siding, 988971300427270528ull},
+        {TexturePattern::Blob, 3912548143729727555ull},
+    };
+    ASSERT_EQ(kTextureGeneratorVersion, 1);
+    for (const Case& c : cases) EXPECT_EQ(fnv(generate_texture(c.p)->pixels), c.sum) << texture_pattern_name(c.p);
+}
+
+// The picture made once is kept; a second library reads it instead of making it, and gets the same pixels.
+TEST(TextureCache, APictureMadeOnceIsReadBackTheSame) {
+    auto dir = temp_dir("cache");
+    const auto made = generate_texture(TexturePattern::Wood);
+    for (const char* run : {"first run, made", "second run, read"}) {
+        AssetLibrary lib(HOMEDAY_TEST_DATA);
+        lib.set_cache_dir(dir);
+        add_render_loaders(lib);
+        const Texture* t = lib.get<Texture>("wood");
+        ASSERT_TRUE(t) << run;
+        EXPECT_EQ(t->name, "wood") << run;
+        EXPECT_EQ(t->width, 128) << run;
+        EXPECT_EQ(t->pixels, made->pixels) << run;
+        EXPECT_TRUE(TextureCache(dir / "textures").read(TexturePattern::Wood, 128, 1)) << run << ": not kept";
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// Whatever happened to the file, a read gives the whole picture or nothing, and the next load
+// makes it again and puts a sound file back.
+TEST(TextureCache, ADamagedOrStaleFileIsNotRead) {
+    auto dir = temp_dir("cache");
+    const TextureCache cache(dir / "textures");
+    const auto made = generate_texture(TexturePattern::Tiles, 16, 3);
+    const auto file = cache.file_for(TexturePattern::Tiles, 16, 3);
+    const std::streamoff pixels_at = 24;
+    struct Case { const char* what; std::function<void()> harm; };
+    const Case cases[] = {
+        {"intact", [] {}},
+        {"a changed pixel", [&] { overwrite(file, pixels_at + 5, "\x01"); }},
+        {"cut short", [&] { std::filesystem::resize_file(file, 30); }},
+        {"only a header", [&] { std::filesystem::resize_file(file, pixels_at); }},
+        {"empty", [&] { std::filesystem::resize_file(file, 0); }},
+        {"longer", [&] { std::ofstream(file, std::ios::app | std::ios::binary) << "xx"; }},
+        {"another format", [&] { overwrite(file, 0, "\x89PNG"); }},
+        {"another size", [&] { overwrite(file, 8, std::string("\x20\0\0\0", 4)); }},
+        {"a huge size", [&] { overwrite(file, 8, std::string("\xff\xff\xff\x7f\xff\xff\xff\x7f", 8)); }},
+        {"removed", [&] { std::filesystem::remove(file); }},
+        {"a folder in its place", [&] { std::filesystem::remove(file); std::filesystem::create_directory(file); }},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(file);
+        cache.write(TexturePattern::Tiles, 16, 3, *made);
+        c.harm();
+        const auto got = cache.read(TexturePattern::Tiles, 16, 3);
+        EXPECT_EQ(got != nullptr, std::string(c.what) == "intact") << c.what;
+        if (got) {
+            EXPECT_EQ(got->pixels, made->pixels);
+        }
+        // Loading through the cache always gives the right picture.
+        const auto loaded = cached_texture(dir, TexturePattern::Tiles, 16, 3);
+        ASSERT_TRUE(loaded) << c.what;
+        EXPECT_EQ(loaded->pixels, made->pixels) << c.what;
+        if (std::string(c.what) != "a folder in its place") {
+            EXPECT_TRUE(cache.read(TexturePattern::Tiles, 16, 3)) << c.what << ": not put back";
+        }
+    }
+    // Another recipe is another file: a picture of another seed or size is never read for this one.
+    std::filesystem::remove_all(file);
+    cache.write(TexturePattern::Tiles, 16, 3, *made);
+    EXPECT_NE(cache.file_for(TexturePattern::Tiles, 16, 4), file);
+    EXPECT_NE(cache.file_for(TexturePattern::Tiles, 32, 3), file);
+    EXPECT_NE(cache.file_for(TexturePattern::Bricks, 16, 3), file);
+    EXPECT_FALSE(cache.read(TexturePattern::Tiles, 16, 4));
+    std::filesystem::remove_all(dir);
+}
+
+// Without a cache folder nothing is kept and the picture is still made.
+TEST(TextureCache, NoFolderMeansMadeEveryTime) {
+    const auto t = cached_texture({}, TexturePattern::Checker, 8, 1);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->pixels, generate_texture(TexturePattern::Checker, 8, 1)->pixels);
+}
+
+}  // namespace hd::test
