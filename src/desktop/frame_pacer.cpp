@@ -1,11 +1,20 @@
 #include "frame_pacer.h"
 
 #include <algorithm>
+#include <ctime>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
 
 namespace hd::desktop {
+
+namespace {
+double cpu_ms(clockid_t clock) {
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
+}
+}  // namespace
 
 FramePacer::FramePacer(double max_fps) : period_(1.0 / max_fps) {
     if (const char* f = std::getenv("HOMEDAY_FRAME_STATS"); f && *f) stats_ = std::fopen(f, "w");
@@ -40,7 +49,10 @@ void FramePacer::first_frame_shown() {
     first_shown_ = true;
     if (stats_) {
         auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-        std::fprintf(stats_, "first %lld\n", (long long)ns);
+        // With the CPU time the process and this thread had spent by then: a busy machine
+        // stretches the wall clock, much less these.
+        std::fprintf(stats_, "first %lld cpu %.1f ms main %.1f ms\n", (long long)ns, cpu_ms(CLOCK_PROCESS_CPUTIME_ID),
+                     cpu_ms(CLOCK_THREAD_CPUTIME_ID));
     }
 }
 

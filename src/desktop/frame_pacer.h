@@ -22,7 +22,8 @@ public:
 
     // With HOMEDAY_FRAME_STATS=FILE set, each frame's work in milliseconds goes to FILE ("frame
     // MS", with "still" after it when nothing had changed to draw), after a first line with the
-    // wall clock of the first frame shown (nanoseconds since the epoch); at the end "drawn D of F".
+    // wall clock of the first frame shown (nanoseconds since the epoch) and the CPU time spent by
+    // then (the whole process, the main thread); at the end "drawn D of F".
     void first_frame_shown();
     // The UI's draw calls of a drawn frame and how many they were before batching, for the means
     // at the end ("ui draws N a frame, M in layout order").
