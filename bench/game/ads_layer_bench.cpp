@@ -2,8 +2,8 @@
 // service and the layout of its banners, with the five banner placements shown.
 #include <benchmark/benchmark.h>
 
+#include "game_bench.h"
 #include "ads/ads_manager.h"
-#include "app/registration.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/scene_manager.h"
@@ -13,13 +13,8 @@
 namespace hd {
 namespace {
 
-void ensure_types() {
-    static bool ok = [] {
-        add_all_types();
-        return finish_types();
-    }();
-    if (!ok) std::abort();
-}
+using bench::bench_config;
+using bench::ensure_types;
 
 // An engine on SCENE (none: empty) with, when `banners`, the advert manager up and its five
 // placements shown.
@@ -28,9 +23,7 @@ void run(benchmark::State& st, const char* scene, bool banners) {
     adsdk::AdService::get().reset();
     device().force_reachability(Reachability::ViaLocalAreaNetwork);
     Ads_Manager::Instance = nullptr;
-    EngineConfig c;
-    c.assets_dir = HOMEDAY_SOURCE_ASSETS;
-    Engine e(c);
+    Engine e(bench_config());
     if (scene && !e.scenes().load_now(scene).empty()) { st.SkipWithError("the scene has load errors"); return; }
     if (banners) {
         Object* o = e.create_object("Ads_Manager");

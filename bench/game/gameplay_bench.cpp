@@ -1,7 +1,7 @@
 // A gameplay frame of a designed level, and loading the GamePlay scene file with every level.
 #include <benchmark/benchmark.h>
 
-#include "app/registration.h"
+#include "game_bench.h"
 #include "engine/engine.h"
 #include "engine/prefs.h"
 #include "engine/scene.h"
@@ -13,19 +13,8 @@
 namespace hd {
 namespace {
 
-void ensure_types() {
-    static bool ok = [] {
-        add_all_types();
-        return finish_types();
-    }();
-    if (!ok) std::abort();
-}
-
-EngineConfig bench_config() {
-    EngineConfig c;
-    c.assets_dir = HOMEDAY_SOURCE_ASSETS;
-    return c;  // preferences in memory
-}
+using bench::bench_config;
+using bench::ensure_types;
 
 void BM_GameplayFrame(benchmark::State& st) {
     ensure_types();
