@@ -35,13 +35,7 @@ void Collider::describe(Describe<Collider>& d) {
                [](Collider&, const Value&) { return false; });
 }
 
-ColliderShape BoxCollider::shape() const {
-    ColliderShape s;
-    s.kind = ColliderShape::Kind::Box;
-    s.center = center;
-    s.size = size;
-    return s;
-}
+ColliderShape BoxCollider::shape() const { return {.kind = ColliderShape::Kind::Box, .center = center, .size = size}; }
 
 void BoxCollider::describe(Describe<BoxCollider>& d) {
     d.base<Collider>();
@@ -49,11 +43,7 @@ void BoxCollider::describe(Describe<BoxCollider>& d) {
 }
 
 ColliderShape SphereCollider::shape() const {
-    ColliderShape s;
-    s.kind = ColliderShape::Kind::Sphere;
-    s.center = center;
-    s.radius = radius;
-    return s;
+    return {.kind = ColliderShape::Kind::Sphere, .center = center, .radius = radius};
 }
 
 void SphereCollider::describe(Describe<SphereCollider>& d) {
@@ -62,13 +52,7 @@ void SphereCollider::describe(Describe<SphereCollider>& d) {
 }
 
 ColliderShape CapsuleCollider::shape() const {
-    ColliderShape s;
-    s.kind = ColliderShape::Kind::Capsule;
-    s.center = center;
-    s.radius = radius;
-    s.height = height;
-    s.direction = direction;
-    return s;
+    return {.kind = ColliderShape::Kind::Capsule, .center = center, .radius = radius, .height = height, .direction = direction};
 }
 
 void CapsuleCollider::describe(Describe<CapsuleCollider>& d) {
