@@ -37,7 +37,8 @@ def main_panel(w):
         button("Privacy", "PRIVACY", (-40, 40), (300, 100), GREY, call("Policy_Function"), font=38, anchor=(1, 0), pivot=(1, 0)),
         hint("Play_Hint", "Tap PLAY to start!", (300, -10), (480, 120), "left", pivot=(0, 0.5),
              words=device_words("Click PLAY to start!", "Choose PLAY to start!")),
-        hint("Coins_Hint", "Your coins: earn more to unlock new families!", (380, -35), (560, 120), "left",
+        # Under the coins rather than beside them: the top edge is where the menu's banner runs.
+        hint("Coins_Hint", "Your coins: earn more to unlock new families!", (40, -162), (520, 150), "up",
              anchor=(0, 1), pivot=(0, 1)),
     ])
 

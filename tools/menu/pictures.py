@@ -54,7 +54,7 @@ def circle(d):
 
 def bubble(w, h, tip):
     """A speech bubble with a pointer on one side ("down", "up", "left", "right")."""
-    return _pictures.drawn("menu_bubble_%dx%d_%s" % (w, h, tip), w, h, lambda c: shapes.bubble(c, w, h, tip))
+    return _pictures.drawn("menu_bubble_%dx%d_%s" % (w, h, tip), w, h, lambda c: shapes.bubble(c, w, h, tip, pad=2))
 
 
 def star(d):

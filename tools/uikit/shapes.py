@@ -21,16 +21,20 @@ def flat(c, w, h, r):
     c.rrect(0, 0, w, h, r, WHITE)
 
 
-def bubble(c, w, h, tip):
-    """A speech bubble with a pointer on one side ("down", "up", "left", "right")."""
+def bubble(c, w, h, tip, pad=0):
+    """A speech bubble with a pointer on one side ("down", "up", "left", "right"), `pad` pixels
+    clear of each edge (a canvas that does not keep a border itself: textures repeat, so paint on
+    one edge bleeds onto the opposite one)."""
     t = 34
-    box = {"down": (0, 0, w, h - t), "up": (0, t, w, h), "left": (t, 0, w, h), "right": (0, 0, w - t, h)}[tip]
+    x0, y0, x1, y1 = pad, pad, w - pad, h - pad
+    box = {"down": (x0, y0, x1, y1 - t), "up": (x0, y0 + t, x1, y1), "left": (x0 + t, y0, x1, y1),
+           "right": (x0, y0, x1 - t, y1)}[tip]
     c.rrect(*box, 30, WHITE)
     cx, cy = w / 2, h / 2
-    pts = {"down": [(cx - 30, h - t - 2), (cx + 30, h - t - 2), (cx, h)],
-           "up": [(cx - 30, t + 2), (cx + 30, t + 2), (cx, 0)],
-           "left": [(t + 2, cy - 30), (t + 2, cy + 30), (0, cy)],
-           "right": [(w - t - 2, cy - 30), (w - t - 2, cy + 30), (w, cy)]}[tip]
+    pts = {"down": [(cx - 30, y1 - t - 2), (cx + 30, y1 - t - 2), (cx, y1)],
+           "up": [(cx - 30, y0 + t + 2), (cx + 30, y0 + t + 2), (cx, y0)],
+           "left": [(x0 + t + 2, cy - 30), (x0 + t + 2, cy + 30), (x0, cy)],
+           "right": [(x1 - t - 2, cy - 30), (x1 - t - 2, cy + 30), (x1, cy)]}[tip]
     c.polygon(pts, WHITE)
 
 
