@@ -100,6 +100,13 @@ def closing(t):
     return [(t, "Complete_True"), (t + 0.1, "hide_cutscene")]
 
 
+def ending_flight(keys, sounds, done_at):
+    """An ending's clip flown in one shot: the fade in, `sounds` ((time, event) pairs), then the
+    closing events at `done_at`, and the clip runs 0.2 s past them."""
+    from clips import flight
+    return flight(keys, [(0.0, "Fade_Screen")] + list(sounds) + closing(done_at), done_at + 0.2)
+
+
 def tour(shots, events=(), fade=True):
     """A cutscene made of shots inside the rooms, cut from one to the next (a camera flying
     between rooms would pass through their walls). `shots`: (seconds, from, looking at, to,

@@ -3,7 +3,7 @@ from family import HOLD, LIE, WAVE, lie_lift
 from scene import call, obj, part
 from clips import flight
 import items as it
-from levels.common import GM, Level, closing, ending_calls, figure, marked, objective, off, on
+from levels.common import GM, Level, ending_calls, ending_flight, figure, marked, objective, off, on
 from ui_paths import DOOR_HINT, PICK_HINT
 
 
@@ -51,9 +51,9 @@ def make():
     lv.cutscene("Ending", [
         figure("mother", "Mother", (17.55, 0, 12.85), 65, sets=HOLD),
         figure("father", "Father", (19.55, 0, 12.35), 275, sets=WAVE),
-    ], flight([
+    ], ending_flight([
         (0.0, (17.9, 1.55, 10.2), (18.8, 0.75, 13.4)),
         (3.0, (18.2, 1.35, 11.3), (18.75, 0.7, 13.5)),
         (5.0, (17.8, 1.5, 11.0), (18.5, 0.8, 13.3)),
-    ], [(0.0, "Fade_Screen"), (0.4, "BabyHappy_Sound_Play"), (2.6, "BabyHappy_Sound_Play")] + closing(4.8), 5.0))
+    ], [(0.4, "BabyHappy_Sound_Play"), (2.6, "BabyHappy_Sound_Play")], 4.8))
     return lv

@@ -3,7 +3,7 @@ from family import SIT, sit_drop
 from scene import call, obj
 from clips import flight
 import items as it
-from levels.common import GM, Level, closing, ending_calls, figure, marked, objective, on
+from levels.common import GM, Level, ending_calls, ending_flight, figure, marked, objective, on
 
 
 def make():
@@ -60,9 +60,9 @@ def make():
     lv.cutscene("Ending", [
         figure("daughter_school", "Daughter", (14.4, sit_drop(1.3) + 0.02, 4.05), 180, sets=SIT),
         figure("baby", "Baby", (15.05, 0, 3.3), 270),
-    ], flight([
+    ], ending_flight([
         (0.0, (15.9, 1.6, 4.9), (13.8, 0.8, 2.7)),
         (3.0, (15.2, 1.4, 4.3), (13.7, 0.9, 2.6)),
         (5.0, (15.5, 1.5, 4.6), (13.9, 0.8, 2.8)),
-    ], [(0.0, "Fade_Screen"), (0.5, "Morning_Sound_Play"), (2.0, "BabyHappy_Sound_Play")] + closing(4.8), 5.0))
+    ], [(0.5, "Morning_Sound_Play"), (2.0, "BabyHappy_Sound_Play")], 4.8))
     return lv

@@ -3,7 +3,7 @@ from family import WAVE
 from scene import obj, part
 from clips import flight
 import items as it
-from levels.common import Level, closing, ending_calls, figure, marked, objective, on
+from levels.common import Level, ending_calls, ending_flight, figure, marked, objective, on
 
 
 def make():
@@ -52,9 +52,9 @@ def make():
             children=it.laundry_in_drum()),
         figure("daughter", "Daughter", (10.35, 0, 12.55), 215, sets=WAVE),
         figure("baby", "Baby", (10.0, 0, 12.7), 230),
-    ], flight([
+    ], ending_flight([
         (0.0, (9.6, 1.5, 10.1), (9.3, 0.6, 13.4)),
         (3.0, (9.4, 1.2, 11.4), (9.2, 0.5, 13.4)),
         (5.0, (9.9, 1.4, 10.9), (9.6, 0.7, 13.0)),
-    ], [(0.0, "Fade_Screen"), (0.3, "washingMachine_Sound_Play"), (3.2, "BabyHappy_Sound_Play")] + closing(4.8), 5.0))
+    ], [(0.3, "washingMachine_Sound_Play"), (3.2, "BabyHappy_Sound_Play")], 4.8))
     return lv

@@ -5,7 +5,7 @@ from clips import flight, write_clip
 import items as it
 import props_chores as pc
 from levels.shots import views
-from levels.common import GM, Level, closing, ending_calls, figure, objective, off, on
+from levels.common import GM, Level, ending_calls, ending_flight, figure, objective, off, on
 from levels.house_paths import furniture
 
 BOARD = (8.9, 0.875, 11.6)           # the ironing board's top, along z
@@ -96,9 +96,9 @@ def make():
         figure("father", "Father", (4.0, 0, 10.15), 35, sets=WAVE),
         figure("mother", "Mother", (3.75, 0, 11.55), 95, sets=HOLD),
         figure("daughter", "Daughter", (3.3, 0, 10.6), 70),
-    ], flight([
+    ], ending_flight([
         (0.0, (2.2, 1.65, 10.0), (4.8, 1.1, 11.2)),
         (2.8, (2.5, 1.5, 10.6), (4.6, 1.0, 11.1)),
         (5.0, (2.3, 1.6, 10.3), (4.5, 1.1, 10.9)),
-    ], [(0.0, "Fade_Screen"), (0.4, "BabyHappy_Sound_Play")] + closing(4.8), 5.0))
+    ], [(0.4, "BabyHappy_Sound_Play")], 4.8))
     return lv

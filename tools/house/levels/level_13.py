@@ -1,11 +1,10 @@
 """Level 13: Homework."""
 from family import HOLD, SIT, WAVE, sit_drop
 from scene import obj
-from clips import flight
 import items as it
 import props_care as pk
 from levels.shots import views
-from levels.common import Level, closing, ending_calls, figure, marked, objective, on
+from levels.common import Level, ending_calls, ending_flight, figure, marked, objective, on
 
 DESK_TOP = 0.76
 BAG_AT = (4.0, 0.49, 4.5)         # at the front of the sofa's right seat
@@ -56,9 +55,9 @@ def make():
     lv.cutscene("Ending", [
         figure("mother", "Mother", (12.45, 0, 11.35), 300, sets=HOLD),
         figure("father", "Father", (13.3, 0, 9.7), 320, sets=WAVE),
-    ], flight([
+    ], ending_flight([
         (0.0, (13.0, 1.7, 11.3), (11.6, 0.95, 12.2)),
         (2.8, (12.8, 1.5, 12.9), (11.5, 0.9, 12.1)),
         (5.0, (13.3, 1.7, 12.3), (11.8, 1.0, 11.9)),
-    ], [(0.0, "Fade_Screen"), (0.4, "Morning_Sound_Play"), (2.6, "BabyHappy_Sound_Play")] + closing(4.8), 5.0))
+    ], [(0.4, "Morning_Sound_Play"), (2.6, "BabyHappy_Sound_Play")], 4.8))
     return lv

@@ -1,11 +1,10 @@
 """Level 14: Nap time."""
 from family import HOLD, LIE, WAVE
 from scene import call, obj, part
-from clips import flight
 import items as it
 import props_care as pk
 from levels.shots import views
-from levels.common import GM, Level, closing, ending_calls, figure, marked, objective, off, on
+from levels.common import GM, Level, ending_calls, ending_flight, figure, marked, objective, off, on
 from levels.house_paths import furniture
 
 CRIB = (18.8, 13.575)
@@ -69,9 +68,9 @@ def make():
         part("Baby_Blanket", (CRIB[0] + 0.1, 0.62, CRIB[1]), (0.5, 0.05, 0.5), "fabric_baby"),
         figure("mother", "Mother", (17.45, 0, 12.95), 90, sets=HOLD),
         figure("daughter", "Daughter", (17.6, 0, 11.9), 40, sets=WAVE),
-    ], flight([
+    ], ending_flight([
         (0.0, (18.0, 1.6, 11.4), (18.8, 0.7, 13.5)),
         (3.0, (18.4, 1.4, 11.9), (18.8, 0.65, 13.5)),
         (5.0, (17.9, 1.5, 11.7), (18.5, 0.8, 13.4)),
-    ], [(0.0, "Fade_Screen"), (0.5, "BabyHappy_Sound_Play")] + closing(4.8), 5.0))
+    ], [(0.5, "BabyHappy_Sound_Play")], 4.8))
     return lv

@@ -1,11 +1,10 @@
 """Level 15: Welcome home, the last level of the next-level chain."""
 from family import HOLD, SIT, WAVE, sit_drop
 from scene import call, obj, part
-from clips import flight
 import items as it
 import props_care as pk
 from levels.shots import views
-from levels.common import GM, Level, closing, ending_calls, figure, marked, objective, off, on
+from levels.common import GM, Level, ending_calls, ending_flight, figure, marked, objective, off, on
 
 FATHER_AT_DOOR = ((9.5, 0, -1.05), 0)
 BRIEFCASE_AT = (9.5, 0.82, -0.62)       # held out in front of him
@@ -78,9 +77,9 @@ def make():
         figure("mother", "Mother", (15.2, 0, 3.6), 250, sets=HOLD),
         figure("baby", "Baby", (15.05, 0, 2.6), 300),
         obj("Slippers", pos=(13.6, 0, 1.9), children=pk.slippers()),
-    ], flight([
+    ], ending_flight([
         (0.0, (16.2, 1.7, 5.2), (14.0, 0.9, 3.0)),
         (3.0, (15.9, 1.5, 4.7), (13.9, 0.9, 2.8)),
         (5.4, (16.3, 1.6, 4.9), (14.1, 0.9, 3.0)),
-    ], [(0.0, "Fade_Screen"), (0.4, "Door_Bell_Sound_Play"), (1.6, "BabyHappy_Sound_Play")] + closing(5.2), 5.4))
+    ], [(0.4, "Door_Bell_Sound_Play"), (1.6, "BabyHappy_Sound_Play")], 5.2))
     return lv

@@ -1,11 +1,10 @@
 """Level 16: Spring cleaning."""
 from family import HOLD, WAVE
 from scene import call, obj, part
-from clips import flight
 import items as it
 import props_chores as pc
 from levels.shots import views
-from levels.common import GM, Level, closing, ending_calls, figure, marked, objective, off, on
+from levels.common import GM, Level, ending_calls, ending_flight, figure, marked, objective, off, on
 from levels.house_paths import furniture
 
 BROOM_AT = (10.8, 0, 10.5)           # the laundry's own broom, by the shelves
@@ -88,9 +87,9 @@ def make():
         figure("daughter", "Daughter", (13.0, 0, 1.3), 200, sets=WAVE),
         figure("mother", "Mother", (14.1, 0, 1.05), 180, sets=HOLD),
         obj("Sparkles", children=sparkles),
-    ], flight([
+    ], ending_flight([
         (0.0, (14.2, 1.6, 4.6), (14.1, 1.2, 0.5)),
         (3.0, (14.6, 1.5, 4.1), (14.0, 1.3, 0.3)),
         (5.0, (13.8, 1.6, 4.3), (14.1, 1.2, 0.6)),
-    ], [(0.0, "Fade_Screen"), (0.4, "washingMachine_Sound_Play"), (2.4, "BabyHappy_Sound_Play")] + closing(4.8), 5.0))
+    ], [(0.4, "washingMachine_Sound_Play"), (2.4, "BabyHappy_Sound_Play")], 4.8))
     return lv

@@ -1,11 +1,10 @@
 """Level 17: Birthday."""
 from family import HOLD, SIT, WAVE, sit_drop
 from scene import obj
-from clips import flight
 import items as it
 import props_party as pp
 from levels.shots import views
-from levels.common import Level, closing, ending_calls, figure, marked, objective, on
+from levels.common import Level, ending_calls, ending_flight, figure, marked, objective, on
 
 GIFTS_AT = (2.0, 0.56, 11.95)        # on the foot of your bed
 BALLOONS_AT = (0.3, 0.84, 10.0)      # tied to the dresser
@@ -73,10 +72,10 @@ def make():
         obj("Bunting_1", pos=(14.0, 2.45, 3.2), rot=(0, 0, 0), children=pp.bunting(3.2)),
         obj("Bunting_2", pos=(14.0, 2.4, 3.2), rot=(0, 90, 0), children=pp.bunting(2.6)),
         pp.confetti("Confetti", (14.0, 0.9, 3.3), 2.4, 1.6),
-    ], flight([
+    ], ending_flight([
         (0.0, (14.3, 1.6, 1.0), (14.2, 1.0, 3.6)),
         (3.0, (14.9, 1.5, 1.3), (14.2, 1.0, 3.5)),
         (5.4, (13.6, 1.7, 1.1), (14.1, 1.1, 3.4)),
-    ], [(0.0, "Fade_Screen"), (0.3, "BabyHappy_Sound_Play"), (1.4, "Door_Bell_Sound_Play"),
-        (3.0, "BabyHappy_Sound_Play")] + closing(5.2), 5.4))
+    ], [(0.3, "BabyHappy_Sound_Play"), (1.4, "Door_Bell_Sound_Play"),
+        (3.0, "BabyHappy_Sound_Play")], 5.2))
     return lv

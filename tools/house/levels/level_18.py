@@ -5,7 +5,7 @@ from clips import flight, write_clip
 import items as it
 import props_chores as pc
 from levels.shots import views
-from levels.common import Level, closing, ending_calls, figure, marked, objective, on
+from levels.common import Level, ending_calls, ending_flight, figure, marked, objective, on
 
 LIVING_WINDOW = (0.0, 0.9, 3.75)     # on the west wall, 1.6 wide
 KITCHEN_WINDOW = (14.0, 1.0, 0.0)    # on the south wall, 1.6 wide
@@ -87,9 +87,9 @@ def make():
         figure("father", "Father", (3.05, sit_drop(1.8) + 0.02, 4.3), 0, sets=SIT),
         figure("daughter", "Daughter", (3.95, sit_drop(1.3) + 0.02, 4.45), 0, sets=SIT),  # short legs: nearer the front
         figure("mother", "Mother", (1.9, 0, 4.8), 110, sets=HOLD),
-    ], flight([
+    ], ending_flight([
         (0.0, (3.5, 1.6, 6.6), (3.3, 0.8, 4.3)),
         (3.0, (2.6, 1.5, 6.2), (3.4, 0.8, 4.2)),
         (5.0, (4.2, 1.6, 6.4), (3.2, 0.9, 4.2)),
-    ], [(0.0, "Fade_Screen"), (0.4, "Morning_Sound_Play")] + closing(4.8), 5.0))
+    ], [(0.4, "Morning_Sound_Play")], 4.8))
     return lv

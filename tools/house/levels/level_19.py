@@ -1,11 +1,10 @@
 """Level 19: Sick day."""
 from family import LIE, SIT, WAVE, lie_lift, sit_drop
 from scene import call, obj, part
-from clips import flight
 import items as it
 import props_care as pk
 from levels.shots import views
-from levels.common import GM, Level, closing, ending_calls, figure, marked, objective, on
+from levels.common import GM, Level, ending_calls, ending_flight, figure, marked, objective, on
 
 THERMOMETER_AT = (5.85, 0.915, 11.55)   # on the bathroom basin's rim
 MEDICINE_AT = (17.3, 0.9, 7.0)          # on the kitchen counter
@@ -74,9 +73,9 @@ def make():
         # The mother sits on the edge of the bed, her legs over its side.
         figure("mother", "Mother", (14.45, sit_drop(1.7) + 0.07, 12.85), 270, sets=SIT),
         figure("father", "Father", (13.5, 0, 10.6), 50, sets=WAVE),
-    ], flight([
+    ], ending_flight([
         (0.0, (13.15, 1.8, 13.8), (15.0, 0.7, 12.5)),
         (3.0, (13.25, 1.7, 13.6), (15.0, 0.7, 12.6)),
         (5.0, (13.15, 1.8, 13.75), (14.9, 0.75, 12.5)),
-    ], [(0.0, "Fade_Screen"), (0.5, "BabyHappy_Sound_Play")] + closing(4.8), 5.0))
+    ], [(0.5, "BabyHappy_Sound_Play")], 4.8))
     return lv

@@ -1,11 +1,10 @@
 """Level 20: Family picnic."""
 from family import CARRY, HOLD, WAVE
 from scene import obj, part
-from clips import flight
 import items as it
 import props_party as pp
 from levels.shots import views
-from levels.common import Level, closing, ending_calls, figure, marked, objective, on
+from levels.common import Level, ending_calls, ending_flight, figure, marked, objective, on
 
 BASKET_AT = (14.6, 0.77, 3.2)        # on the dining table
 LEMONADE_AT = (19.55, 0.9, 6.0)      # on the counter north of the sink
@@ -59,9 +58,9 @@ def make():
         obj("Balloons", pos=(19.35, 0, -8.7), children=pp.balloon_bunch(4, 1.2)),
         pp.confetti("Confetti", (20.4, 0.3, -9.3), 3.0, 2.2, 2.6),
         part("Sun_Glow", (20.4, 0.02, -9.3), (3.6, 0.01, 3.0), "highlight_core", "cylinder"),
-    ], flight([
+    ], ending_flight([
         (0.0, (19.9, 1.7, -5.9), (20.4, 0.7, -9.4)),
         (3.0, (18.6, 1.5, -6.6), (20.5, 0.8, -9.5)),
         (5.4, (21.6, 1.7, -6.3), (20.3, 0.9, -9.5)),
-    ], [(0.0, "Fade_Screen"), (0.3, "BabyHappy_Sound_Play"), (2.4, "BabyHappy_Sound_Play")] + closing(5.2), 5.4))
+    ], [(0.3, "BabyHappy_Sound_Play"), (2.4, "BabyHappy_Sound_Play")], 5.2))
     return lv
