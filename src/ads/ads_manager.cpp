@@ -1,6 +1,6 @@
 #include "ads/ads_manager.h"
+#include "ads/ads_steps.h"
 
-#include <exception>
 #include <string>
 
 #include "common/advert_hooks.h"
@@ -30,16 +30,6 @@ constexpr double kRewardDelayReal = 0.1;   // wait_Reward
 constexpr double kRewardDelayGame = 0.2;   // rewardUser
 constexpr double kInterstitialsAfter = 0.15;
 
-// A step whose failure is dropped without a word, as the SDK calls of start-up are.
-template <class F>
-void quietly(F&& f) {
-    try { f(); } catch (const std::exception&) {}
-}
-// A step whose failure is written to the log.
-template <class F>
-void logged(const char* op, F&& f) {
-    try { f(); } catch (const std::exception& e) { Log::error(std::string("Ads_Manager.") + op + ": " + e.what()); }
-}
 }  // namespace
 
 Ads_Manager::Ads_Manager()
@@ -112,15 +102,15 @@ void Ads_Manager::OnInitializationComplete() {
     });
     quietly([&] { RequestLargeBannerRight(); });
     quietly([&] { Invoke("LoadInterstitials", kInterstitialsAfter); });
-    logged("RequestReward", [&] {
+    guarded("Ads_Manager.RequestReward", [&] {
         reqRewardedAdVideo = true;
         RequestReward();
     });
-    logged("RequestRewardedInterstitial", [&] { RequestRewardedInterstitial(); });
+    guarded("Ads_Manager.RequestRewardedInterstitial", [&] { RequestRewardedInterstitial(); });
 }
 
 void Ads_Manager::ShowTalvoRewardVideo() {
-    logged("ShowTalvoRewardVideo", [&] {
+    guarded("Ads_Manager.ShowTalvoRewardVideo", [&] {
         if (IsInternetConnection() && rewardedAd && rewardedAd->IsLoaded()) rewardedAd->Show();
         else NoVideoNotice();
     });
@@ -142,7 +132,7 @@ Routine Ads_Manager::rewardUser() {
 void Ads_Manager::Get_Reward() {
     Engine::get().time.time_scale = 1;
     const VideoCondition kind = videoCondition;
-    logged("Get_Reward", [&] {
+    guarded("Ads_Manager.Get_Reward", [&] {
         auto payer = AdvertHooks::rewards.find(kind);
         if (payer == AdvertHooks::rewards.end()) return;
         if (!payer->second.pay || !payer->second.pay())

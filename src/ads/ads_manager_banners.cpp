@@ -1,19 +1,12 @@
 // Ads_Manager: the five banner placements, each created and loaded once and then shown and
 // hidden by name as the scenes' layouts change.
-#include <exception>
-
 #include "ads/ads_manager.h"
+#include "ads/ads_steps.h"
 #include "engine/log.h"
 
 namespace hd {
 
 namespace {
-
-template <class F>
-void quietly(F&& f) {
-    try { f(); } catch (const std::exception&) {}
-}
-
 // Creates the placement's banner once, loads it and keeps it hidden until a show.
 void request(std::shared_ptr<adsdk::BannerView>& view, const std::string& unit, adsdk::AdSize size, adsdk::AdPosition pos,
              bool& loaded_flag, const adsdk::AdRequest& request) {

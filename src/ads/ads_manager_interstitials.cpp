@@ -1,19 +1,11 @@
 // Ads_Manager: the two interstitials with their delayed forms, and the app-open advert.
-#include <exception>
-
 #include "ads/ads_manager.h"
+#include "ads/ads_steps.h"
 #include "common/advert_hooks.h"
 #include "common/game_statics.h"
 #include "engine/log.h"
 
 namespace hd {
-
-namespace {
-template <class F>
-void quietly(F&& f) {
-    try { f(); } catch (const std::exception&) {}
-}
-}  // namespace
 
 void Ads_Manager::LoadInterstitials() {
     RequestInterstitial();

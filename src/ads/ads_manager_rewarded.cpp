@@ -1,21 +1,14 @@
 // Ads_Manager: the rewarded advert behind every reward button, and the rewarded interstitial.
 #include <algorithm>
-#include <exception>
 
 #include "ads/ads_manager.h"
+#include "ads/ads_steps.h"
 #include "engine/log.h"
 
 namespace hd {
 
-namespace {
-template <class F>
-void logged(const char* op, F&& f) {
-    try { f(); } catch (const std::exception& e) { Log::error(std::string("Ads_Manager.") + op + ": " + e.what()); }
-}
-}  // namespace
-
 void Ads_Manager::RequestReward() {
-    logged("RequestReward", [&] {
+    guarded("Ads_Manager.RequestReward", [&] {
         if (!reqRewardedAdVideo) return;
         rewardedAd = nullptr;
         rewardedAd = adsdk::RewardedAd::Create(rewardedID);
@@ -64,7 +57,7 @@ void Ads_Manager::HandleRewardedAdFailedToShow(const std::string& message) {
 void Ads_Manager::HandleUserEarnedReward() { start_coroutine(wait_Reward()); }
 
 void Ads_Manager::HandleRewardedAdClosed() {
-    logged("HandleRewardedAdClosed", [&] {
+    guarded("Ads_Manager.HandleRewardedAdClosed", [&] {
         Log::info("HandleRewardedAdClosed event received");
         reqRewardedAdVideo = true;
         RequestReward();
@@ -72,13 +65,13 @@ void Ads_Manager::HandleRewardedAdClosed() {
 }
 
 void Ads_Manager::UserChoseToWatchAd() {
-    logged("UserChoseToWatchAd", [&] {
+    guarded("Ads_Manager.UserChoseToWatchAd", [&] {
         if (ready() && rewardedAd && rewardedAd->IsLoaded()) rewardedAd->Show();
     });
 }
 
 void Ads_Manager::RequestRewardedInterstitial() {
-    logged("RequestRewardedInterstitial", [&] {
+    guarded("Ads_Manager.RequestRewardedInterstitial", [&] {
         adsdk::RewardedInterstitialAd::Load(
             life_, rewardedInterstitialId, CreateAdRequest(),
             [this](std::shared_ptr<adsdk::RewardedInterstitialAd> ad, std::optional<adsdk::AdError> error) { adLoadCallback(std::move(ad), error); });
@@ -93,7 +86,7 @@ void Ads_Manager::adLoadCallback(std::shared_ptr<adsdk::RewardedInterstitialAd> 
 }
 
 void Ads_Manager::ShowRewardedInterstitialAd() {
-    logged("ShowRewardedInterstitialAd", [&] {
+    guarded("Ads_Manager.ShowRewardedInterstitialAd", [&] {
         if (!rewardedInterstitialAd) return;
         rewardedInterstitialAd->Show([this](const adsdk::Reward&) { userEarnedRewardCallback(); });
         RequestRewardedInterstitial();
@@ -101,7 +94,7 @@ void Ads_Manager::ShowRewardedInterstitialAd() {
 }
 
 void Ads_Manager::userEarnedRewardCallback() {
-    logged("userEarnedRewardCallback", [&] { start_coroutine(rewardUser()); });
+    guarded("Ads_Manager.userEarnedRewardCallback", [&] { start_coroutine(rewardUser()); });
 }
 
 void Ads_Manager::HandleAdFailedToPresent(const adsdk::AdError& error) { Log::info("Rewardedinterstitial failed to load" + error.message); }
