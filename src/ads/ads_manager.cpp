@@ -112,11 +112,11 @@ void Ads_Manager::OnInitializationComplete() {
 void Ads_Manager::ShowTalvoRewardVideo() {
     guarded("Ads_Manager.ShowTalvoRewardVideo", [&] {
         if (IsInternetConnection() && rewardedAd && rewardedAd->IsLoaded()) rewardedAd->Show();
-        else NoVideoNotice();
+        else no_video_notice();
     });
 }
 
-void Ads_Manager::NoVideoNotice() { adsdk::show_notice(adsdk::kNoVideoNotice); }
+void Ads_Manager::no_video_notice() { adsdk::show_notice(adsdk::kNoVideoNotice); }
 
 Routine Ads_Manager::wait_Reward() {
     co_await wait_realtime(kRewardDelayReal);
@@ -159,7 +159,7 @@ void Ads_Manager::describe(Describe<Ads_Manager>& d) {
     position("bannerLargePositionRight", &A::bannerLargePositionRight);
     d.field("enableTestMode", &A::enableTestMode);
     d.field("isAdInitialized", &A::isAdInitialized).field("videoCondition", &A::videoCondition);
-    d.field("reqRewardedAdVideo", &A::reqRewardedAdVideo).field("rewardedRetrySeconds", &A::rewardedRetrySeconds);
+    d.field("reqRewardedAdVideo", &A::reqRewardedAdVideo).field("rewardedRetrySeconds", &A::rewarded_retry_seconds);
     d.field("isShowingAd", &A::isShowingAd).field("isOnce", &A::isOnce);
     d.field("SmallBannerOnceLoadedT", &A::SmallBannerOnceLoadedT).field("SmallBannerOnceLoadedTL", &A::SmallBannerOnceLoadedTL);
     d.field("SmallBannerOnceLoadedTR", &A::SmallBannerOnceLoadedTR).field("SmallBannerOnceLoadedBM", &A::SmallBannerOnceLoadedBM);

@@ -30,7 +30,7 @@ public:
     bool isAdInitialized = false;  // SDK initialisation started; stays true
     VideoCondition videoCondition = VideoCondition::None;
     bool reqRewardedAdVideo = true;
-    float rewardedRetrySeconds = kFirstRetry;  // wait before re-requesting a rewarded advert that failed to load
+    float rewarded_retry_seconds = kFirstRetry;  // wait before re-requesting a rewarded advert that failed to load
 
     // Advert objects, owned here.
     std::shared_ptr<adsdk::RewardedAd> rewardedAd;
@@ -54,7 +54,7 @@ public:
     void ShowTalvoRewardVideo();
     void Get_Reward();
     // Tells the player a reward button has nothing to play (offline, or no advert loaded).
-    static void NoVideoNotice();
+    static void no_video_notice();
 
     // Rewarded and rewarded-interstitial adverts.
     void RequestReward();

@@ -25,18 +25,18 @@ void Ads_Manager::RequestReward() {
 }
 
 void Ads_Manager::HandleRewardedAdLoaded() {
-    rewardedRetrySeconds = kFirstRetry;
+    rewarded_retry_seconds = kFirstRetry;
     Log::info("HandleRewardedAdLoaded event received");
 }
 
 // Asked again after 2, 4, 8 ... up to 64 s; offline the wait repeats without growing.
 void Ads_Manager::HandleRewardedAdFailedToLoad(const adsdk::AdError& error) {
     Log::info("HandleRewardedAdFailedToLoad event received with message: " + error.message + "; next request in " +
-              std::to_string(int(rewardedRetrySeconds)) + " s");
+              std::to_string(int(rewarded_retry_seconds)) + " s");
     if (retry_pending_) return;
     retry_pending_ = true;
-    start_coroutine(retry_rewarded(rewardedRetrySeconds));
-    rewardedRetrySeconds = std::min(rewardedRetrySeconds * 2, kLastRetry);
+    start_coroutine(retry_rewarded(rewarded_retry_seconds));
+    rewarded_retry_seconds = std::min(rewarded_retry_seconds * 2, kLastRetry);
 }
 
 Routine Ads_Manager::retry_rewarded(float seconds) {
@@ -51,7 +51,7 @@ void Ads_Manager::HandleRewardedAdOpening() { Log::info("HandleRewardedAdOpening
 
 void Ads_Manager::HandleRewardedAdFailedToShow(const std::string& message) {
     Log::info("HandleRewardedAdFailedToShow event received with message: " + message);
-    NoVideoNotice();
+    no_video_notice();
 }
 
 void Ads_Manager::HandleUserEarnedReward() { start_coroutine(wait_Reward()); }

@@ -13,7 +13,7 @@ namespace hd {
 
 // The level's time grows once, at its start: the scene is loaded afresh for every level.
 void GameManager::apply_more_time() {
-    if (!AccessOptions::load().moreTime) return;
+    if (!AccessOptions::load().more_time) return;
     if (Level_Num < 0 || size_t(Level_Num) >= level_data.Level_Time.size()) return;  // the countdown reports it
     level_data.Level_Time[size_t(Level_Num)] *= AccessOptions::kMoreTime;
 }
@@ -23,7 +23,7 @@ void GameManager::apply_more_time() {
 void GameManager::focus_changed(bool focused) {
     if (focused || !time_start || Engine::get().time.time_scale == 0) return;
     if (Object* p = ui_setting.Pause_Panel.get(); p && p->active_in_hierarchy()) return;
-    if (!AccessOptions::load().pauseOnFocusLoss) return;
+    if (!AccessOptions::load().pause_on_focus_loss) return;
     Log::info("GameManager: the window lost focus; pausing");
     guarded("GameManager.focus_changed", [&] { pause_game(false); });
 }

@@ -28,7 +28,7 @@ constexpr float kTimeLowSeconds = 10;  // the clock ticks once the countdown pas
 void ask_reward(VideoCondition kind) {
     Ads_Manager* a = ads();
     if (!device().reachable() || !a) {
-        Ads_Manager::NoVideoNotice();
+        Ads_Manager::no_video_notice();
         return;
     }
     a->videoCondition = kind;

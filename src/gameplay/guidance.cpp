@@ -176,12 +176,12 @@ void Guidance::Update() {
     const float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
     if (len <= 0) return hide();
     dir = {dir.x / len, dir.y / len};
-    const float hx = w / 2 - edgeMargin, hy = h / 2 - edgeMargin;
+    const float hx = w / 2 - edge_margin, hy = h / 2 - edge_margin;
     const float k = std::min(std::fabs(dir.x) > 0 ? hx / std::fabs(dir.x) : 1e9f, std::fabs(dir.y) > 0 ? hy / std::fabs(dir.y) : 1e9f);
     show(marker.get(), false);
     show(arrow.get(), true);
     if (RectTransform* a = arrow.get()) a->anchored_position = {dir.x * k, dir.y * k};
-    if (Text* t = arrowGlyph.get()) {
+    if (Text* t = arrow_glyph.get()) {
         static const char* const kArrows[] = {"→", "↗", "↑", "↖", "←", "↙", "↓", "↘"};
         const float turns = std::atan2(dir.y, dir.x) / (2 * 3.14159265f);
         const int i = (int(std::lround(turns * 8)) % 8 + 8) % 8;
@@ -191,8 +191,8 @@ void Guidance::Update() {
 
 void Guidance::describe(Describe<Guidance>& d) {
     d.base<Component>();
-    d.field("marker", &Guidance::marker).field("arrow", &Guidance::arrow).field("arrowGlyph", &Guidance::arrowGlyph);
-    d.field("edgeMargin", &Guidance::edgeMargin).field("shown", &Guidance::shown);
+    d.field("marker", &Guidance::marker).field("arrow", &Guidance::arrow).field("arrowGlyph", &Guidance::arrow_glyph);
+    d.field("edgeMargin", &Guidance::edge_margin).field("shown", &Guidance::shown);
 }
 
 }  // namespace hd

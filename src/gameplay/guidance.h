@@ -19,8 +19,8 @@ class Guidance : public Component {
 public:
     Ref<RectTransform> marker;  // centred on the target while it is on the screen
     Ref<RectTransform> arrow;   // at the edge while it is not
-    Ref<Text> arrowGlyph;       // the arrow's label: one of eight arrows, the nearest way to it
-    float edgeMargin = 90;      // reference pixels between the arrow and the screen's edge
+    Ref<Text> arrow_glyph;      // the arrow's label: one of eight arrows, the nearest way to it
+    float edge_margin = 90;     // reference pixels between the arrow and the screen's edge
     Ref<Object> shown;          // what it signposts now (null when nothing); written by Update
 
     void Update() override;

@@ -49,7 +49,7 @@ void Hand::take(Object* item) {
     put_down();
     Engine& e = Engine::get();
     Object* o = e.create_object("Held_" + item->name, transform());
-    o->transform()->local_scale = {heldScale, heldScale, heldScale};
+    o->transform()->local_scale = {held_scale, held_scale, held_scale};
     copy_looks(e, item, o);
     held_ = o;
 }
@@ -61,7 +61,7 @@ void Hand::put_down() {
 
 void Hand::describe(Describe<Hand>& d) {
     d.base<Component>();
-    d.field("heldScale", &Hand::heldScale);
+    d.field("heldScale", &Hand::held_scale);
     d.property("held", [](Hand& h) { return Value::of_object(h.held()); }, [](Hand&, const Value&) { return false; });
 }
 

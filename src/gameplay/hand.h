@@ -16,7 +16,7 @@ public:
     static Ref<Hand> instance;
     // What she holds, scaled with the arm in view: both stay inside her reach of the camera, so
     // neither ever pokes into a wall she stands against.
-    float heldScale = 0.28f;
+    float held_scale = 0.28f;
 
     // The pick button acted on `target`: a place empties the hand, anything else fills it.
     static void acted_on(Object* target);

@@ -31,18 +31,18 @@ void ObjectiveMark::Update() {
         last_ = label->text;
         finished_ = false;
         // The first objective replaces the screen's greeting: nothing was done before it.
-        if (changes_++ > 0) done_until_ = now + doneSeconds;
+        if (changes_++ > 0) done_until_ = now + done_seconds;
     }
     if (GameManager::Complete) finished_ = true;
-    const std::string& glyph = finished_ || now < done_until_ ? doneGlyph : taskGlyph;
+    const std::string& glyph = finished_ || now < done_until_ ? done_glyph : task_glyph;
     if (mark->text != glyph) mark->text = glyph;
 }
 
 void ObjectiveMark::describe(Describe<ObjectiveMark>& d) {
     d.base<Component>();
     d.field("objective", &ObjectiveMark::objective);
-    d.field("doneGlyph", &ObjectiveMark::doneGlyph).field("taskGlyph", &ObjectiveMark::taskGlyph);
-    d.field("doneSeconds", &ObjectiveMark::doneSeconds);
+    d.field("doneGlyph", &ObjectiveMark::done_glyph).field("taskGlyph", &ObjectiveMark::task_glyph);
+    d.field("doneSeconds", &ObjectiveMark::done_seconds);
 }
 
 }  // namespace hd

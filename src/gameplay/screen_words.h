@@ -24,8 +24,8 @@ public:
 class ObjectiveMark : public Component {
 public:
     Ref<Text> objective;
-    std::string doneGlyph = "✔", taskGlyph = "!";
-    float doneSeconds = 1.5f;
+    std::string done_glyph = "✔", task_glyph = "!";
+    float done_seconds = 1.5f;
 
     void Update() override;
     static void describe(Describe<ObjectiveMark>& d);

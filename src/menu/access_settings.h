@@ -16,29 +16,29 @@ class Toggle;
 
 class AccessSettings : public Component {
 public:
-    Ref<Toggle> captionsToggle;
-    std::vector<Ref<Object>> textSizeMarks;  // the mark on each text-size button, smallest first
-    Ref<Slider> fovSlider;                   // 60 to 100 degrees
-    Ref<Text> fovLabel;                      // the chosen degrees
-    Ref<Toggle> sprintFovToggle;
-    Ref<Toggle> cameraBobToggle;
-    Ref<Toggle> holdCrouchToggle;
-    Ref<Toggle> holdSprintToggle;
-    Ref<Toggle> moreTimeToggle;
-    Ref<Toggle> focusPauseToggle;
+    Ref<Toggle> captions_toggle;
+    std::vector<Ref<Object>> text_size_marks;  // the mark on each text-size button, smallest first
+    Ref<Slider> fov_slider;                    // 60 to 100 degrees
+    Ref<Text> fov_label;                       // the chosen degrees
+    Ref<Toggle> sprint_fov_toggle;
+    Ref<Toggle> camera_bob_toggle;
+    Ref<Toggle> hold_crouch_toggle;
+    Ref<Toggle> hold_sprint_toggle;
+    Ref<Toggle> more_time_toggle;
+    Ref<Toggle> focus_pause_toggle;
 
     void Start() override;  // shows the saved options
     void show_options();
 
     void Captions_Function(Toggle* t);
-    void TextSize_Function(int size);  // 0 normal, 1 large, 2 largest
+    void text_size_function(int size);  // 0 normal, 1 large, 2 largest
     void Fov_Function(float degrees);
-    void SprintFov_Function(Toggle* t);
-    void CameraBob_Function(Toggle* t);
-    void HoldCrouch_Function(Toggle* t);
-    void HoldSprint_Function(Toggle* t);
-    void MoreTime_Function(Toggle* t);
-    void FocusPause_Function(Toggle* t);
+    void sprint_fov_function(Toggle* t);
+    void camera_bob_function(Toggle* t);
+    void hold_crouch_function(Toggle* t);
+    void hold_sprint_function(Toggle* t);
+    void more_time_function(Toggle* t);
+    void focus_pause_function(Toggle* t);
 
     static void describe(Describe<AccessSettings>& d);
 

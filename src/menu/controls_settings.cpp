@@ -25,20 +25,20 @@ void click() {
 void ControlsSettings::show_options() {
     const Prefs& p = Engine::get().prefs();
     const float sens = std::clamp(p.get_float("mouse_sensitivity", 1.0f), 0.1f, 5.0f);
-    if (Slider* s = sensitivitySlider.get()) s->set_value_without_notify(sens);
-    if (Text* t = sensitivityLabel.get()) {
+    if (Slider* s = sensitivity_slider.get()) s->set_value_without_notify(sens);
+    if (Text* t = sensitivity_label.get()) {
         char buf[16];
         std::snprintf(buf, sizeof buf, "%.2g\u00D7", double(sens));
         t->set_text(buf);
     }
-    if (Toggle* t = invertToggle.get()) t->set_is_on_without_notify(p.get_int("invert_look", 0) != 0);
-    if (Toggle* t = guidanceToggle.get()) t->set_is_on_without_notify(p.get_int("guidance", 1) != 0);
+    if (Toggle* t = invert_toggle.get()) t->set_is_on_without_notify(p.get_int("invert_look", 0) != 0);
+    if (Toggle* t = guidance_toggle.get()) t->set_is_on_without_notify(p.get_int("guidance", 1) != 0);
 }
 
 void ControlsSettings::Update() {
     const KeyBindings& b = Engine::get().input().device().bindings();
-    for (size_t i = 0; i < keyLabels.size() && i < size_t(kActionCount); ++i)
-        if (Text* t = keyLabels[i].get())
+    for (size_t i = 0; i < key_labels.size() && i < size_t(kActionCount); ++i)
+        if (Text* t = key_labels[i].get())
             t->set_text(int(i) == listening_ ? "PRESS A KEY" : key_display_name(b.key[i]));
 }
 
@@ -80,9 +80,9 @@ void ControlsSettings::Reset_Function() {
 
 void ControlsSettings::describe(Describe<ControlsSettings>& d) {
     d.base<Component>();
-    d.field("keyLabels", &ControlsSettings::keyLabels);
-    d.field("sensitivitySlider", &ControlsSettings::sensitivitySlider).field("sensitivityLabel", &ControlsSettings::sensitivityLabel);
-    d.field("invertToggle", &ControlsSettings::invertToggle).field("guidanceToggle", &ControlsSettings::guidanceToggle);
+    d.field("keyLabels", &ControlsSettings::key_labels);
+    d.field("sensitivitySlider", &ControlsSettings::sensitivity_slider).field("sensitivityLabel", &ControlsSettings::sensitivity_label);
+    d.field("invertToggle", &ControlsSettings::invert_toggle).field("guidanceToggle", &ControlsSettings::guidance_toggle);
     d.state("listening", &ControlsSettings::listening_);
     d.op("Rebind_Function", &ControlsSettings::Rebind_Function);
     d.op("Sensitivity_Function", &ControlsSettings::Sensitivity_Function);

@@ -15,11 +15,11 @@ class Toggle;
 
 class ControlsSettings : public Component {
 public:
-    std::vector<Ref<Text>> keyLabels;  // one a player action, in the actions' order
-    Ref<Slider> sensitivitySlider;     // 0.25 to 3
-    Ref<Text> sensitivityLabel;
-    Ref<Toggle> invertToggle;
-    Ref<Toggle> guidanceToggle;
+    std::vector<Ref<Text>> key_labels;  // one a player action, in the actions' order
+    Ref<Slider> sensitivity_slider;     // 0.25 to 3
+    Ref<Text> sensitivity_label;
+    Ref<Toggle> invert_toggle;
+    Ref<Toggle> guidance_toggle;
 
     void Start() override { show_options(); }
     void Update() override;

@@ -93,7 +93,7 @@ void DailyRewardSystem::Update() {
         check_reward();
         return;
     }
-    if (Text* t = nextFreeTxt.get()) {
+    if (Text* t = next_free_txt.get()) {
         std::string s = next_free_text(Days_Count, maxDays, hours_since_claim());
         if (s != t->text) t->set_text(std::move(s));
     }
@@ -126,7 +126,7 @@ void DailyRewardSystem::check_reward() {
             need_at(claimwait_btn, i, "claimwait_btn").set_active(true);
         }
     }
-    if (Text* t = nextFreeTxt.get()) t->set_text(next_free_text(D, maxDays, hours_since_claim()));
+    if (Text* t = next_free_txt.get()) t->set_text(next_free_text(D, maxDays, hours_since_claim()));
 }
 
 void DailyRewardSystem::Get_Reward(int day) {
@@ -169,13 +169,13 @@ void DailyRewardSystem::claim_Reward() {
 
 void DailyRewardSystem::Ads_Day() {
     if (!device().reachable()) {
-        Ads_Manager::NoVideoNotice();
+        Ads_Manager::no_video_notice();
         return;
     }
     Ads_Manager* a = Ads_Manager::Instance.get();
     if (!a) {
         Log::info("DailyRewardSystem.Ads_Day: no advert manager; no advert requested");
-        Ads_Manager::NoVideoNotice();
+        Ads_Manager::no_video_notice();
         return;
     }
     a->videoCondition = VideoCondition::Claim_Daily_Reward;
@@ -204,7 +204,7 @@ void DailyRewardSystem::describe(Describe<DailyRewardSystem>& d) {
     d.field("claim_btn", &R::claim_btn).field("claimed_btn", &R::claimed_btn);
     d.field("claimads_btn", &R::claimads_btn).field("claimwait_btn", &R::claimwait_btn);
     d.static_field("Days_Count", &Days_Count).static_field("instance", &instance);
-    d.field("maxDays", &R::maxDays).field("nextFreeTxt", &R::nextFreeTxt);
+    d.field("maxDays", &R::maxDays).field("nextFreeTxt", &R::next_free_txt);
     // lastClaimTime reads as its saved text.
     d.property("lastClaimTime", [](R& r) { return Value::of(format_claim_time(r.lastClaimTime)); },
                [](R&, const Value&) { return false; });

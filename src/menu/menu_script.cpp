@@ -107,8 +107,8 @@ void MenuScript::describe(Describe<MenuScript>& d) {
     // async reads as the scene the pending load brings, null when none.
     d.property("async", [](M& m) { return m.async ? Value::of(m.async->scene) : Value(); },
                [](M&, const Value&) { return false; });
-    d.field("appOpenBG", &M::appOpenBG).field("privacyPanel", &M::privacyPanel).field("privacyLink", &M::privacyLink);
-    d.field("storeLinks", &M::storeLinks).field("settingsPages", &M::settingsPages).field("settingsTabs", &M::settingsTabs);
+    d.field("appOpenBG", &M::appOpenBG).field("privacyPanel", &M::privacy_panel).field("privacyLink", &M::privacy_link);
+    d.field("storeLinks", &M::store_links).field("settingsPages", &M::settings_pages).field("settingsTabs", &M::settings_tabs);
     d.static_field("store_address", &store_address).static_field("privacy_address", &privacy_address);
 
     d.static_field("showAppOpen", &showAppOpen).static_field("Instance", &Instance);
@@ -137,7 +137,7 @@ void MenuScript::describe(Describe<MenuScript>& d) {
     d.op("Reward_Family", &M::Reward_Family).op("Get_Family2_ads", &M::Get_Family2_ads).op("Get_Family3_ads", &M::Get_Family3_ads);
     d.op("Family_off", &M::Family_off).op("Volume_Set", &M::Volume_Set).op("SetToggleValue", &M::SetToggleValue);
     d.op("slidersetting", &M::slidersetting).op("music_Function", &M::music_Function).op("Sound_Function", &M::Sound_Function);
-    d.op("musicSlider_Function", &M::musicSlider_Function).op("soundSlider_Function", &M::soundSlider_Function);
+    d.op("musicSlider_Function", &M::music_slider_function).op("soundSlider_Function", &M::sound_slider_function);
     d.op("Coins_100", &M::Coins_100).op("Coins_200", &M::Coins_200).op("Coins_300", &M::Coins_300);
     d.op("Get_Coins", &M::Get_Coins).op("Get_Reward_Coin1", &M::Get_Reward_Coin1).op("Get_Reward_Coin2", &M::Get_Reward_Coin2);
     d.op("Demo_Function", &M::Demo_Function);

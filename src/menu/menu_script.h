@@ -35,11 +35,11 @@ public:
     Ref<AudioSource> audiosource_music;           // the menu music
     std::shared_ptr<AsyncLoad> async;             // the held-back load of "GamePlay"
     Ref<Object> appOpenBG;                        // backdrop while the app-open advert is up
-    Ref<Object> privacyPanel;                     // the privacy notice
-    Ref<Object> privacyLink;                      // its link out to the full policy
-    std::vector<Ref<Object>> storeLinks;          // buttons that open the store address
-    std::vector<Ref<Object>> settingsPages;       // the settings panel's pages, in tab order
-    std::vector<Ref<Object>> settingsTabs;        // the mark of each page's tab
+    Ref<Object> privacy_panel;                    // the privacy notice
+    Ref<Object> privacy_link;                     // its link out to the full policy
+    std::vector<Ref<Object>> store_links;         // buttons that open the store address
+    std::vector<Ref<Object>> settings_pages;      // the settings panel's pages, in tab order
+    std::vector<Ref<Object>> settings_tabs;       // the mark of each page's tab
 
     void Start() override;  // the scene start
 
@@ -111,8 +111,8 @@ public:
     void slidersetting();
     void music_Function(Toggle* isOn);
     void Sound_Function(Toggle* isOn);
-    void musicSlider_Function(float value);  // the music slider, passing its value
-    void soundSlider_Function(float value);  // the sound slider, passing its value
+    void music_slider_function(float value);  // the music slider, passing its value
+    void sound_slider_function(float value);  // the sound slider, passing its value
     void Coins_100();
     void Coins_200();
     void Coins_300();

@@ -108,13 +108,13 @@ void MenuScript::rewardSkipLevel() {
 // A button that can play nothing tells the player so.
 void MenuScript::request_reward(VideoCondition kind, const char* op) {
     if (!device().reachable()) {
-        Ads_Manager::NoVideoNotice();
+        Ads_Manager::no_video_notice();
         return;
     }
     Ads_Manager* a = ads();
     if (!a) {
         Log::info(std::string("MenuScript.") + op + ": no advert manager; no advert requested");
-        Ads_Manager::NoVideoNotice();
+        Ads_Manager::no_video_notice();
         return;
     }
     a->videoCondition = kind;

@@ -79,7 +79,7 @@ void MenuScript::Setting_Function(bool isOpen) {
     set_active(ui.mainmenu_Panel, !isOpen, "ui.mainmenu_Panel");
     if (isOpen) ShowQuitbanners();
     else HideQuitbanners();
-    if (isOpen && !settingsPages.empty()) show_settings_page(0);
+    if (isOpen && !settings_pages.empty()) show_settings_page(0);
 }
 
 // The settings panel's page tabs: one page shown, its tab marked.
@@ -89,10 +89,10 @@ void MenuScript::Settings_Page(int page) {
 }
 
 void MenuScript::show_settings_page(int page) {
-    if (page < 0 || size_t(page) >= settingsPages.size())
+    if (page < 0 || size_t(page) >= settings_pages.size())
         throw MissingReference("settingsPages has no page " + std::to_string(page));
-    for (size_t i = 0; i < settingsPages.size(); ++i) need_at(settingsPages, int(i), "settingsPages").set_active(int(i) == page);
-    for (size_t i = 0; i < settingsTabs.size(); ++i) need_at(settingsTabs, int(i), "settingsTabs").set_active(int(i) == page);
+    for (size_t i = 0; i < settings_pages.size(); ++i) need_at(settings_pages, int(i), "settingsPages").set_active(int(i) == page);
+    for (size_t i = 0; i < settings_tabs.size(); ++i) need_at(settings_tabs, int(i), "settingsTabs").set_active(int(i) == page);
 }
 
 void MenuScript::Quit_Function(bool isOpen) {
@@ -143,8 +143,8 @@ void MenuScript::More_Function() {
 // link out to the full policy shows only when there is one.
 void MenuScript::Policy_Function() {
     Button_Click();
-    set_active(privacyPanel, true, "privacyPanel");
-    set_active(privacyLink, !privacy_address.empty(), "privacyLink");
+    set_active(privacy_panel, true, "privacyPanel");
+    set_active(privacy_link, !privacy_address.empty(), "privacyLink");
 }
 
 void MenuScript::Policy_Link() {
@@ -154,12 +154,12 @@ void MenuScript::Policy_Link() {
 
 void MenuScript::Policy_Close() {
     Button_Click();
-    set_active(privacyPanel, false, "privacyPanel");
+    set_active(privacy_panel, false, "privacyPanel");
 }
 
 // Without a store address the rate-us and more-games buttons would do nothing, so they go.
 void MenuScript::outbound_links() {
-    for (size_t i = 0; i < storeLinks.size(); ++i) need_at(storeLinks, int(i), "storeLinks").set_active(!store_address.empty());
+    for (size_t i = 0; i < store_links.size(); ++i) need_at(store_links, int(i), "storeLinks").set_active(!store_address.empty());
 }
 
 void MenuScript::Inhouse_Ads(std::string url) { open_address("Inhouse_Ads", url); }

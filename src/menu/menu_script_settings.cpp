@@ -85,11 +85,11 @@ void MenuScript::Sound_Function(Toggle* isOn) {
     switch_volume(need(isOn, "the sound toggle"), ui.Sound_Slider, "ui.Sound_Slider", kSoundOnLevel, &Prefab_Data::Sound_Set);
 }
 
-void MenuScript::musicSlider_Function(float value) {
+void MenuScript::music_slider_function(float value) {
     slide_volume(value, need(ui.musicToggle, "ui.musicToggle"), &Prefab_Data::Music_Set);
 }
 
-void MenuScript::soundSlider_Function(float value) {
+void MenuScript::sound_slider_function(float value) {
     slide_volume(value, need(ui.soundToggle, "ui.soundToggle"), &Prefab_Data::Sound_Set);
 }
 

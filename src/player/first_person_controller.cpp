@@ -38,7 +38,7 @@ void set_size(const Ref<Image>& image, Vec2 size) {
 
 }  // namespace
 
-void FirstPersonController::WarnOnce(bool& said, const char* what) {
+void FirstPersonController::warn_once(bool& said, const char* what) {
     if (said) return;
     said = true;
     Log::warning("FirstPersonController on " + object()->path() + ": " + what);
@@ -46,20 +46,20 @@ void FirstPersonController::WarnOnce(bool& said, const char* what) {
 
 // The options the player has chosen replace the scene's settings; the rest stay as the scene
 // has them.
-void FirstPersonController::ApplyAccessOptions() {
+void FirstPersonController::apply_access_options() {
     const AccessOptions o = AccessOptions::load();
     if (AccessOptions::chosen(AccessOptions::kFov)) {
         sprintFOV += o.fov - fov;  // the sprint widens the chosen view as much as the scene's
         fov = o.fov;
     }
-    if (AccessOptions::chosen(AccessOptions::kSprintFov) && !o.sprintFov) sprintFOV = fov;
-    if (AccessOptions::chosen(AccessOptions::kCameraBob) && !o.cameraBob) enableHeadBob = false;
-    if (AccessOptions::chosen(AccessOptions::kHoldCrouch)) holdToCrouch = o.holdCrouch;
-    if (AccessOptions::chosen(AccessOptions::kHoldSprint)) holdToSprint = o.holdSprint;
+    if (AccessOptions::chosen(AccessOptions::kSprintFov) && !o.sprint_fov) sprintFOV = fov;
+    if (AccessOptions::chosen(AccessOptions::kCameraBob) && !o.camera_bob) enableHeadBob = false;
+    if (AccessOptions::chosen(AccessOptions::kHoldCrouch)) holdToCrouch = o.hold_crouch;
+    if (AccessOptions::chosen(AccessOptions::kHoldSprint)) hold_to_sprint = o.hold_sprint;
 }
 
 void FirstPersonController::Awake() {
-    ApplyAccessOptions();
+    apply_access_options();
     rb = object()->get_component<Rigidbody>();
     crosshairObject = object()->get_component_in_children<Image>();
     if (playerCamera) playerCamera->field_of_view = fov;
@@ -101,11 +101,11 @@ void FirstPersonController::Update() {
     if (cameraCanMove) Look();
     if (enableZoom) Zoom(t);
     if (enableSprint) {
-        if (!holdToSprint && Input::get_key_down(sprintKey)) sprintSwitchedOn = !sprintSwitchedOn;
-        SprintBookkeeping(t);
+        if (!hold_to_sprint && Input::get_key_down(sprintKey)) sprint_switched_on = !sprint_switched_on;
+        sprint_bookkeeping(t);
     }
     if (enableJump && Input::get_key_down(jumpKey) && isGrounded) Jump();
-    if (enableCrouch) CrouchInput();
+    if (enableCrouch) crouch_input();
     CheckGround();
     if (enableHeadBob) HeadBob(t);
 }
@@ -130,10 +130,10 @@ void FirstPersonController::Look() {
 
     transform()->set_local_euler({0, yaw, 0});
     if (playerCamera) playerCamera->transform()->set_local_euler({pitch, 0, 0});
-    else WarnOnce(warned_camera_, "playerCamera is not set; the view does not tilt");
+    else warn_once(warned_camera_, "playerCamera is not set; the view does not tilt");
 }
 
-void FirstPersonController::SetFieldOfView(float target, float rate) {
+void FirstPersonController::set_field_of_view(float target, float rate) {
     if (playerCamera) playerCamera->field_of_view = blend(playerCamera->field_of_view, target, rate);
 }
 
@@ -144,20 +144,20 @@ void FirstPersonController::Zoom(float t) {
         if (Input::get_key_down(zoomKey)) isZoomed = true;
         else if (Input::get_key_up(zoomKey)) isZoomed = false;
     }
-    if (isZoomed) SetFieldOfView(zoomFOV, zoomStepTime * t);
-    else if (!isSprinting) SetFieldOfView(fov, zoomStepTime * t);
+    if (isZoomed) set_field_of_view(zoomFOV, zoomStepTime * t);
+    else if (!isSprinting) set_field_of_view(fov, zoomStepTime * t);
 }
 
-void FirstPersonController::SprintBookkeeping(float t) {
+void FirstPersonController::sprint_bookkeeping(float t) {
     if (isSprinting) {
         isZoomed = false;
-        SetFieldOfView(sprintFOV, sprintFOVStepTime * t);
+        set_field_of_view(sprintFOV, sprintFOVStepTime * t);
         if (!unlimitedSprint) {
             sprintRemaining -= t;
             if (sprintRemaining <= 0) {
                 isSprinting = false;
                 isSprintCooldown = true;
-                sprintSwitchedOn = false;  // a switched-on sprint ends with the bar
+                sprint_switched_on = false;  // a switched-on sprint ends with the bar
             }
         }
     } else {
@@ -204,7 +204,7 @@ void FirstPersonController::describe(Describe<FirstPersonController>& d) {
     d.state("isSprintCooldown", &F::isSprintCooldown).state("sprintCooldownReset", &F::sprintCooldownReset);
     d.field("enableJump", &F::enableJump).field("jumpKey", &F::jumpKey).field("jumpPower", &F::jumpPower);
     d.state("isGrounded", &F::isGrounded);
-    d.field("enableCrouch", &F::enableCrouch).field("holdToCrouch", &F::holdToCrouch).field("holdToSprint", &F::holdToSprint);
+    d.field("enableCrouch", &F::enableCrouch).field("holdToCrouch", &F::holdToCrouch).field("holdToSprint", &F::hold_to_sprint);
     d.field("crouchKey", &F::crouchKey).field("crouchHeight", &F::crouchHeight);
     d.field("speedReduction", &F::speedReduction).state("isCrouched", &F::isCrouched);
     d.state("originalScale", &F::originalScale);

@@ -45,7 +45,7 @@ public:
     bool enableSprint = true;
     bool unlimitedSprint = false;
     KeyCode sprintKey = KeyCode::LeftShift;
-    bool holdToSprint = true;  // sprint while the key is held (false: each press switches it)
+    bool hold_to_sprint = true;  // sprint while the key is held (false: each press switches it)
     float sprintSpeed = 7;
     float sprintDuration = 5;
     float sprintCooldown = 0.5f;  // while cooling down, the seconds left
@@ -90,15 +90,15 @@ public:
 private:
     void Look();
     void Zoom(float t);
-    void SprintBookkeeping(float t);
-    void CrouchInput();
+    void sprint_bookkeeping(float t);
+    void crouch_input();
     void CheckGround();
     void HeadBob(float t);
-    void SetFieldOfView(float target, float rate);
-    void FadeBar(float delta);
-    void WarnOnce(bool& said, const char* what);
-    void ApplyAccessOptions();
-    bool SprintWanted() const;
+    void set_field_of_view(float target, float rate);
+    void fade_bar(float delta);
+    void warn_once(bool& said, const char* what);
+    void apply_access_options();
+    bool sprint_wanted() const;
 
     Ref<Rigidbody> rb;
     float yaw = 0;
@@ -118,7 +118,7 @@ private:
     Vec3 originalScale{1, 1, 1};
     Vec3 jointOriginalPos;
     float timer = 0;
-    bool sprintSwitchedOn = false;  // toggle mode: the last press switched the sprint on
+    bool sprint_switched_on = false;  // toggle mode: the last press switched the sprint on
 
     // Missing scene wiring is reported once, not every frame.
     bool warned_camera_ = false, warned_body_ = false, warned_joint_ = false;

@@ -22,7 +22,7 @@ constexpr float kGroundRay = 0.5f;  // from half the player's height down
 void FirstPersonController::FixedUpdate() {
     if (!playerCanMove) return;
     if (!rb) {
-        WarnOnce(warned_body_, "no Rigidbody on the player; it cannot walk");
+        warn_once(warned_body_, "no Rigidbody on the player; it cannot walk");
         return;
     }
     const float t = float(Engine::get().time.fixed_delta_time);
@@ -36,7 +36,7 @@ void FirstPersonController::FixedUpdate() {
         isWalking = false;
     }
 
-    const bool sprinting = enableSprint && SprintWanted() && sprintRemaining > 0 && !isSprintCooldown;
+    const bool sprinting = enableSprint && sprint_wanted() && sprintRemaining > 0 && !isSprintCooldown;
     const Vec3 target = transform()->rotation() * Vec3{h, 0, v} * (sprinting ? sprintSpeed : walkSpeed);
     Vec3 change = target - rb->velocity();
     change.x = std::clamp(change.x, -maxVelocityChange, maxVelocityChange);
@@ -47,18 +47,18 @@ void FirstPersonController::FixedUpdate() {
         if (change.x != 0 || change.z != 0) {
             isSprinting = true;
             if (isCrouched) Crouch();
-            if (hideBarWhenFull && !unlimitedSprint) FadeBar(5 * t);
+            if (hideBarWhenFull && !unlimitedSprint) fade_bar(5 * t);
         }
     } else {
         isSprinting = false;
-        if (hideBarWhenFull && sprintRemaining == sprintDuration) FadeBar(-3 * t);
+        if (hideBarWhenFull && sprintRemaining == sprintDuration) fade_bar(-3 * t);
     }
     rb->add_force(change, ForceMode::VelocityChange);
 }
 
-bool FirstPersonController::SprintWanted() const { return holdToSprint ? Input::get_key(sprintKey) : sprintSwitchedOn; }
+bool FirstPersonController::sprint_wanted() const { return hold_to_sprint ? Input::get_key(sprintKey) : sprint_switched_on; }
 
-void FirstPersonController::FadeBar(float delta) {
+void FirstPersonController::fade_bar(float delta) {
     if (sprintBarCG) sprintBarCG->set_alpha(sprintBarCG->alpha + delta);
 }
 
@@ -82,7 +82,7 @@ void FirstPersonController::Crouch() {
     }
 }
 
-void FirstPersonController::CrouchInput() {
+void FirstPersonController::crouch_input() {
     const bool pressed = Input::get_key_down(crouchKey), released = Input::get_key_up(crouchKey);
     if (!holdToCrouch) {
         if (pressed) Crouch();
@@ -107,7 +107,7 @@ void FirstPersonController::CheckGround() {
 
 void FirstPersonController::HeadBob(float t) {
     if (!joint) {
-        WarnOnce(warned_joint_, "joint is not set; no head bob");
+        warn_once(warned_joint_, "joint is not set; no head bob");
         return;
     }
     if (isWalking) {

@@ -13,18 +13,18 @@ struct AccessOptions {
     static constexpr float kMoreTime = 1.5f;  // the level time factor with more time on
 
     bool captions = false;      // on by default when the sound is off
-    int textSize = 0;           // 0 normal, 1 large, 2 largest
+    int text_size = 0;          // 0 normal, 1 large, 2 largest
     float fov = 60;             // degrees, kMinFov to kMaxFov
-    bool sprintFov = true;      // the sprint widens the view
-    bool cameraBob = true;      // the view bobs with her steps
-    bool holdCrouch = true;     // crouch while held (false: each press toggles)
-    bool holdSprint = true;     // sprint while held (false: each press toggles)
-    bool moreTime = false;      // every level's time times kMoreTime
-    bool pauseOnFocusLoss = false;  // during play only, with no advert
+    bool sprint_fov = true;     // the sprint widens the view
+    bool camera_bob = true;     // the view bobs with her steps
+    bool hold_crouch = true;    // crouch while held (false: each press toggles)
+    bool hold_sprint = true;    // sprint while held (false: each press toggles)
+    bool more_time = false;     // every level's time times kMoreTime
+    bool pause_on_focus_loss = false;  // during play only, with no advert
 
     // The saved options; values out of range read clamped, with a warning.
     static AccessOptions load();
-    static float text_scale(int textSize);  // the factor on every label's size
+    static float text_scale(int text_size);  // the factor on every label's size
 
     // The preference keys, one per option.
     static constexpr const char* kCaptions = "access_captions";
@@ -39,7 +39,7 @@ struct AccessOptions {
 
     static bool chosen(const char* key);  // the player has set this option
     static void save_flag(const char* key, bool on);
-    static void save_text_size(int textSize);
+    static void save_text_size(int text_size);
     static void save_fov(float degrees);
 
     // Puts the options that hold across scenes into effect: the text size of every label.

@@ -8,11 +8,11 @@ namespace {
 // A component whose routines write what they reach into the journal.
 class Waiter : public Component {
 public:
-    Routine GameWait(double s) {
+    Routine game_wait(double s) {
         co_await wait_seconds(s);
         Recorder::journal().push_back("game");
     }
-    Routine RealWait(double s) {
+    Routine real_wait(double s) {
         co_await wait_realtime(s);
         Recorder::journal().push_back("real");
     }
@@ -49,8 +49,8 @@ protected:
 TEST_F(SchedulerTest, TimeScaleZeroFreezesGameTimeButNotRealTime) {
     engine->time.time_scale = 0;
     w->Invoke("Fire", 0.5);
-    w->start_coroutine(w->GameWait(0.5));
-    w->start_coroutine(w->RealWait(0.5));
+    w->start_coroutine(w->game_wait(0.5));
+    w->start_coroutine(w->real_wait(0.5));
     frames(60);  // a second of real time
     EXPECT_EQ(count("fired"), 0u);
     EXPECT_EQ(count("game"), 0u);
@@ -62,7 +62,7 @@ TEST_F(SchedulerTest, TimeScaleZeroFreezesGameTimeButNotRealTime) {
 }
 
 TEST_F(SchedulerTest, WaitOfZeroResumesNextFrame) {
-    w->start_coroutine(w->GameWait(0));
+    w->start_coroutine(w->game_wait(0));
     w->Invoke("Fire", 0);
     EXPECT_EQ(count("game") + count("fired"), 0u) << "nothing runs in the frame that queued it";
     frames(1);
@@ -80,8 +80,8 @@ TEST_F(SchedulerTest, NextFrameStepsOncePerFrame) {
 }
 
 TEST_F(SchedulerTest, RoutinesStopOnDeactivationAndByHandle) {
-    auto h = w->start_coroutine(w->GameWait(0.1));
-    w->start_coroutine(w->RealWait(0.1));
+    auto h = w->start_coroutine(w->game_wait(0.1));
+    w->start_coroutine(w->real_wait(0.1));
     EXPECT_TRUE(h.running());
     o->set_active(false);
     EXPECT_FALSE(h.running());
@@ -89,7 +89,7 @@ TEST_F(SchedulerTest, RoutinesStopOnDeactivationAndByHandle) {
     frames(30);
     EXPECT_EQ(count("game") + count("real"), 0u) << "deactivation stops routines for good";
 
-    auto h2 = w->start_coroutine(w->GameWait(0.1));
+    auto h2 = w->start_coroutine(w->game_wait(0.1));
     w->stop_coroutine(h2);
     frames(30);
     EXPECT_EQ(count("game"), 0u);

@@ -52,7 +52,7 @@ struct PitchCase {
     const char* name;
     float maxLookAngle;
     bool invert;
-    float mouseY;  // held for the frames below, after the pitch has settled at the lower bound
+    float mouse_y;  // held for the frames below, after the pitch has settled at the lower bound
     int frames;
     float expected;
 };
@@ -71,7 +71,7 @@ TEST_F(ControllerTest, PitchStaysBetweenItsBounds) {
         TearDown();
         SetUp();
         spawn("\"maxLookAngle\": " + std::to_string(c.maxLookAngle) + ", \"invertCamera\": " + (c.invert ? "true" : "false"));
-        axis("Mouse Y", c.mouseY);
+        axis("Mouse Y", c.mouse_y);
         frames(c.frames);
         EXPECT_NEAR(number(fpc, "pitch"), c.expected, 1e-4);
         Vec3 tilt = camera->transform()->local_euler();
@@ -207,7 +207,7 @@ struct CrouchCase {
     bool holdToCrouch;
     std::vector<Act> acts;
     bool crouched;
-    float scaleY;
+    float scale_y;
     float walkSpeed;
 };
 
@@ -245,7 +245,7 @@ TEST_F(ControllerTest, CrouchRules) {
             }
         }
         EXPECT_EQ(flag(fpc, "isCrouched"), c.crouched);
-        EXPECT_FLOAT_EQ(player->transform()->local_scale.y, c.scaleY);
+        EXPECT_FLOAT_EQ(player->transform()->local_scale.y, c.scale_y);
         EXPECT_FLOAT_EQ(player->transform()->local_scale.x, 1);
         EXPECT_FLOAT_EQ(fpc->walkSpeed, c.walkSpeed);
     }
@@ -280,8 +280,8 @@ TEST_F(ControllerTest, JumpOnlyLeavesTheGround) {
 
 struct GroundCase {
     const char* name;
-    float centreHeight;  // of the player above the floor top
-    float scaleY;
+    float centre_height;  // of the player above the floor top
+    float scale_y;
     bool floor;
     bool grounded;
 };
@@ -299,7 +299,7 @@ TEST_F(ControllerTest, GroundTestLooksHalfAUnitBelowHalfHerHeight) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        std::string h = std::to_string(c.centreHeight), s = std::to_string(c.scaleY);
+        std::string h = std::to_string(c.centre_height), s = std::to_string(c.scale_y);
         load((c.floor ? std::string(kFloor) + "," : "") +
              R"({ "prefab": "player", "transform": { "position": [0, )" + h + R"(, 0], "scale": [1, )" + s + R"(, 1] },
                   "components": [ { "type": "Rigidbody", "useGravity": false } ] },)" + kControls);

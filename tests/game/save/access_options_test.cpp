@@ -25,10 +25,10 @@ TEST_F(Access, DefaultsUntilChosenWithCaptionsFollowingTheSound) {
     Prefab_Data::Sound_Set(0.5f);
     AccessOptions o = AccessOptions::load();
     EXPECT_FALSE(o.captions);
-    EXPECT_EQ(o.textSize, 0);
+    EXPECT_EQ(o.text_size, 0);
     EXPECT_EQ(o.fov, 60.0f);
-    EXPECT_TRUE(o.sprintFov && o.cameraBob && o.holdCrouch && o.holdSprint);
-    EXPECT_FALSE(o.moreTime || o.pauseOnFocusLoss);
+    EXPECT_TRUE(o.sprint_fov && o.camera_bob && o.hold_crouch && o.hold_sprint);
+    EXPECT_FALSE(o.more_time || o.pause_on_focus_loss);
     EXPECT_FALSE(AccessOptions::chosen(AccessOptions::kFov));
     Prefab_Data::Sound_Set(0.0f);
     EXPECT_TRUE(AccessOptions::load().captions) << "sound off: captions on";
@@ -41,12 +41,12 @@ TEST_F(Access, SavedValuesOutsideTheirRangeReadClampedWithAWarning) {
     prefs().set_int(AccessOptions::kTextSize, 7);
     prefs().set_float(AccessOptions::kFov, 300.0f);
     AccessOptions o = AccessOptions::load();
-    EXPECT_EQ(o.textSize, 2);
+    EXPECT_EQ(o.text_size, 2);
     EXPECT_EQ(o.fov, 100.0f);
     prefs().set_int(AccessOptions::kTextSize, -1);
     prefs().set_float(AccessOptions::kFov, 10.0f);
     o = AccessOptions::load();
-    EXPECT_EQ(o.textSize, 0);
+    EXPECT_EQ(o.text_size, 0);
     EXPECT_EQ(o.fov, 60.0f);
     EXPECT_TRUE(log.contains("\"access_fov\" holds"));
     AccessOptions::save_fov(250.0f);
