@@ -69,7 +69,8 @@ def build():
         return o
 
     links = {"storeLinks": ["/Menu_Canvas/Main_Panel/More", "/Menu_Canvas/Main_Panel/RateUs",
-                            "/Menu_Canvas/Store_Panel/Extras_Page/More_Games", "/Menu_Canvas/Store_Panel/Extras_Page/Rate"]}
+                            "/Menu_Canvas/Store_Panel/Extras_Page/Scroll/Content/More_Games",
+                            "/Menu_Canvas/Store_Panel/Extras_Page/Scroll/Content/Rate"]}
     canvas_children = [
         overlays.backdrop(),
         panels.main_panel(w),

@@ -145,7 +145,7 @@ def offer_prefab():
 
 
 def offer(name, x, band_colour, amount, blurb, op, counter, action, with_coin=True):
-    o = {"prefab": "menu/store_offer", "name": name, "rect": {"anchoredPosition": [x, -95]},
+    o = {"prefab": "menu/store_offer", "name": name, "rect": {"anchoredPosition": [x, 0]},
          "set": {"Band": {"components": [{"type": "Image", "color": band_colour}]},
                  "Band/Amount": {"components": [{"type": "Text", "text": amount}]},
                  "Blurb": {"components": [{"type": "Text", "text": blurb}]},
@@ -161,6 +161,27 @@ def offer(name, x, band_colour, amount, blurb, op, counter, action, with_coin=Tr
     return o
 
 
+# A page's cards sit in a row in a horizontal scroll view: a page with more cards than the view
+# holds scrolls with a finger, the wheel or the focus (arrows, D-pad), as the level list does.
+PAGE_VIEW = (1800, 560)
+CARD_STEP = 500
+CARD_PAD = 180  # from the view's ends to the outer cards' centres, when the row is longer than it
+
+
+def card_x(i, count):
+    """Card i's place in a row of `count`, from the row's centre."""
+    return CARD_STEP * (i - (count - 1) / 2)
+
+
+def store_page(page, name, cards, active):
+    vw, vh = PAGE_VIEW
+    row_w = max(vw, CARD_STEP * (len(cards) - 1) + 2 * CARD_PAD)
+    content = page + "/Scroll/Content"
+    return fill(name, active=active, children=[
+        node("Scroll", (0, -95), (vw, vh), comps=[{"type": "ScrollRect", "content": content + ":RectTransform"}],
+             children=[node("Content", (0, 0), (row_w, vh), anchor=(0, 0.5), pivot=(0, 0.5), children=cards)])])
+
+
 def store_panel(w, write_prefab):
     write_prefab("menu/store_offer", offer_prefab())
     p = CANVAS + "/Store_Panel"
@@ -170,14 +191,16 @@ def store_panel(w, write_prefab):
     w["Store_Pack_btn"] = [p + "/Tabs/Coins_Tab", p + "/Tabs/Extras_Tab"]
     w["Store_Pack_Bg1"], w["Store_Pack_Bg2"] = p + "/Tabs/Coins_Tab/Bg", p + "/Tabs/Extras_Tab/Bg"
     coins, extras = [], []
+    coins_row, extras_row = p + "/Coins_Page/Scroll/Content/", p + "/Extras_Page/Scroll/Content/"
     for i, (_, name, amount, blurb, op, counter, colour) in enumerate(OFFERS):
-        coins.append(offer(name, -500 + 500 * i, colour, amount, blurb, op, {"Ads_Counter1_txt": "0/2", "Ads_Counter2_txt": "0/3"}.get(counter), "WATCH AD"))
-        w["packItems"].append(p + "/Coins_Page/" + name)
+        coins.append(offer(name, card_x(i, len(OFFERS)), colour, amount, blurb, op,
+                           {"Ads_Counter1_txt": "0/2", "Ads_Counter2_txt": "0/3"}.get(counter), "WATCH AD"))
+        w["packItems"].append(coins_row + name)
         if counter:
-            w[counter] = p + "/Coins_Page/" + name + "/Counter/Value:Text"
+            w[counter] = coins_row + name + "/Counter/Value:Text"
     for i, (name, heading, blurb, op, action, colour) in enumerate(EXTRAS):
-        extras.append(offer(name, -500 + 500 * i, colour, heading, blurb, op, None, action, with_coin=False))
-        w["packItems"].append(p + "/Extras_Page/" + name)
+        extras.append(offer(name, card_x(i, len(EXTRAS)), colour, heading, blurb, op, None, action, with_coin=False))
+        w["packItems"].append(extras_row + name)
 
     def tab(name, caption, x, page):
         return node(name, (x, 0), (400, 110), comps=[image("#FFFFFF", pic.flat(400, 110, 40)),
@@ -189,6 +212,6 @@ def store_panel(w, write_prefab):
         back_button(call("Store_Function", False)),
         coin_display("Coins", (-40, -40), (1, 1), (1, 1)),
         node("Tabs", (0, 255), (860, 110), children=[tab("Coins_Tab", "FREE COINS", -220, 0), tab("Extras_Tab", "EXTRAS", 220, 1)]),
-        fill("Coins_Page", children=coins),
-        fill("Extras_Page", active=False, children=extras),
+        store_page(p + "/Coins_Page", "Coins_Page", coins, True),
+        store_page(p + "/Extras_Page", "Extras_Page", extras, False),
     ])

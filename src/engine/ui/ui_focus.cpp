@@ -112,6 +112,11 @@ bool UiSystem::scroll_at(Vec2 p, float notches) {
     int i = hit_index(p);
     ScrollRect* list = i < 0 ? nullptr : scroll_of(nodes_[size_t(i)].object);
     if (!list) return false;
+    // A list whose content fits its view has nowhere to go: its position stays as it is.
+    auto view = frame_of(list->object());
+    const RectTransform* content = list->content.get();
+    auto cf = content ? frame_of(content->object()) : std::nullopt;
+    if (!view || !cf || cf->rect.w <= view->rect.w) return false;
     list->set_scroll(std::clamp(list->scroll + notches * kWheelStep, 0.0f, 1.0f));
     return true;
 }

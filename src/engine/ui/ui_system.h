@@ -66,7 +66,8 @@ public:
     void clear_focus() { focused_ = nullptr; }
     const UiBehaviour* focused() const;
 
-    // The mouse wheel over a scrolling list moves it by `notches` steps (positive: to the right).
+    // The mouse wheel over a scrolling list moves it by `notches` steps (positive: to the right);
+    // a list whose content fits its view stays put. False when nothing moved.
     bool scroll_at(Vec2 p, float notches);
 
     // Where an object lies now, visible or not; nothing when it is on no canvas.
