@@ -62,7 +62,7 @@ TEST_F(SceneTest, FieldsReferencesAndPrefabOverrides) {
     EXPECT_FLOAT_EQ(sw->speed, 0.5f);
     EXPECT_EQ(sw->numbers, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(sw->anchor.get(), engine->find("/Hall")->transform()) << "an object path gives its component of the field's type";
-    sw->Ping();
+    sw->ping();
     EXPECT_TRUE(bulb->active_self());
     EXPECT_EQ(lr->counter, 17);
 }

@@ -19,7 +19,7 @@ void Recorder::describe(Describe<Recorder>& d) {
     d.field("label", &Recorder::label).field("counter", &Recorder::counter).field("speed", &Recorder::speed);
     d.field("note", &Recorder::note).field("target", &Recorder::target).field("anchor", &Recorder::anchor);
     d.field("numbers", &Recorder::numbers).field("on_ping", &Recorder::on_ping);
-    d.op("Ping", &Recorder::Ping).op("Add", &Recorder::Add).op("SetNote", &Recorder::SetNote);
+    d.op("Ping", &Recorder::ping).op("Add", &Recorder::add).op("SetNote", &Recorder::set_note);
 }
 
 void Idle::describe(Describe<Idle>& d) {

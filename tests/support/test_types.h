@@ -31,9 +31,9 @@ public:
     void FixedUpdate() override { journal().push_back(label + ":FixedUpdate"); }
     void OnDestroy() override { journal().push_back(label + ":OnDestroy"); }
 
-    void Ping() { ++counter; journal().push_back(label + ":Ping"); on_ping.Invoke(); }
-    void Add(int n) { counter += n; }
-    void SetNote(std::string s) { note = std::move(s); }
+    void ping() { ++counter; journal().push_back(label + ":Ping"); on_ping.Invoke(); }
+    void add(int n) { counter += n; }
+    void set_note(std::string s) { note = std::move(s); }
 
     static void describe(Describe<Recorder>& d);
 };
