@@ -38,11 +38,11 @@ Rigidbody* build_house(Engine& e) {
     Object* house = e.create_object("House");
     for (int r = 0; r < 10; ++r) {
         Object* room = e.create_object("Room", house->transform());
-        room->transform()->local_position = {float(r % 5) * 8.0f, 0, float(r / 5) * 8.0f};
+        room->transform()->set_local_position({float(r % 5) * 8.0f, 0, float(r / 5) * 8.0f});
         auto box = [&](Vec3 pos, Vec3 size, int layer) {
             Object* o = e.create_object("Box", room->transform());
             o->layer = layer;
-            o->transform()->local_position = pos;
+            o->transform()->set_local_position(pos);
             o->add_component<BoxCollider>()->size = size;
         };
         box({0, -0.1f, 0}, {8, 0.2f, 8}, 0);
@@ -55,7 +55,7 @@ Rigidbody* build_house(Engine& e) {
     }
     Object* player = e.create_object("Player");
     player->tag = "Player";
-    player->transform()->local_position = {0, 1.0f, -3.4f};
+    player->transform()->set_local_position({0, 1.0f, -3.4f});
     auto* capsule = player->add_component<CapsuleCollider>();
     capsule->radius = 0.3f;
     capsule->height = 1.8f;

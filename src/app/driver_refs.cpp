@@ -113,7 +113,7 @@ Place object_member(Object* o, const std::string& name, const std::string& what)
     };
     if (name == "position") return vec(t->position(), [t](Vec3 v) { t->set_position(v); });
     if (name == "rotation") return vec(t->euler(), [t](Vec3 v) { t->set_euler(v); });
-    if (name == "scale") return vec(t->local_scale, [t](Vec3 v) { t->local_scale = v; });
+    if (name == "scale") return vec(t->local_scale(), [t](Vec3 v) { t->set_local_scale(v); });
     if (const TypeInfo* go = Registry::global().of<Object>())
         if (const Field* f = go->field(name)) return field_place(o, f, what);
     for (auto& c : o->components())

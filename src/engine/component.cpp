@@ -8,6 +8,7 @@
 #include "log.h"
 #include "object.h"
 #include "registry.h"
+#include "transform.h"
 
 namespace hd {
 
@@ -28,6 +29,8 @@ bool Component::is_active_and_enabled() const { return enabled_ && object_ && ob
 void Component::set_enabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
+    if (Transform* t = transform()) t->mark_changed();
+    ChangeStamps::liveness_changed();
     if (!object_ || !object_->active_in_hierarchy()) return;
     if (Engine* en = Engine::current(); en && en->loading) return;
     if (e) wake();

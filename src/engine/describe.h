@@ -132,11 +132,20 @@ private:
         f.name = name;
         f.scene_settable = settable;
         f.get = [member](void* s) { return Codec<M>::get(static_cast<T*>(s)->*member); };
-        f.set = [member](void* s, const Value& v) { return Codec<M>::set(static_cast<T*>(s)->*member, v); };
+        f.set = [member](void* s, const Value& v) {
+            const bool ok = Codec<M>::set(static_cast<T*>(s)->*member, v);
+            written(s);
+            return ok;
+        };
         f.load = [member](void* s, const json& j, LoadContext& c, const std::string& jp) {
             Codec<M>::load(static_cast<T*>(s)->*member, j, c, jp);
+            written(s);
         };
         t_.fields.push_back(std::move(f));
+    }
+    // A type that must hear of writes to its fields (to stamp a change) has field_written().
+    static void written(void* s) {
+        if constexpr (requires(T & t) { t.field_written(); }) static_cast<T*>(s)->field_written();
     }
     TypeInfo& t_;
 };

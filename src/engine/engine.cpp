@@ -107,7 +107,10 @@ void Engine::run_physics_steps() {
 }
 
 void Engine::start_components() {
-    // Components that cannot start yet (inactive, disabled) stay in the list for a later frame.
+    // Components that cannot start yet (inactive, disabled) stay in the list for a later frame;
+    // while no component came, went or was switched, none of them can start.
+    if (start_liveness_ == ChangeStamps::liveness()) return;
+    start_liveness_ = ChangeStamps::liveness();
     std::vector<Component*> todo;
     std::vector<Component*> waiting;
     for (Component* c : unstarted_) {
@@ -131,6 +134,8 @@ void Engine::update_components() {
 // Copied before the pass runs, so calls made during it change only the next pass.
 // Destruction waits for the end of the frame, so the pointers stay valid meanwhile.
 const std::vector<Component*>& Engine::active_snapshot() {
+    if (snapshot_liveness_ == ChangeStamps::liveness()) return snapshot_;
+    snapshot_liveness_ = ChangeStamps::liveness();
     snapshot_.clear();
     for (Component* c : components_)
         if (c && c->is_active_and_enabled()) snapshot_.push_back(c);
@@ -260,6 +265,7 @@ void Engine::destroy_now(const std::vector<Object*>& roots) {
     std::erase_if(pending_component_destroy_, gone);
     std::replace_if(components_.begin(), components_.end(), gone, nullptr);
     std::replace_if(unstarted_.begin(), unstarted_.end(), gone, nullptr);
+    ChangeStamps::liveness_changed();
     ui_->clear_layout();
     std::erase_if(objects_, [&](const std::unique_ptr<Object>& p) { return dying.count(p.get()) != 0; });
 }
@@ -300,12 +306,14 @@ Component* Engine::find_component(const TypeInfo* t) const {
 void Engine::track(Component* c) {
     components_.push_back(c);
     unstarted_.push_back(c);
+    ChangeStamps::liveness_changed();
 }
 
 void Engine::untrack(Component* c) {
     auto it = std::find(components_.begin(), components_.end(), c);
     if (it != components_.end()) *it = nullptr;
     std::replace(unstarted_.begin(), unstarted_.end(), c, static_cast<Component*>(nullptr));
+    ChangeStamps::liveness_changed();
 }
 
 }  // namespace hd

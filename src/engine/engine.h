@@ -117,6 +117,8 @@ private:
     std::vector<Component*> components_;   // live, in creation order; nulls compacted at frame end
     std::vector<Component*> unstarted_;    // waiting for their Start
     std::vector<Component*> snapshot_;     // reused by the frame passes
+    ChangeStamps::Tick snapshot_liveness_ = ~ChangeStamps::Tick(0);  // what snapshot_ was taken at
+    ChangeStamps::Tick start_liveness_ = ~ChangeStamps::Tick(0);     // the last look for Start
     std::vector<Object*> pending_destroy_;
     std::vector<Component*> pending_component_destroy_;
 };

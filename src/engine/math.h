@@ -44,6 +44,7 @@ struct Color {
 
 struct Quat {
     float x = 0, y = 0, z = 0, w = 1;
+    friend bool operator==(Quat a, Quat b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 
     static Quat axis_angle(Vec3 axis, float degrees) {
         Vec3 n = axis.normalized();

@@ -48,6 +48,8 @@ void Object::refresh_active(bool send_calls) {
     bool now = active_self_ && parent_active && !destroy_pending_;
     if (now == active_in_hierarchy_) return;
     active_in_hierarchy_ = now;
+    transform_->mark_changed();
+    ChangeStamps::liveness_changed();
     if (send_calls) {
         // Snapshot: a call may add components.
         std::vector<Component*> comps;

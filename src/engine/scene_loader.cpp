@@ -217,9 +217,9 @@ void apply_transform(Transform* t, const json& j, LoadContext& ctx, const std::s
     for (auto& [k, v] : j.items()) {
         Vec3 x;
         if (!parse_vec3(v, x)) { ctx.error(jp + "/" + k, "expected [x, y, z], found " + json_type_name(v)); continue; }
-        if (k == "position") t->local_position = x;
+        if (k == "position") t->set_local_position(x);
         else if (k == "rotation") t->set_local_euler(x);
-        else if (k == "scale") t->local_scale = x;
+        else if (k == "scale") t->set_local_scale(x);
         else ctx.error(jp + "/" + k, "a transform has position, rotation and scale, not \"" + k + "\"");
     }
 }

@@ -8,7 +8,7 @@
 
 namespace hd {
 
-Transform::~Transform() = default;
+Transform::~Transform() { ChangeStamps::give_back(stamp_slot_); }
 
 Transform* Transform::find(std::string_view path) const {
     const Transform* t = this;
@@ -56,6 +56,7 @@ void Transform::set_parent(Transform* p, int index) {
     } else if (old_scene) {
         old_scene->roots.push_back(o);
     }
+    mark_changed();
     o->refresh_active(true);
 }
 
@@ -66,38 +67,38 @@ int Transform::sibling_index() const {
 }
 
 Quat Transform::rotation() const {
-    return parent_ ? (parent_->rotation() * local_rotation).normalized() : local_rotation;
+    return parent_ ? (parent_->rotation() * local_rotation_).normalized() : local_rotation_;
 }
 
 void Transform::set_rotation(Quat world) {
-    local_rotation = parent_ ? (parent_->rotation().inverse() * world).normalized() : world.normalized();
+    set_local_rotation(parent_ ? (parent_->rotation().inverse() * world).normalized() : world.normalized());
 }
 
 Vec3 Transform::lossy_scale() const {
-    return parent_ ? Vec3::scale(parent_->lossy_scale(), local_scale) : local_scale;
+    return parent_ ? Vec3::scale(parent_->lossy_scale(), local_scale_) : local_scale_;
 }
 
 Vec3 Transform::transform_point(Vec3 p) const {
-    Vec3 local = local_rotation * Vec3::scale(local_scale, p) + local_position;
+    Vec3 local = local_rotation_ * Vec3::scale(local_scale_, p) + local_position_;
     return parent_ ? parent_->transform_point(local) : local;
 }
 
 Vec3 Transform::inverse_transform_point(Vec3 world) const {
     Vec3 inparent = parent_ ? parent_->inverse_transform_point(world) : world;
-    Vec3 r = local_rotation.inverse() * (inparent - local_position);
+    Vec3 r = local_rotation_.inverse() * (inparent - local_position_);
     auto inv = [](float s) { return std::abs(s) > 1e-8f ? 1.0f / s : 0.0f; };
-    return {r.x * inv(local_scale.x), r.y * inv(local_scale.y), r.z * inv(local_scale.z)};
+    return {r.x * inv(local_scale_.x), r.y * inv(local_scale_.y), r.z * inv(local_scale_.z)};
 }
 
-Vec3 Transform::position() const { return parent_ ? parent_->transform_point(local_position) : local_position; }
+Vec3 Transform::position() const { return parent_ ? parent_->transform_point(local_position_) : local_position_; }
 
 void Transform::set_position(Vec3 world) {
-    local_position = parent_ ? parent_->inverse_transform_point(world) : world;
+    set_local_position(parent_ ? parent_->inverse_transform_point(world) : world);
 }
 
 void Transform::describe(Describe<Transform>& d) {
     d.base<Component>();
-    d.field("localPosition", &Transform::local_position).field("localScale", &Transform::local_scale);
+    d.field("localPosition", &Transform::local_position_).field("localScale", &Transform::local_scale_);
     d.property("localEulerAngles", [](Transform& t) { return Value::of(t.local_euler()); },
                [](Transform& t, const Value& v) { if (v.kind != Value::Kind::Vec3) return false; t.set_local_euler(v.v); return true; });
     d.property("position", [](Transform& t) { return Value::of(t.position()); },

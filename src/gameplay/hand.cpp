@@ -22,13 +22,13 @@ void copy_looks(Engine& e, Object* from, Object* to) {
         if (!c->active_self() || c->name == "Mark") continue;
         Object* o = e.create_object(c->name, to->transform());
         Transform* ot = o->transform();
-        ot->local_position = t->local_position;
-        ot->local_rotation = t->local_rotation;
-        ot->local_scale = t->local_scale;
+        ot->set_local_position(t->local_position());
+        ot->set_local_rotation(t->local_rotation());
+        ot->set_local_scale(t->local_scale());
         if (auto* r = c->get_component<MeshRenderer>()) {
             auto* m = o->add_component<MeshRenderer>();
-            m->primitive = r->primitive;
-            m->mesh = r->mesh;
+            m->set_primitive(r->primitive());
+            m->set_mesh(r->mesh());
             m->set_shared_material(const_cast<Material*>(r->drawn_material()));
         }
         copy_looks(e, c, o);
@@ -49,7 +49,7 @@ void Hand::take(Object* item) {
     put_down();
     Engine& e = Engine::get();
     Object* o = e.create_object("Held_" + item->name, transform());
-    o->transform()->local_scale = {held_scale, held_scale, held_scale};
+    o->transform()->set_local_scale({held_scale, held_scale, held_scale});
     copy_looks(e, item, o);
     held_ = o;
 }

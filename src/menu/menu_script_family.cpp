@@ -53,7 +53,7 @@ void MenuScript::CheckFamilyLocked() {
 void MenuScript::CheckFamilyLocks(int family) {
     for (size_t i = 0; i < ui.familyImgs.size(); ++i) {
         Image& img = need_at(ui.familyImgs, int(i), "ui.familyImgs");
-        img.transform()->local_scale = int(i) == family ? Vec3{1.2f, 1.2f, 0} : Vec3{1, 1, 0};
+        img.transform()->set_local_scale(int(i) == family ? Vec3{1.2f, 1.2f, 0} : Vec3{1, 1, 0});
     }
 }
 

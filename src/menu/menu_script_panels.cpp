@@ -174,7 +174,7 @@ void MenuScript::Store_Function(bool isOpen) {
 void MenuScript::Store_Pack_open(int num) {
     if (shrinks_store_items(Engine::get().screen_width(), Engine::get().screen_height()))
         for (size_t i = 0; i < ui.packItems.size(); ++i)
-            need_at(ui.packItems, int(i), "ui.packItems").transform()->local_scale = {0.8f, 0.8f, 0};
+            need_at(ui.packItems, int(i), "ui.packItems").transform()->set_local_scale({0.8f, 0.8f, 0});
     const bool first = num == Store_Pack_Num;
     set_active(need_at(ui.Store_Pack, 0, "ui.Store_Pack"), first);
     set_active(need_at(ui.Store_Pack, 1, "ui.Store_Pack"), !first);

@@ -10,7 +10,7 @@ void CounterScale::Update() {
     if (!up) return;
     const Vec3 s = up->lossy_scale();
     auto inv = [](float v) { return v != 0 ? 1.0f / v : 1.0f; };
-    transform()->local_scale = {inv(s.x), inv(s.y), inv(s.z)};
+    transform()->set_local_scale({inv(s.x), inv(s.y), inv(s.z)});
 }
 
 void CounterScale::describe(Describe<CounterScale>& d) { d.base<Component>(); }

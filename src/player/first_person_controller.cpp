@@ -63,8 +63,8 @@ void FirstPersonController::Awake() {
     rb = object()->get_component<Rigidbody>();
     crosshairObject = object()->get_component_in_children<Image>();
     if (playerCamera) playerCamera->field_of_view = fov;
-    originalScale = transform()->local_scale;
-    if (joint) jointOriginalPos = joint->local_position;
+    originalScale = transform()->local_scale();
+    if (joint) jointOriginalPos = joint->local_position();
     if (!unlimitedSprint) {
         sprintRemaining = sprintDuration;
         sprintCooldownReset = sprintCooldown;
@@ -174,7 +174,7 @@ void FirstPersonController::sprint_bookkeeping(float t) {
     if (useSprintBar && !unlimitedSprint && sprintBar) {
         // A zero duration would make the bar's scale NaN; show it empty instead.
         float part = sprintDuration > 0 ? sprintRemaining / sprintDuration : 0;
-        sprintBar->transform()->local_scale = {part, 1, 1};
+        sprintBar->transform()->set_local_scale({part, 1, 1});
     }
 }
 

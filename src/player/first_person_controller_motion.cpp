@@ -72,11 +72,11 @@ void FirstPersonController::Jump() {
 
 void FirstPersonController::Crouch() {
     if (isCrouched) {
-        transform()->local_scale = originalScale;
+        transform()->set_local_scale(originalScale);
         walkSpeed /= speedReduction;
         isCrouched = false;
     } else {
-        transform()->local_scale = {originalScale.x, crouchHeight, originalScale.z};
+        transform()->set_local_scale({originalScale.x, crouchHeight, originalScale.z});
         walkSpeed *= speedReduction;
         isCrouched = true;
     }
@@ -100,7 +100,7 @@ void FirstPersonController::crouch_input() {
 
 void FirstPersonController::CheckGround() {
     Transform* t = transform();
-    const Vec3 origin = t->position() - Vec3{0, t->local_scale.y * 0.5f, 0};
+    const Vec3 origin = t->position() - Vec3{0, t->local_scale().y * 0.5f, 0};
     const Vec3 down = t->rotation() * Vec3{0, -1, 0};
     isGrounded = Physics::raycast(origin, down, kGroundRay);
 }
@@ -113,11 +113,11 @@ void FirstPersonController::HeadBob(float t) {
     if (isWalking) {
         const float rate = isSprinting ? bobSpeed + sprintSpeed : isCrouched ? bobSpeed * speedReduction : bobSpeed;
         timer += t * rate;
-        joint->local_position = jointOriginalPos + bobAmount * std::sin(timer);
+        joint->set_local_position(jointOriginalPos + bobAmount * std::sin(timer));
     } else {
         timer = 0;
         const float f = std::clamp(t * bobSpeed, 0.0f, 1.0f);
-        joint->local_position = lerp(joint->local_position, jointOriginalPos, f);
+        joint->set_local_position(lerp(joint->local_position(), jointOriginalPos, f));
     }
 }
 

@@ -50,7 +50,7 @@ TEST_F(SceneTest, FieldsReferencesAndPrefabOverrides) {
     Object* lamp = engine->find("/Hall/HallLamp");
     ASSERT_TRUE(lamp);
     EXPECT_EQ(lamp->tag, "Light");
-    EXPECT_EQ(lamp->transform()->local_position, (Vec3{1, 2, 3}));
+    EXPECT_EQ(lamp->transform()->local_position(), (Vec3{1, 2, 3}));
     auto* lr = lamp->get_component<Recorder>();
     EXPECT_EQ(lr->label, "lamp") << "unchanged prefab field kept";
     EXPECT_EQ(lr->counter, 7) << "override applied";

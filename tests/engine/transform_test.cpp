@@ -30,10 +30,10 @@ using TransformTest = EngineTest;
 TEST_F(TransformTest, HierarchyComposesPositionRotationAndScale) {
     Object* parent = engine->create_object("P");
     Object* child = engine->create_object("C", parent->transform());
-    parent->transform()->local_position = {1, 0, 0};
+    parent->transform()->set_local_position({1, 0, 0});
     parent->transform()->set_local_euler({0, 90, 0});
-    parent->transform()->local_scale = {2, 2, 2};
-    child->transform()->local_position = {0, 0, 1};
+    parent->transform()->set_local_scale({2, 2, 2});
+    child->transform()->set_local_position({0, 0, 1});
     expect_near(child->transform()->position(), {3, 0, 0}, "child one unit ahead of a scaled, turned parent");
     expect_near(child->transform()->forward(), {1, 0, 0}, "child inherits the heading");
     child->transform()->set_position({1, 5, 0});

@@ -39,9 +39,9 @@ void apply_pose(const std::vector<TrackBinding>& bindings, float t) {
         if (!o) continue;
         const AnimationTrack& tr = *b.track;
         switch (tr.property) {
-            case TrackProperty::Position: o->transform()->local_position = sample_keys(tr.vec3_keys, t); break;
-            case TrackProperty::Rotation: o->transform()->local_rotation = sample_keys(tr.rot_keys, t); break;
-            case TrackProperty::Scale: o->transform()->local_scale = sample_keys(tr.vec3_keys, t); break;
+            case TrackProperty::Position: o->transform()->set_local_position(sample_keys(tr.vec3_keys, t)); break;
+            case TrackProperty::Rotation: o->transform()->set_local_rotation(sample_keys(tr.rot_keys, t)); break;
+            case TrackProperty::Scale: o->transform()->set_local_scale(sample_keys(tr.vec3_keys, t)); break;
             case TrackProperty::Active: o->set_active(sample_keys(tr.bool_keys, t)); break;
             case TrackProperty::Field:
                 if (b.component) tr.field->set(b.self, Value::of(double(sample_keys(tr.float_keys, t))));

@@ -13,9 +13,9 @@ Pose collider_pose(const Collider& c, const Transform* frame) {
     Pose out;
     out.pos = c.center;
     for (const Transform* t = c.transform(); t && t != frame; t = t->parent()) {
-        out.pos = t->local_rotation * Vec3::scale(t->local_scale, out.pos) + t->local_position;
-        out.rot = t->local_rotation * out.rot;
-        out.scale = Vec3::scale(t->local_scale, out.scale);
+        out.pos = t->local_rotation() * Vec3::scale(t->local_scale(), out.pos) + t->local_position();
+        out.rot = t->local_rotation() * out.rot;
+        out.scale = Vec3::scale(t->local_scale(), out.scale);
     }
     if (frame) {
         Vec3 fs = frame->lossy_scale();

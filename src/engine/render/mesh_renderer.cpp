@@ -2,8 +2,9 @@
 
 #include "../describe.h"
 #include "../engine.h"
-#include "material.h"
 #include "../enum_names.h"
+#include "../transform.h"
+#include "material.h"
 #include "render_world.h"
 
 namespace hd {
@@ -17,15 +18,31 @@ struct EnumNames<Primitive> {
 template <>
 struct Codec<Primitive> : NamedEnumCodec<Primitive> {};
 
+void MeshRenderer::changed() {
+    if (Transform* t = transform()) t->mark_changed();
+}
+
+void MeshRenderer::set_primitive(Primitive p) {
+    primitive_ = p;
+    changed();
+}
+
+void MeshRenderer::set_mesh(Mesh* m) {
+    mesh_ = m;
+    changed();
+}
+
 void MeshRenderer::set_shared_material(Material* m) {
     shared_ = m;
     own_.reset();
+    changed();
 }
 
 Material* MeshRenderer::material() {
     if (!own_) {
         own_ = shared_ ? shared_->clone() : std::make_unique<Material>();
         if (!shared_) own_->name = object()->name + " (Instance)";
+        changed();
     }
     return own_.get();
 }
@@ -35,7 +52,7 @@ void MeshRenderer::OnDestroy() { Engine::get().render().remove(this); }
 
 void MeshRenderer::describe(Describe<MeshRenderer>& d) {
     d.base<Component>();
-    d.field("primitive", &MeshRenderer::primitive).field("mesh", &MeshRenderer::mesh);
+    d.field("primitive", &MeshRenderer::primitive_).field("mesh", &MeshRenderer::mesh_);
     d.field("material", &MeshRenderer::shared_);
     // Reads the drawn material's colour, so a per-object copy shows.
     d.property("color", [](MeshRenderer& r) { const Material* m = r.drawn_material(); return m ? Value::of(m->color) : Value(); },

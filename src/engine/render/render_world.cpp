@@ -42,9 +42,15 @@ const RenderSettings& RenderWorld::settings() const {
 }
 
 void RenderWorld::remove(Camera* c) { erase(cameras_, c); }
-void RenderWorld::remove(MeshRenderer* r) { erase(renderers_, r); }
+void RenderWorld::remove(MeshRenderer* r) {
+    erase(renderers_, r);
+    revise();
+}
 void RenderWorld::remove(Light* l) { erase(lights_, l); }
 void RenderWorld::remove(RenderSettings* s) { erase(settings_, s); }
-void RenderWorld::remove(Cutaway* c) { erase(cutaways_, c); }
+void RenderWorld::remove(Cutaway* c) {
+    erase(cutaways_, c);
+    revise();
+}
 
 }  // namespace hd

@@ -1,6 +1,7 @@
 #pragma once
 // The render model: cameras, mesh renderers, lights, render settings and cutaways of the live scenes.
 // Data only; a front end that draws reads it through `draw`.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,12 +34,22 @@ public:
     const std::vector<Light*>& lights() const { return lights_; }
     const std::vector<Cutaway*>& cutaways() const { return cutaways_; }
 
+    // Changes whenever renderers or cutaways come or go, so a front end that keeps what it
+    // worked out from them knows when the lists changed; no two worlds share a value.
+    std::uint64_t revision() const { return revision_; }
+
     // Called by the components as they wake and die.
     void add(Camera* c) { cameras_.push_back(c); }
-    void add(MeshRenderer* r) { renderers_.push_back(r); }
+    void add(MeshRenderer* r) {
+        renderers_.push_back(r);
+        revise();
+    }
     void add(Light* l) { lights_.push_back(l); }
     void add(RenderSettings* s) { settings_.push_back(s); }
-    void add(Cutaway* c) { cutaways_.push_back(c); }
+    void add(Cutaway* c) {
+        cutaways_.push_back(c);
+        revise();
+    }
     void remove(Camera* c);
     void remove(MeshRenderer* r);
     void remove(Light* l);
@@ -51,6 +62,9 @@ private:
     std::vector<Light*> lights_;
     std::vector<RenderSettings*> settings_;
     std::vector<Cutaway*> cutaways_;
+    void revise() { revision_ = ++revisions_; }
+    static inline std::uint64_t revisions_ = 0;  // main thread only
+    std::uint64_t revision_ = ++revisions_;
 };
 
 }  // namespace hd

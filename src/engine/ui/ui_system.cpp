@@ -39,7 +39,7 @@ bool has_canvas_above(const Object* o) {
 }
 
 Vec2 local_scale_of(const Object* o) {
-    Vec3 s = o->transform()->local_scale;
+    Vec3 s = o->transform()->local_scale();
     return {s.x, s.y};
 }
 

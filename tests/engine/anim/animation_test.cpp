@@ -91,21 +91,21 @@ TEST_F(AnimationTest, TracksMoveTheObjectAndItsChildren) {
     auto* arm_rec = arm->get_component<Recorder>();
 
     step(2);  // 0.25
-    EXPECT_EQ(hand->transform()->local_position, (Vec3{0.5f, 1, 0}));
+    EXPECT_EQ(hand->transform()->local_position(), (Vec3{0.5f, 1, 0}));
     EXPECT_NEAR(arm->transform()->local_euler().y, 22.5f, 1e-3f);
-    EXPECT_EQ(cam->transform()->local_scale, (Vec3{1.5f, 1.5f, 1.5f}));
+    EXPECT_EQ(cam->transform()->local_scale(), (Vec3{1.5f, 1.5f, 1.5f}));
     EXPECT_TRUE(arm->active_self());
     EXPECT_FLOAT_EQ(arm_rec->speed, 2.5f);
 
     step(2);  // 0.5: the step key switches the arm off and holds
     EXPECT_FALSE(arm->active_self());
-    EXPECT_EQ(hand->transform()->local_position, (Vec3{1, 2, 0})) << "an inactive child still follows its track";
+    EXPECT_EQ(hand->transform()->local_position(), (Vec3{1, 2, 0})) << "an inactive child still follows its track";
     step(2);
     EXPECT_TRUE(arm->active_self());
 
     step(4);  // past the end: the last pose stays
     EXPECT_FALSE(player->is_playing());
-    EXPECT_EQ(hand->transform()->local_position, (Vec3{2, 4, 0}));
+    EXPECT_EQ(hand->transform()->local_position(), (Vec3{2, 4, 0}));
     EXPECT_NEAR(arm->transform()->local_euler().y, 90.0f, 1e-3f);
     EXPECT_FLOAT_EQ(arm_rec->speed, 10);
 }
@@ -119,13 +119,13 @@ TEST_F(AnimationTest, ADisabledPlayerStandsStill) {
     player->set_enabled(false);
     step(4);
     EXPECT_DOUBLE_EQ(player->time(), 0.25);
-    EXPECT_EQ(arm->transform()->local_position, (Vec3{2, 0, 0}));
+    EXPECT_EQ(arm->transform()->local_position(), (Vec3{2, 0, 0}));
     EXPECT_EQ(pings(), 0);
 
     player->set_enabled(true);  // not playing automatically: it goes on from where it stood
     step(2);
     EXPECT_EQ(pings(), 1);
-    EXPECT_EQ(arm->transform()->local_position, (Vec3{4, 0, 0}));
+    EXPECT_EQ(arm->transform()->local_position(), (Vec3{4, 0, 0}));
 }
 
 TEST_F(AnimationTest, AnEventThatDisablesThePlayerHoldsTheRestOfItsStep) {

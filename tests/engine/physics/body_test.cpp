@@ -138,7 +138,7 @@ TEST_F(BodyTest, ChildCollidersBelongToTheBodyAbove) {
     ]})");
     steps(150);
     EXPECT_NEAR(get("/Crate")->transform()->position().y, 0.0f, 0.03f);
-    EXPECT_NEAR(get("/Crate/Shell")->transform()->local_position.y, 0.5f, 1e-6f);
+    EXPECT_NEAR(get("/Crate/Shell")->transform()->local_position().y, 0.5f, 1e-6f);
     RaycastHit hit;
     ASSERT_TRUE(engine->physics().raycast({0, 5, 0}, {0, -1, 0}, 10, hit));
     EXPECT_EQ(hit.object, get("/Crate/Shell"));

@@ -102,10 +102,26 @@ TEST_F(RaycastTest, CollidersLeaveTheWorldWithTheirObjects) {
 TEST_F(RaycastTest, StaticCollidersFollowTheirTransforms) {
     struct Case { const char* what; std::function<void(Transform*)> edit; float distance; };
     const Case cases[] = {
-        {"moved nearer", [](Transform* t) { t->set_position({0, 0, 8}); }, 7.5f},
-        {"scaled along the ray", [](Transform* t) { t->local_scale = {1, 1, 3}; }, 8.5f},
-        {"parent moved", [](Transform* t) { t->parent()->local_position = {0, 0, -2}; }, 7.5f},
-        {"turned so its long side faces the ray", [](Transform* t) { t->set_local_euler({0, 90, 0}); }, 8.0f},
+        {"moved nearer",
+         [](Transform* t) {
+             t->set_position({0, 0, 8});
+         },
+         7.5f},
+        {"scaled along the ray",
+         [](Transform* t) {
+             t->set_local_scale({1, 1, 3});
+         },
+         8.5f},
+        {"parent moved",
+         [](Transform* t) {
+             t->parent()->set_local_position({0, 0, -2});
+         },
+         7.5f},
+        {"turned so its long side faces the ray",
+         [](Transform* t) {
+             t->set_local_euler({0, 90, 0});
+         },
+         8.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -115,10 +131,10 @@ TEST_F(RaycastTest, StaticCollidersFollowTheirTransforms) {
         float d = -1;
         EXPECT_EQ(cast(100, kNot8, false, &d), "Back");
         EXPECT_NEAR(d, c.distance, 1e-3f);
-        back->parent()->local_position = {};
-        back->local_position = {0, 0, 10};
-        back->local_scale = {1, 1, 1};
-        back->local_rotation = {};
+        back->parent()->set_local_position({});
+        back->set_local_position({0, 0, 10});
+        back->set_local_scale({1, 1, 1});
+        back->set_local_rotation({});
         frames(1, 0.02);
     }
 }

@@ -46,7 +46,7 @@ TEST_F(RenderModelTest, SceneFilesNameTheirPrimitivesAndMaterials) {
               std::string::npos) << errors[0];
 
     auto* ball = engine->find("/Ball")->get_component<MeshRenderer>();
-    EXPECT_EQ(ball->primitive, Primitive::Sphere);
+    EXPECT_EQ(ball->primitive(), Primitive::Sphere);
     ASSERT_NE(ball->shared_material(), nullptr);
     EXPECT_EQ(ball->shared_material()->name, "Painted");
     EXPECT_EQ(engine->render().renderers().size(), 2u);

@@ -26,9 +26,10 @@ struct Shape {
 
 Shape shape_of(const MeshRenderer& r) {
     const Transform* t = r.transform();
-    const bool tall = r.primitive == Primitive::Capsule || r.primitive == Primitive::Cylinder || r.primitive == Primitive::Frustum;
+    const bool tall = r.primitive() == Primitive::Capsule || r.primitive() == Primitive::Cylinder ||
+                      r.primitive() == Primitive::Frustum;
     // A frustum's narrow end, so the shape stays inside it.
-    const float across = r.primitive == Primitive::Frustum ? 0.3f : 0.5f;
+    const float across = r.primitive() == Primitive::Frustum ? 0.3f : 0.5f;
     const Vec3 half{across, tall ? 1.f : 0.5f, across};
     Shape s{r.object(), t->transform_point({0, 0, 0}), {}};
     s.axis[0] = t->transform_point({half.x, 0, 0}) - s.centre;
@@ -91,7 +92,8 @@ float reach(const Shape& s) { return s.axis[0].length() + s.axis[1].length() + s
 
 bool drawn_solid(const MeshRenderer& r) {
     const Material* m = r.drawn_material();
-    return r.primitive != Primitive::Plane && r.primitive != Primitive::Quad && !r.mesh && (!m || m->color.a >= 0.999f);
+    return r.primitive() != Primitive::Plane && r.primitive() != Primitive::Quad && !r.mesh() &&
+           (!m || m->color.a >= 0.999f);
 }
 
 struct Person {

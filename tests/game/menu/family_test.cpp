@@ -57,8 +57,8 @@ TEST_F(FamilyPanel, ViewingALockedFamilyOffersItsPriceAndCounter) {
     EXPECT_FALSE(offers_select());
     EXPECT_EQ(price(), "500");
     EXPECT_EQ(counter(), "0/2");
-    EXPECT_FLOAT_EQ(find(slot(1)).transform()->local_scale.x, 1.2f);
-    EXPECT_FLOAT_EQ(find(slot(0)).transform()->local_scale.x, 1.0f);
+    EXPECT_FLOAT_EQ(find(slot(1)).transform()->local_scale().x, 1.2f);
+    EXPECT_FLOAT_EQ(find(slot(0)).transform()->local_scale().x, 1.0f);
     EXPECT_TRUE(active("/Family/Shine1"));
     EXPECT_FALSE(active("/Family/Shine0"));
 
@@ -82,8 +82,8 @@ TEST_F(FamilyPanel, NextAndPrevStopAtTheEndsAndMoveTheHighlight) {
     EXPECT_EQ(price(), "1000") << "the buttons follow";
     EXPECT_TRUE(active("/Family/Shine2")) << "SELECT saves the family the shine marks";
     EXPECT_FALSE(active("/Family/Shine0"));
-    EXPECT_FLOAT_EQ(find(slot(2)).transform()->local_scale.x, 1.2f);
-    EXPECT_FLOAT_EQ(find(slot(0)).transform()->local_scale.x, 1.0f);
+    EXPECT_FLOAT_EQ(find(slot(2)).transform()->local_scale().x, 1.2f);
+    EXPECT_FLOAT_EQ(find(slot(0)).transform()->local_scale().x, 1.0f);
 }
 
 struct CoinCase {

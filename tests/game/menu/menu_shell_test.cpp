@@ -193,17 +193,17 @@ TEST_F(MenuPanels, TheStoreOpensOnItsFirstPageAndShrinksItemsOnSomeScreens) {
     MenuScript& menu = all_panels();
     const std::pair<int, int> shrink[] = {{1280, 720}, {1980, 720}, {2560, 1440}};
     for (auto [w, h] : shrink) {
-        find("/Store/ItemA").transform()->local_scale = {1, 1, 1};
+        find("/Store/ItemA").transform()->set_local_scale({1, 1, 1});
         engine->set_screen_size(w, h);
         menu.Store_Function(true);
-        const Vec3 scale = find("/Store/ItemA").transform()->local_scale;
+        const Vec3 scale = find("/Store/ItemA").transform()->local_scale();
         EXPECT_FLOAT_EQ(scale.x, 0.8f) << w << "x" << h;
         EXPECT_FLOAT_EQ(scale.z, 0.0f) << w << "x" << h;
     }
-    find("/Store/ItemB").transform()->local_scale = {1, 1, 1};
+    find("/Store/ItemB").transform()->set_local_scale({1, 1, 1});
     engine->set_screen_size(1920, 1080);
     menu.Store_Function(true);
-    EXPECT_FLOAT_EQ(find("/Store/ItemB").transform()->local_scale.x, 1.0f);
+    EXPECT_FLOAT_EQ(find("/Store/ItemB").transform()->local_scale().x, 1.0f);
     EXPECT_TRUE(active("/Store/Page0") && active("/Store/Tab0"));
     EXPECT_FALSE(active("/Store/Page1") || active("/Store/Tab1"));
 

@@ -185,8 +185,8 @@ TEST_F(ControllerTest, SprintBarShowsWhileInUseAndHidesOnceFull) {
     EXPECT_LT(group->alpha, 0.7f);
     seconds(0.9);
     EXPECT_FLOAT_EQ(group->alpha, 1);
-    EXPECT_NEAR(fill->transform()->local_scale.x, number(fpc, "sprintRemaining") / 5, 1e-4);
-    EXPECT_LT(fill->transform()->local_scale.x, 0.85f);
+    EXPECT_NEAR(fill->transform()->local_scale().x, number(fpc, "sprintRemaining") / 5, 1e-4);
+    EXPECT_LT(fill->transform()->local_scale().x, 0.85f);
 
     key(KeyCode::LeftShift, false);
     seconds(0.5);
@@ -245,8 +245,8 @@ TEST_F(ControllerTest, CrouchRules) {
             }
         }
         EXPECT_EQ(flag(fpc, "isCrouched"), c.crouched);
-        EXPECT_FLOAT_EQ(player->transform()->local_scale.y, c.scale_y);
-        EXPECT_FLOAT_EQ(player->transform()->local_scale.x, 1);
+        EXPECT_FLOAT_EQ(player->transform()->local_scale().y, c.scale_y);
+        EXPECT_FLOAT_EQ(player->transform()->local_scale().x, 1);
         EXPECT_FLOAT_EQ(fpc->walkSpeed, c.walkSpeed);
     }
 }
@@ -373,12 +373,12 @@ TEST_F(ControllerTest, FirstVerticalLookFinishesTheLookStepOnce) {
 TEST_F(ControllerTest, HeadBobSwingsWhileWalkingAndSettlesAfter) {
     spawn();
     Transform* joint = find("/Player/Joint")->transform();
-    const Vec3 rest = joint->local_position;
+    const Vec3 rest = joint->local_position();
     axis("Vertical", 1);
     float widest = 0;
     for (int i = 0; i < 60; ++i) {
         frames(1);
-        Vec3 off = joint->local_position - rest;
+        Vec3 off = joint->local_position() - rest;
         widest = std::max(widest, std::fabs(off.x));
         EXPECT_LE(std::fabs(off.x), 0.15f + 1e-4f);
         EXPECT_NEAR(off.y, off.x / 3, 1e-4);  // one sine for every axis
@@ -386,7 +386,7 @@ TEST_F(ControllerTest, HeadBobSwingsWhileWalkingAndSettlesAfter) {
     EXPECT_GT(widest, 0.14f);
     axis("Vertical", 0);
     frames(60);
-    EXPECT_NEAR((joint->local_position - rest).length(), 0, 1e-3);
+    EXPECT_NEAR((joint->local_position() - rest).length(), 0, 1e-3);
     EXPECT_FLOAT_EQ(number(fpc, "timer"), 0);
 }
 
