@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -28,11 +29,6 @@ constexpr int kCellPixels = 8;  // of the occlusion grid
 void set3(GLint loc, Vec3 v) { glUniform3f(loc, v.x, v.y, v.z); }
 void set3(GLint loc, Color c) { glUniform3f(loc, c.r, c.g, c.b); }
 
-float max_scale(const Mat4& m) {
-    auto col = [&](int c) { return std::sqrt(m.at(0, c) * m.at(0, c) + m.at(1, c) * m.at(1, c) + m.at(2, c) * m.at(2, c)); };
-    return std::max(col(0), std::max(col(1), col(2)));
-}
-
 Vec3 transform(const Mat4& m, Vec3 p) {
     return {m.at(0, 0) * p.x + m.at(0, 1) * p.y + m.at(0, 2) * p.z + m.at(0, 3),
             m.at(1, 0) * p.x + m.at(1, 1) * p.y + m.at(1, 2) * p.z + m.at(1, 3),
@@ -43,16 +39,6 @@ bool under_any(const Transform* t, const std::vector<const Transform*>& roots) {
     for (; t; t = t->parent())
         if (std::find(roots.begin(), roots.end(), t) != roots.end()) return true;
     return false;
-}
-
-// A see-through mesh lying level, a centimetre thick at most: a shadow or a mark on a floor. Under
-// everything else that is see-through, these need no order among themselves, so they go out
-// together in a few instanced draws instead of one draw each.
-template <class B>
-bool is_flat(const Mat4& m, const B& b) {
-    const float height = std::fabs(m.at(1, 0)) * (b.max.x - b.min.x) + std::fabs(m.at(1, 1)) * (b.max.y - b.min.y) +
-                         std::fabs(m.at(1, 2)) * (b.max.z - b.min.z);
-    return height <= 0.01f;
 }
 
 }  // namespace
@@ -124,48 +110,44 @@ void SceneRenderer::bind_instances(size_t first) {
     glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, uv)));
 }
 
-const SceneRenderer::Bounds& SceneRenderer::mesh_bounds(const Mesh& m) {
-    Bounds& b = bounds_[&m];
-    if (b.revision == m.revision && (b.radius > 0 || m.vertices.empty())) return b;
-    b = {m.revision, 0, {1e30f, 1e30f, 1e30f}, {-1e30f, -1e30f, -1e30f}};
-    for (auto& v : m.vertices) {
-        b.radius = std::max(b.radius, v.position.length());
-        b.min = {std::min(b.min.x, v.position.x), std::min(b.min.y, v.position.y), std::min(b.min.z, v.position.z)};
-        b.max = {std::max(b.max.x, v.position.x), std::max(b.max.y, v.position.y), std::max(b.max.z, v.position.z)};
+void SceneRenderer::find_cut_away(Engine& engine, Vec3 eye) {
+    cut_away_.clear();
+    cut_mask_ = 0;
+    cut_by_walk_ = false;
+    const auto& cuts = engine.render().cutaways();
+    for (size_t i = 0; i < cuts.size(); ++i) {
+        if (!cuts[i]->is_active_and_enabled() || !cuts[i]->hides_from(eye)) continue;
+        cut_away_.push_back(cuts[i]->transform());
+        // The cache marks each entry with the first 64 cutaways above it; past those, a walk.
+        if (i < 64) cut_mask_ |= std::uint64_t(1) << i;
+        else cut_by_walk_ = true;
     }
-    if (m.vertices.empty()) b.min = b.max = {};
-    return b;
 }
 
-const Mat4& SceneRenderer::world_matrix(const Transform* t) {
-    auto it = world_.find(t);
-    if (it != world_.end()) return it->second;
-    Mat4 local = Mat4::trs(t->local_position, t->local_rotation, t->local_scale);
-    Mat4 w = t->parent() ? world_matrix(t->parent()) * local : local;
-    return world_.emplace(t, w).first->second;
+bool SceneRenderer::can_keep_last(const View& v) const {
+    if (!kept_.valid || kept_.width != width_ || kept_.height != height_ || kept_.cut_away != cut_away_) return false;
+    if (std::memcmp(kept_.view_proj.m, v.view_proj.m, sizeof v.view_proj.m) != 0 ||
+        std::memcmp(&kept_.eye, &v.eye, sizeof v.eye) != 0)
+        return false;
+    // A texture that lost its pixels draws as plain white: another run.
+    auto same_texture = [this](const Item& it) { return textures_.get(it.entry->looks.texture) == it.texture; };
+    return std::all_of(opaque_.begin(), opaque_.end(), same_texture) &&
+           std::all_of(blended_.begin(), blended_.end(), same_texture) &&
+           std::all_of(decals_.begin(), decals_.end(), same_texture);
 }
 
-void SceneRenderer::gather(Engine& engine, const View& v) {
+void SceneRenderer::gather(const View& v) {
     opaque_.clear();
     blended_.clear();
     decals_.clear();
-    cut_away_.clear();
-    for (const Cutaway* c : engine.render().cutaways())
-        if (c->is_active_and_enabled() && c->hides_from(v.eye)) cut_away_.push_back(c->transform());
-    for (MeshRenderer* r : engine.render().renderers()) {
-        if (!r->is_active_and_enabled()) continue;
-        if (!cut_away_.empty() && under_any(r->transform(), cut_away_)) continue;
-        const Material* m = r->drawn_material();
-        float alpha = m ? m->color.a : 1;
-        if (alpha <= 0.001f) continue;
-        const Mesh* mesh = &r->drawn_mesh();
-        if (mesh->indices.empty()) continue;
+    for (const SceneCache::Entry& e : cache_.entries()) {
+        if (!e.drawn) continue;
+        if ((e.cutaways & cut_mask_) || (cut_by_walk_ && under_any(e.transform, cut_away_))) continue;
+        const float alpha = e.looks.color.a;
         // A bounding sphere against the view frustum.
-        const Mat4& model = world_matrix(r->transform());
-        const Bounds& lb = mesh_bounds(*mesh);
-        Vec3 centre{model.at(0, 3), model.at(1, 3), model.at(2, 3)};
-        float radius = lb.radius * max_scale(model);
-        Vec3 d = centre - v.eye;
+        const Mat4& model = e.model;
+        const float radius = e.radius;
+        Vec3 d = e.centre - v.eye;
         float z = dot(d, v.fwd);
         if (z < v.near_plane - radius || z > v.far_plane + radius) continue;
         if (std::fabs(dot(d, v.right)) > z * v.tx + radius * std::sqrt(1 + v.tx * v.tx)) continue;
@@ -175,15 +157,19 @@ void SceneRenderer::gather(Engine& engine, const View& v) {
         const Mat4 to_view = v.view * model;
         Vec3 corners[8];
         for (int k = 0; k < 8; ++k)
-            corners[k] = transform(to_view, {k & 1 ? lb.max.x : lb.min.x, k & 2 ? lb.max.y : lb.min.y, k & 4 ? lb.max.z : lb.min.z});
-        Item it{r, mesh, 0, z, {}, false};
+            corners[k] =
+                transform(to_view, {k & 1 ? e.hi.x : e.lo.x, k & 2 ? e.hi.y : e.lo.y, k & 4 ? e.hi.z : e.lo.z});
+        Item it{&e, e.mesh, 0, z, {}, false};
         it.bounded = grid_.bounds(corners, 8, it.screen);
-        if (!r->mesh) it.mesh = &lod_.mesh(r->primitive, radius / std::max(z, v.near_plane) / v.ty * float(v.height) * 0.5f);
-        it.texture = textures_.get(m ? m->main_texture : nullptr);
+        if (!e.has_mesh)
+            it.mesh = &lod_.mesh(e.primitive, radius / std::max(z, v.near_plane) / v.ty * float(v.height) * 0.5f);
+        it.texture = textures_.get(e.looks.texture);
         if (alpha < 0.999f) {
-            (is_flat(model, lb) ? decals_ : blended_).push_back(it);
+            // See-through and lying level (shadows, marks on a floor): under everything else that
+            // is see-through, these need no order among themselves, so they go out together.
+            (e.flat ? decals_ : blended_).push_back(it);
         } else {
-            if (covers_cells(it)) add_occluder(*r, corners);
+            if (covers_cells(it)) add_occluder(e, corners);
             // Opaque ones sort by a point half their size behind the centre: large things under
             // others (the ground, floors, walls) go after what stands on and against them.
             it.depth = z + 0.5f * radius;
@@ -198,12 +184,12 @@ bool SceneRenderer::covers_cells(const Item& it) const {
                            (it.screen.y1 - it.screen.y0) * 0.5f * float(grid_.rows()) >= 1);
 }
 
-void SceneRenderer::add_occluder(const MeshRenderer& r, const Vec3 (&c)[8]) {
-    if (r.mesh) return;  // only the primitives' shapes are known to be solid
+void SceneRenderer::add_occluder(const SceneCache::Entry& e, const Vec3 (&c)[8]) {
+    if (e.has_mesh) return;  // only the primitives' shapes are known to be solid
     // Mirrored, a box shows its inside faces: farther than the outside ones the grid would take.
     const Vec3 ex = c[1] - c[0], ey = c[2] - c[0], ez = c[4] - c[0];
-    if (r.primitive == Primitive::Box && dot(cross(ex, ey), ez) <= 0) return;
-    if (r.primitive == Primitive::Box) {
+    if (e.primitive == Primitive::Box && dot(cross(ex, ey), ez) <= 0) return;
+    if (e.primitive == Primitive::Box) {
         // The faces that face the eye; the box's centre tells outwards from inwards.
         static const int faces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
         Vec3 centre{};
@@ -213,7 +199,7 @@ void SceneRenderer::add_occluder(const MeshRenderer& r, const Vec3 (&c)[8]) {
             const Vec3 mid = (q[0] + q[1] + q[2] + q[3]) * 0.25f;
             if (dot(mid - centre, mid) < 0) grid_.add_polygon(q, 4);
         }
-    } else if (r.primitive == Primitive::Plane) {
+    } else if (e.primitive == Primitive::Plane) {
         // One-sided: drawn, and so covering, only from the side its triangles wind towards.
         const Vec3 q[4] = {c[0], c[1], c[5], c[4]};
         if (dot(cross(q[3] - q[0], q[1] - q[0]), q[0]) < 0) grid_.add_polygon(q, 4);
@@ -259,21 +245,32 @@ void SceneRenderer::build_runs(float near_plane) {
 void SceneRenderer::upload_instances() {
     instances_.clear();
     auto add_instance = [&](const Item& it) {
-        const Material* m = it.renderer->drawn_material();
-        const Color c = m ? m->color : Color{0.8f, 0.8f, 0.8f, 1};  // no material: plain light grey
-        const Vec2 off = m ? m->main_texture_offset : Vec2{}, sc = m ? m->main_texture_scale : Vec2{1, 1};
+        const SceneCache::Entry& e = *it.entry;
+        const Color c = e.looks.color;
+        const Vec2 off = e.looks.offset, sc = e.looks.scale;
         Instance in;
-        const Mat4& model = world_matrix(it.renderer->transform());
-        std::copy(model.m, model.m + 16, in.model);
-        model.normal_matrix(in.normal);
-        in.color[0] = c.r; in.color[1] = c.g; in.color[2] = c.b; in.color[3] = c.a;
-        in.uv[0] = off.x; in.uv[1] = off.y; in.uv[2] = sc.x; in.uv[3] = sc.y;
+        std::copy(e.model.m, e.model.m + 16, in.model);
+        std::copy(e.normal, e.normal + 9, in.normal);
+        in.color[0] = c.r;
+        in.color[1] = c.g;
+        in.color[2] = c.b;
+        in.color[3] = c.a;
+        in.uv[0] = off.x;
+        in.uv[1] = off.y;
+        in.uv[2] = sc.x;
+        in.uv[3] = sc.y;
         instances_.push_back(in);
     };
     for (const Run& run : run_order_)
         for (const Item* it : run.items) add_instance(*it);
     for (const Item& it : decals_) add_instance(it);
     for (const Item& it : blended_) add_instance(it);
+    hash_instances();
+}
+
+void SceneRenderer::hash_instances() {
+    instances_hash_ = std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(instances_.data()), instances_.size() * sizeof(Instance)));
 }
 
 void SceneRenderer::draw_sky(Engine& engine, const View& v) {
@@ -304,17 +301,19 @@ void SceneRenderer::draw_sky(Engine& engine, const View& v) {
 }
 
 void SceneRenderer::prepare(Engine& engine, int width, int height) {
-    world_.clear();
     width_ = width;
     height_ = height;
     RenderWorld& world = engine.render();
     const RenderSettings& rs = world.settings();
     Camera* cam = world.main_camera();
     pass_ = Pass::Backdrop;
-    instances_.clear();
-    run_order_.clear();
-    blended_.clear();
     if (!cam || !ok_) {
+        instances_.clear();
+        hash_instances();
+        run_order_.clear();
+        blended_.clear();
+        decals_.clear();
+        kept_.valid = false;
         // No camera: the scene is all UI; a neutral backdrop rather than leftovers.
         clear_color_ = cam ? cam->background_color : Color{0.1f, 0.1f, 0.12f, 1};
         work_out_signature();
@@ -341,11 +340,18 @@ void SceneRenderer::prepare(Engine& engine, int width, int height) {
     sky_ = cam->clear_flags == CameraClear::Sky;
     clear_color_ = cam->background_color;
 
-    grid_.reset((width + kCellPixels - 1) / kCellPixels, (height + kCellPixels - 1) / kCellPixels, v.tx, v.ty, v.near_plane);
-    gather(engine, v);
-    leave_out_hidden();
-    build_runs(v.near_plane);
-    upload_instances();
+    // The same scene from the same view: last frame's lists, grid and instances stand.
+    const bool scene_changed = cache_.refresh(world);
+    find_cut_away(engine, v.eye);
+    if (scene_changed || !can_keep_last(v)) {
+        grid_.reset((width + kCellPixels - 1) / kCellPixels, (height + kCellPixels - 1) / kCellPixels, v.tx, v.ty,
+                    v.near_plane);
+        gather(v);
+        leave_out_hidden();
+        build_runs(v.near_plane);
+        upload_instances();
+        kept_ = {true, width_, height_, v.view_proj, v.eye, cut_away_};
+    }
 
     Light* sun = world.main_light();
     light_dir_ = sun ? sun->direction().normalized() : Vec3{0, -1, 0};
@@ -364,7 +370,7 @@ void SceneRenderer::prepare(Engine& engine, int width, int height) {
 void SceneRenderer::work_out_signature() {
     auto bytes = [](const void* p, std::size_t n) { return std::string_view(static_cast<const char*>(p), n); };
     std::hash<std::string_view> hash;
-    std::size_t h = hash(bytes(instances_.data(), instances_.size() * sizeof(Instance)));
+    std::size_t h = instances_hash_;
     auto mix = [&h](std::size_t x) { h = (h ^ x) * 0x100000001b3ull; };
     mix(std::size_t(pass_));
     mix(std::size_t(width_) << 32 | std::size_t(height_));

@@ -13,11 +13,11 @@
 #include "mat4.h"
 #include "occlusion.h"
 #include "primitive_lod.h"
+#include "scene_cache.h"
 
 namespace hd {
 class Engine;
 class Mesh;
-class MeshRenderer;
 class Transform;
 }
 
@@ -40,27 +40,38 @@ public:
     int last_draw_calls() const { return draw_calls_; }
 
 private:
-    struct GpuMesh { GLuint vao = 0, vbo = 0, ibo = 0; GLsizei count = 0; unsigned revision = 0; };
-    struct Bounds { unsigned revision = 0; float radius = 0; Vec3 min, max; };  // about the mesh's origin
+    struct GpuMesh {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei count = 0;
+        unsigned revision = 0;
+    };
     struct View {
         Vec3 eye, fwd, right, up;
         float tx = 1, ty = 1, near_plane = 0.1f, far_plane = 100;
         int height = 1;
         Mat4 view, view_proj;
     };
-    struct Item { const MeshRenderer* renderer; const Mesh* mesh; GLuint texture; float depth; ScreenBounds screen; bool bounded; };
+    struct Item {
+        const SceneCache::Entry* entry;
+        const Mesh* mesh;
+        GLuint texture;
+        float depth;
+        ScreenBounds screen;
+        bool bounded;
+    };
     struct Run { const Mesh* mesh; GLuint texture; std::vector<const Item*> items; };
     struct Instance { float model[16]; float normal[9]; float color[4]; float uv[4]; };
 
     const GpuMesh& gpu_mesh(const Mesh& m);
-    const Mat4& world_matrix(const Transform* t);
-    const Bounds& mesh_bounds(const Mesh& m);
-    void gather(Engine& engine, const View& v);      // meshes in the view, walls into the grid
+    void find_cut_away(Engine& engine, Vec3 eye);
+    bool can_keep_last(const View& v) const;
+    void gather(const View& v);  // meshes in the view, walls into the grid
     bool covers_cells(const Item& it) const;
-    void add_occluder(const MeshRenderer& r, const Vec3 (&corners)[8]);
+    void add_occluder(const SceneCache::Entry& e, const Vec3 (&corners)[8]);
     void leave_out_hidden();
     void build_runs(float near_plane);
     void upload_instances();
+    void hash_instances();
     void bind_instances(size_t first);  // the mesh's instance attributes from instance `first` on
     void draw_sky(Engine& engine, const View& v);
     void work_out_signature();
@@ -83,12 +94,23 @@ private:
     bool ok_ = false;
     int draw_calls_ = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
-    std::unordered_map<const Mesh*, Bounds> bounds_;
-    std::unordered_map<const Transform*, Mat4> world_;  // this frame's, filled as asked
+    SceneCache cache_;
+    // What the last frame's lists were worked out for: the same scene from the same view keeps them.
+    struct Kept {
+        bool valid = false;
+        int width = 0, height = 0;
+        Mat4 view_proj;
+        Vec3 eye;
+        std::vector<const Transform*> cut_away;
+    };
+    Kept kept_;
+    std::size_t instances_hash_ = 0;
 
     std::vector<Item> opaque_, blended_;
     std::vector<Item> decals_;  // see-through and flat: shadows and marks lying on a surface
     std::vector<const Transform*> cut_away_;  // roots left undrawn from this eye
+    std::uint64_t cut_mask_ = 0;              // those of them among the world's first 64 cutaways
+    bool cut_by_walk_ = false;                // and further ones
     std::vector<Run> run_order_;
     std::map<std::tuple<const Mesh*, GLuint, int>, size_t> run_index_;  // mesh, texture, distance band
     std::vector<Instance> instances_;

@@ -1,0 +1,152 @@
+#include "scene_cache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/cutaway.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_world.h"
+#include "engine/transform.h"
+
+namespace hd::desktop {
+
+namespace {
+
+float max_scale(const Mat4& m) {
+    auto col = [&](int c) {
+        return std::sqrt(m.at(0, c) * m.at(0, c) + m.at(1, c) * m.at(1, c) + m.at(2, c) * m.at(2, c));
+    };
+    return std::max(col(0), std::max(col(1), col(2)));
+}
+
+SceneCache::Looks looks_of(const Material* m) {
+    SceneCache::Looks l;
+    if (!m) return l;
+    l.has_material = true;
+    l.color = m->color;
+    l.texture = m->main_texture;
+    l.offset = m->main_texture_offset;
+    l.scale = m->main_texture_scale;
+    return l;
+}
+
+}  // namespace
+
+bool SceneCache::refresh(const RenderWorld& world) {
+    if (&world != world_ || world.revision() != world_revision_) {
+        rebuild(world);
+        return true;
+    }
+    bool changed = false;
+    for (Entry& e : entries_) {
+        if (stale(e)) {
+            fill(e, world);
+            changed = true;
+            continue;
+        }
+        if (!e.active) continue;
+        // Materials are shared and may be written anywhere; their values are few and read here.
+        if (Looks now = looks_of(e.material); !(now == e.looks)) {
+            e.looks = now;
+            changed = true;
+        }
+        if (e.mesh->revision != e.mesh_revision) {
+            read_mesh(e);
+            changed = true;
+        }
+        e.drawn = e.active && e.looks.color.a > 0.001f && !e.mesh->indices.empty();
+    }
+    if (!world_matrices_.empty()) world_matrices_.clear();
+    return changed;
+}
+
+void SceneCache::rebuild(const RenderWorld& world) {
+    world_ = &world;
+    world_revision_ = world.revision();
+    entries_.assign(world.renderers().size(), Entry{});
+    chains_.clear();
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        entries_[i].renderer = world.renderers()[i];
+        fill(entries_[i], world);
+    }
+    world_matrices_.clear();
+}
+
+bool SceneCache::stale(const Entry& e) const {
+    for (std::uint32_t k = e.chain_at, end = e.chain_at + e.chain_length; k < end; ++k)
+        if (ChangeStamps::stamp(chains_[k]) > e.seen) return true;
+    return false;
+}
+
+void SceneCache::fill(Entry& e, const RenderWorld& world) {
+    const MeshRenderer* r = e.renderer;
+    Transform* t = r->transform();
+    e.transform = t;
+    std::uint32_t n = 0;
+    for (const Transform* a = t; a; a = a->parent()) ++n;
+    if (n > e.chain_length) {  // only a reparenting lengthens a chain
+        e.chain_at = std::uint32_t(chains_.size());
+        chains_.resize(chains_.size() + n);
+    }
+    e.chain_length = n;
+    std::uint32_t k = e.chain_at;
+    for (Transform* a = t; a; a = a->parent()) chains_[k++] = a->stamp_slot();
+    e.seen = ChangeStamps::now();
+
+    e.active = r->is_active_and_enabled();
+    e.material = r->drawn_material();
+    e.looks = looks_of(e.material);
+    e.has_mesh = r->mesh() != nullptr;
+    e.primitive = r->primitive();
+    e.mesh = &r->drawn_mesh();
+    e.model = world_matrix(t);
+    e.model.normal_matrix(e.normal);
+    read_mesh(e);
+    e.drawn = e.active && e.looks.color.a > 0.001f && !e.mesh->indices.empty();
+
+    e.cutaways = 0;
+    const auto& cuts = world.cutaways();
+    for (size_t i = 0; i < cuts.size() && i < 64; ++i)
+        for (const Transform* a = t; a; a = a->parent())
+            if (a == cuts[i]->transform()) {
+                e.cutaways |= std::uint64_t(1) << i;
+                break;
+            }
+}
+
+void SceneCache::read_mesh(Entry& e) {
+    const Bounds& b = mesh_bounds(*e.mesh);
+    e.mesh_revision = e.mesh->revision;
+    e.lo = b.min;
+    e.hi = b.max;
+    e.centre = {e.model.at(0, 3), e.model.at(1, 3), e.model.at(2, 3)};
+    e.radius = b.radius * max_scale(e.model);
+    const Mat4& m = e.model;
+    const float height = std::fabs(m.at(1, 0)) * (b.max.x - b.min.x) + std::fabs(m.at(1, 1)) * (b.max.y - b.min.y) +
+                         std::fabs(m.at(1, 2)) * (b.max.z - b.min.z);
+    e.flat = height <= 0.01f;
+}
+
+const Mat4& SceneCache::world_matrix(const Transform* t) {
+    auto it = world_matrices_.find(t);
+    if (it != world_matrices_.end()) return it->second;
+    Mat4 local = Mat4::trs(t->local_position(), t->local_rotation(), t->local_scale());
+    Mat4 w = t->parent() ? world_matrix(t->parent()) * local : local;
+    return world_matrices_.emplace(t, w).first->second;
+}
+
+const SceneCache::Bounds& SceneCache::mesh_bounds(const Mesh& m) {
+    Bounds& b = bounds_[&m];
+    if (b.revision == m.revision && (b.radius > 0 || m.vertices.empty())) return b;
+    b = {m.revision, 0, {1e30f, 1e30f, 1e30f}, {-1e30f, -1e30f, -1e30f}};
+    for (auto& v : m.vertices) {
+        b.radius = std::max(b.radius, v.position.length());
+        b.min = {std::min(b.min.x, v.position.x), std::min(b.min.y, v.position.y), std::min(b.min.z, v.position.z)};
+        b.max = {std::max(b.max.x, v.position.x), std::max(b.max.y, v.position.y), std::max(b.max.z, v.position.z)};
+    }
+    if (m.vertices.empty()) b.min = b.max = {};
+    return b;
+}
+
+}  // namespace hd::desktop
