@@ -31,10 +31,11 @@ def move_hint():
     o = node("Move", active=False, children=[
         objective_card("ObjectiveCard", note="First, learn to walk!"),
         demo,
+        # Its pointer shows the stick, which only a finger sees (TouchControlsView).
         bubble("Bubble", "Drag the stick to walk!", (STICK_AT[0] + 70, STICK_AT[1] + STICK_D / 2 + 40), (540, 130),
-               "down", font=40, anchor=(0, 0), active=True, comps=[pulse()],
+               "down", font=40, anchor=(0, 0), active=True, comps=[pulse()], tip_apart=True,
                words=device_words("Press {Forward} {Left} {Backward} {Right} to walk!", "Push the left stick to walk!",
-                                  ["/Canvas/Hints/Move/DemoStick"])),
+                                  ["/Canvas/Hints/Move/DemoStick", "/Canvas/Hints/Move/Bubble/Tip"])),
     ])
     o["rect"] = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
     return o

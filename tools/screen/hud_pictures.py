@@ -143,6 +143,11 @@ def bubble(w, h, tip):
     return _pictures.drawn("hud_bubble_%dx%d_%s" % (w, h, tip), w, h, lambda c: shapes.bubble(c, w, h, tip))
 
 
+def bubble_tip(w, h):
+    """A bubble's pointer on its own, pointing down: for a bubble whose pointer shows only at times."""
+    return _pictures.drawn("hud_bubble_tip_%dx%d" % (w, h), w, h, lambda c: c.polygon([(0, 0), (w, 0), (w / 2, h)], WHITE))
+
+
 def star(d):
     return _pictures.drawn("hud_star_%d" % d, d, d, lambda c: shapes.star(c, d))
 

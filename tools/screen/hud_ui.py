@@ -53,18 +53,25 @@ def button(name, caption, pos, size, color, *calls, font=None, text_color="#FFFF
 
 
 def bubble(name, s, pos, size, tip, font=38, anchor=None, color=BUTTER, active=False, comps=None, children=None,
-           words=None):
+           words=None, tip_apart=False):
     """A hint bubble; it lets taps through to what it points at. Its pivot is the tip's point, so a
     scale pulse grows it away from what it points at. `words` (device_words) speak to the device
-    in hand."""
+    in hand. With `tip_apart` (pointing down only) the pointer is a child of its own, "Tip", for a
+    bubble that points at something only some players see."""
     w, h = size
     t = 34
     offs = {"down": (0, t / 2), "up": (0, -t / 2), "left": (t / 2, 0), "right": (-t / 2, 0)}[tip]
     pivot = {"down": (0.5, 0), "up": (0.5, 1), "left": (0, 0.5), "right": (1, 0.5)}[tip]
     inner = (w - 44 - (t if tip in ("left", "right") else 0), h - 16 - (t if tip in ("up", "down") else 0))
-    return node(name, pos, size, anchor, pivot, active=active,
-                comps=[image(color, pic.bubble(w, h, tip), raycast=False)] + (comps or []),
-                children=[node("Text", offs, inner, comps=[text(s, font, INK)] + ([words] if words else []))]
+    looks, own = [], [image(color, pic.bubble(w, h, tip), raycast=False)]
+    if tip_apart:
+        assert tip == "down"
+        # The tip reaches well into the body, so no seam shows between their soft edges.
+        looks = [node("Body", (0, t / 2), (w, h - t), comps=[image(color, pic.flat(w, h - t, 30), raycast=False)]),
+                 node("Tip", (0, -h / 2 + (t + 10) / 2), (78, t + 10), comps=[image(color, pic.bubble_tip(78, t + 10), raycast=False)])]
+        own = []
+    return node(name, pos, size, anchor, pivot, active=active, comps=own + (comps or []),
+                children=looks + [node("Text", offs, inner, comps=[text(s, font, INK)] + ([words] if words else []))]
                 + (children or []))
 
 
