@@ -22,6 +22,7 @@
 #include "mixer_audio.h"
 #include "scene_renderer.h"
 #include "screenshot.h"
+#include "still_layers.h"
 #include "ui_renderer.h"
 #include "window.h"
 
@@ -46,6 +47,8 @@ struct DesktopFrontEnd::Parts {
     GlTextures textures;
     SceneRenderer scene;
     UiRenderer ui;
+    StillLayers layers;
+    std::size_t last_scene_signature = 0;  // of the last frame drawn
     DeviceEvents events;
     FramePacer pacer;
     int width = 0, height = 0;  // drawable pixels
@@ -75,11 +78,30 @@ struct DesktopFrontEnd::Parts {
         const std::size_t sig = scene.signature() * 31 ^ ui.signature() ^ std::size_t(textures.uploads()) << 40;
         drawn = redraw || !options.screenshot.empty() || shot_requested || sig != shown_signature;
         if (!drawn) return;
-        scene.submit(engine);
-        ui.submit();
+        draw_layers();
         pacer.count_ui_draws(ui.draws(), ui.draws_in_order());
         shown_signature = sig;
         redraw = false;
+    }
+    // From the still bottom kept of an earlier frame when it fits, else all of it, keeping the
+    // bottom that stayed the same since the last frame drawn: likely to stay so.
+    void draw_layers() {
+        const StillLayers::Key key{scene.signature(), textures.uploads(), ui.glyphs().glyph_count(), width, height};
+        const std::size_t same = key.scene == last_scene_signature ? ui.same_draws_as_kept() : 0;
+        const std::size_t all = ui.draws();
+        if (layers.fits(key, same)) {
+            layers.restore();
+            ui.submit(layers.draws(), all);
+        } else {
+            scene.submit(engine);
+            ui.submit(0, same);
+            // Only a scene drawn the same twice is worth keeping: a moving one would cost a copy a frame.
+            if (key.scene == last_scene_signature) layers.save(key, same);
+            else layers.forget();
+            ui.submit(same, all);
+        }
+        ui.keep_for_comparison();
+        last_scene_signature = key.scene;
     }
 };
 

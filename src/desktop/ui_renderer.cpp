@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string_view>
@@ -236,6 +237,7 @@ void UiRenderer::prepare(Engine& engine, int width, int height) {
     height_ = height;
     verts_.clear();
     batches_.clear();
+    uploaded_ = false;
     run_count_ = 0;
     draws_in_order_ = 0;
     piece_.clear();
@@ -273,8 +275,24 @@ std::size_t UiRenderer::signature() const {
     return h ^ std::size_t(width_) << 20 ^ std::size_t(height_);
 }
 
-void UiRenderer::submit() {
-    if (!ok_ || batches_.empty()) return;
+std::size_t UiRenderer::same_draws_as_kept() const {
+    std::size_t n = 0;
+    for (; n < batches_.size() && n < kept_batches_.size(); ++n) {
+        const Batch &a = batches_[n], &b = kept_batches_[n];
+        if (a.texture != b.texture || !(a.clip == b.clip) || a.first != b.first || a.count != b.count) break;
+        if (std::memcmp(verts_.data() + a.first, kept_verts_.data() + b.first, size_t(a.count) * sizeof(V)) != 0) break;
+    }
+    return n;
+}
+
+void UiRenderer::keep_for_comparison() {
+    kept_verts_ = verts_;
+    kept_batches_ = batches_;
+}
+
+void UiRenderer::submit(std::size_t from, std::size_t to) {
+    to = std::min(to, batches_.size());
+    if (!ok_ || from >= to) return;
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -289,8 +307,10 @@ void UiRenderer::submit() {
     glBindVertexArray(vao_);
     // One upload for the whole screen; the batches draw ranges of it.
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts_.size() * sizeof(V)), verts_.data(), GL_STREAM_DRAW);
-    for (const Batch& b : batches_) {
+    if (!uploaded_) glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts_.size() * sizeof(V)), verts_.data(), GL_STREAM_DRAW);
+    uploaded_ = true;
+    for (std::size_t i = from; i < to; ++i) {
+        const Batch& b = batches_[i];
         const Rect c = b.clip;
         glScissor(GLint(std::floor(c.x)), GLint(std::floor(c.y)), GLsizei(std::max(0.f, std::ceil(c.x + c.w) - std::floor(c.x))),
                   GLsizei(std::max(0.f, std::ceil(c.y + c.h) - std::floor(c.y))));

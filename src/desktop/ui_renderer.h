@@ -36,8 +36,11 @@ public:
     void prepare(Engine& engine, int width, int height);
     // Everything prepare() laid out: same value, same pixels.
     std::size_t signature() const;
-    // Draws the prepared quads over what is in the framebuffer.
-    void submit();
+    // Draws the prepared draws [from, to) over what is in the framebuffer.
+    void submit(std::size_t from, std::size_t to);
+    // How many of the first draws are those of the frame last kept (keep_for_comparison).
+    std::size_t same_draws_as_kept() const;
+    void keep_for_comparison();
     GlyphCache& glyphs() { return glyphs_; }
     std::size_t draws() const { return batches_.size(); }  // draw calls of the prepared frame
     std::size_t draws_in_order() const { return draws_in_order_; }  // the same, were none moved
@@ -66,6 +69,9 @@ private:
     int width_ = 0, height_ = 0;
     std::vector<V> verts_;        // this frame's quads, batch after batch
     std::vector<Batch> batches_;  // ranges of them with one texture and one clip
+    std::vector<V> kept_verts_;
+    std::vector<Batch> kept_batches_;
+    bool uploaded_ = false;       // this frame's quads are in the vertex buffer
     std::vector<Run> runs_;       // kept between frames for their memory; the first run_count_ in use
     std::size_t run_count_ = 0;
     std::vector<V> piece_;        // quads of one element with one texture, not yet placed
