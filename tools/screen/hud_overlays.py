@@ -62,11 +62,14 @@ def loading():
         tracks.append({"path": "Dots/Dot_%d" % i, "property": "scale",
                        "keys": [[0, [1, 1, 1]], [t0, [1, 1, 1]], [t0 + 0.15, [1.45, 1.45, 1]], [t0 + 0.3, [1, 1, 1]],
                                 [0.9, [1, 1, 1]]]})
+    # The sky covers the screen in its own shape, so the sun stays round on any window.
+    sky = fill("Sky", inset=-8, comps=[image("#FFFFFF", pic.backdrop(), raycast=False)])
+    sky["rect"]["aspect"] = 16 / 9
     return fill("Loading", active=False, comps=[
         image("#6EC6F5"),
         {"type": "Animation", "clips": [{"name": "Dots", "loop": True, "length": 0.9, "tracks": tracks}]},
     ], children=[
-        fill("Sky", inset=-8, comps=[image("#FFFFFF", pic.backdrop(), raycast=False)]),
+        sky,
         shadowed("Title", "Homeday", 150, (0, 230), (1400, 190), "#FFFFFF", INK, drop=8),
         node("Label", (0, 70), (900, 100), comps=[text("Loading", 70, INK)]),
         node("Dots", (0, -30), (300, 80), children=dots),

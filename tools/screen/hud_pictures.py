@@ -251,12 +251,15 @@ def backdrop(w=960, h=540):
     """The loading screen's sky: a warm morning gradient, soft hills and the family's house."""
     def make():
         top, low = hex_rgb("#6EC6F5"), hex_rgb("#FFE2B8")
-        c = raster.Canvas(w, h)  # full bleed: it is shown a little larger than the screen
+        # Full bleed: it covers the screen in its own shape, so a 4:3 window shows only its middle
+        # three quarters across and a 21:9 one its middle three quarters down; the sun, the hills
+        # and the house stand inside both.
+        c = raster.Canvas(w, h)
         c.shape(lambda x, y: -1, (0, 0, w, h), lambda x, y: mix(top, low, y / h))
-        c.circle(w * 0.16, h * 0.22, h * 0.09, hex_rgb("#FFE27A"))
-        c.circle(w * 0.2, h * 1.55, h * 0.72, hex_rgb("#8FD27A"))
-        c.circle(w * 0.78, h * 1.62, h * 0.78, hex_rgb("#6FBE5C"))
-        hx, hy, s = w * 0.86, h * 0.85, h * 0.1  # the house stands on the right hill
+        c.circle(w * 0.24, h * 0.22, h * 0.09, hex_rgb("#FFE27A"))
+        c.circle(w * 0.2, h * 1.49, h * 0.72, hex_rgb("#8FD27A"))
+        c.circle(w * 0.79, h * 1.56, h * 0.78, hex_rgb("#6FBE5C"))
+        hx, hy, s = w * 0.79, h * 0.79, h * 0.1  # the house stands on the right hill
         c.polygon([(hx - s * 1.25, hy - s * 0.95), (hx, hy - s * 2.0), (hx + s * 1.25, hy - s * 0.95)], hex_rgb("#EF5B4B"))
         c.rrect(hx - s, hy - s, hx + s, hy + s * 0.2, 2, hex_rgb("#FFF4DC"))
         c.rrect(hx - s * 0.22, hy - s * 0.45, hx + s * 0.22, hy + s * 0.2, 2, hex_rgb("#9A6236"))
