@@ -162,6 +162,10 @@ TypeInfo& register_type(const std::string& name) {
             t.create = [] { return std::unique_ptr<Component>(new T()); };
         t.as_component = [](void* p) { return static_cast<Component*>(static_cast<T*>(p)); };
         t.from_component = [](Component* c) -> void* { return dynamic_cast<T*>(c); };
+        // A class that does not declare one of these names finds Component's own.
+        t.has_start = !std::is_same_v<decltype(&T::Start), void (Component::*)()>;
+        t.has_update = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        t.has_fixed_update = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
     }
     Describe<T> d(t);
     T::describe(d);

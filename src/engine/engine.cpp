@@ -27,6 +27,9 @@ namespace hd {
 
 namespace {
 Engine* g_engine = nullptr;
+
+// Whether the component's class has that frame call; a class the registry does not know may.
+bool has_call(const Component* c, bool TypeInfo::*call) { return !c->type() || c->type()->*call; }
 }
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
@@ -101,7 +104,7 @@ void Engine::run_physics_steps() {
         }
         time.fixed_time += dt;
         for (Component* c : active_snapshot())
-            if (c->started_) guard_call(c->type_name(), "FixedUpdate", [c] { c->FixedUpdate(); });
+            if (c->started_ && has_call(c, &TypeInfo::has_fixed_update)) guard_call(c->type_name(), "FixedUpdate", [c] { c->FixedUpdate(); });
         physics_->step(dt);
     }
 }
@@ -128,7 +131,7 @@ void Engine::start_components() {
 
 void Engine::update_components() {
     for (Component* c : active_snapshot())
-        if (c->started_) guard_call(c->type_name(), "Update", [c] { c->Update(); });
+        if (c->started_ && has_call(c, &TypeInfo::has_update)) guard_call(c->type_name(), "Update", [c] { c->Update(); });
 }
 
 // Copied before the pass runs, so calls made during it change only the next pass.
@@ -137,7 +140,7 @@ const std::vector<Component*>& Engine::active_snapshot() {
     if (snapshot_liveness_ == ChangeStamps::liveness()) return snapshot_;
     snapshot_liveness_ = ChangeStamps::liveness();
     snapshot_.clear();
-    for (Component* c : components_)
+    for (Component* c : ticking_)
         if (c && c->is_active_and_enabled()) snapshot_.push_back(c);
     return snapshot_;
 }
@@ -161,7 +164,7 @@ void Engine::end_frame() {
         pending_destroy_.clear();
         destroy_now(objs);
     }
-    std::erase(components_, nullptr);
+    std::erase(ticking_, nullptr);
     std::erase(unstarted_, nullptr);
     const bool replaced = scenes_->end_of_frame();
     // The laid-out UI points at objects: after any died, lay it out again, so what reads it
@@ -263,7 +266,7 @@ void Engine::destroy_now(const std::vector<Object*>& roots) {
     // A tree destroyed now (a scene replaced) may also wait in the end-of-frame lists.
     std::erase_if(pending_destroy_, [&](Object* o) { return dying.count(o) != 0; });
     std::erase_if(pending_component_destroy_, gone);
-    std::replace_if(components_.begin(), components_.end(), gone, nullptr);
+    std::replace_if(ticking_.begin(), ticking_.end(), gone, nullptr);
     std::replace_if(unstarted_.begin(), unstarted_.end(), gone, nullptr);
     ChangeStamps::liveness_changed();
     ui_->clear_layout();
@@ -275,7 +278,7 @@ void Engine::destroy_scene_objects(Scene* s) {
     auto roots = s->roots;
     destroy_now(roots);
     s->roots.clear();
-    std::erase(components_, nullptr);
+    std::erase(ticking_, nullptr);
     std::erase(unstarted_, nullptr);
 }
 
@@ -304,14 +307,16 @@ Component* Engine::find_component(const TypeInfo* t) const {
 }
 
 void Engine::track(Component* c) {
-    components_.push_back(c);
-    unstarted_.push_back(c);
+    // A class without Start, Update or FixedUpdate has nothing the passes could call.
+    const bool ticks = has_call(c, &TypeInfo::has_update) || has_call(c, &TypeInfo::has_fixed_update);
+    if (ticks) ticking_.push_back(c);
+    if (ticks || has_call(c, &TypeInfo::has_start)) unstarted_.push_back(c);
     ChangeStamps::liveness_changed();
 }
 
 void Engine::untrack(Component* c) {
-    auto it = std::find(components_.begin(), components_.end(), c);
-    if (it != components_.end()) *it = nullptr;
+    auto it = std::find(ticking_.begin(), ticking_.end(), c);
+    if (it != ticking_.end()) *it = nullptr;
     std::replace(unstarted_.begin(), unstarted_.end(), c, static_cast<Component*>(nullptr));
     ChangeStamps::liveness_changed();
 }

@@ -114,8 +114,10 @@ private:
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::unique_ptr<Scene> persistent_;
-    std::vector<Component*> components_;   // live, in creation order; nulls compacted at frame end
-    std::vector<Component*> unstarted_;    // waiting for their Start
+    // Live components with an Update or FixedUpdate (or a class the registry does not know), in
+    // creation order; nulls compacted at frame end.
+    std::vector<Component*> ticking_;
+    std::vector<Component*> unstarted_;    // waiting for their Start (classes with a frame call only)
     std::vector<Component*> snapshot_;     // reused by the frame passes
     ChangeStamps::Tick snapshot_liveness_ = ~ChangeStamps::Tick(0);  // what snapshot_ was taken at
     ChangeStamps::Tick start_liveness_ = ~ChangeStamps::Tick(0);     // the last look for Start

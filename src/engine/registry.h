@@ -63,6 +63,10 @@ struct TypeInfo {
     bool is_a(const TypeInfo* other) const;
 
     bool described = false;  // its describe table has run
+    // Components: whether the class (or a base short of Component) has its own Start, Update,
+    // FixedUpdate. The frame passes skip the classes that do nothing in them (transforms,
+    // meshes, colliders: most of a scene).
+    bool has_start = true, has_update = true, has_fixed_update = true;
 
     // Filled by Registry::finish(): hashed lookups, bases included.
     std::unordered_map<std::string, const Field*> field_index;

@@ -50,10 +50,17 @@ void Switcher::describe(Describe<Switcher>& d) {
     d.failures_as_info({"Quiet"});
 }
 
+void InheritedIdle::describe(Describe<InheritedIdle>& d) { d.base<Idle>(); }
+void Stepper::describe(Describe<Stepper>& d) { d.base<Component>(); }
+void Inert::describe(Describe<Inert>& d) { d.base<Component>(); }
+
 void register_test_types() {
     register_type<Switcher>("Switcher");
     register_type<Recorder>("Recorder");
     register_type<Idle>("Idle");
+    register_type<InheritedIdle>("InheritedIdle");
+    register_type<Stepper>("Stepper");
+    register_type<Inert>("Inert");
     register_type<TriggerProbe>("TriggerProbe");
 }
 

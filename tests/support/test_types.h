@@ -46,6 +46,25 @@ public:
     static void describe(Describe<Idle>& d);
 };
 
+// Frame calls by inheritance and by their absence, for the passes that skip classes without them.
+class InheritedIdle : public Idle {
+public:
+    static void describe(Describe<InheritedIdle>& d);
+};
+class Stepper : public Component {
+public:
+    int starts = 0, steps = 0;
+    void Start() override { ++starts; }
+    void FixedUpdate() override { ++steps; }
+    static void describe(Describe<Stepper>& d);
+};
+class Inert : public Component {
+public:
+    int awakes = 0;
+    void Awake() override { ++awakes; }
+    static void describe(Describe<Inert>& d);
+};
+
 // Throws from the engine call named in `fail_in`; its Update switches `target` "on", "off" or
 // "destroy"s it, so tests can change the scene in the middle of a pass.
 class Switcher : public Component {
