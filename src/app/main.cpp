@@ -52,6 +52,8 @@ int play_windowed(Engine& engine, const Options& o, const std::function<int()>& 
     d.after = o.after.value_or(0);
     d.on_focus = [](bool focused) { device().set_focus(focused); };
     d.quit_requested = [] { return device().quit_requested(); };
+    // The start scene is read while the window and its renderer start up.
+    if (!script) engine.scenes().read_ahead(o.scene);
     auto front = desktop::DesktopFrontEnd::open(d, engine);
     if (!front) return desktop::kNoDisplayExit;
     if (script) {

@@ -60,8 +60,21 @@ std::shared_ptr<AsyncLoad> SceneManager::load_scene_async(const std::string& nam
     return load;
 }
 
+void SceneManager::read_ahead(const std::string& name) {
+    if (ahead_.valid()) ahead_.wait();
+    ahead_name_ = name;
+    ahead_ = std::async(std::launch::async, [name, path = scene_path(name), prefabs = prefab_dir()] { return read_scene(name, path, prefabs); });
+}
+
 std::vector<std::string> SceneManager::load_now(const std::string& name) {
     pending_name_.clear();
+    if (ahead_.valid()) {
+        SceneFile ahead = ahead_.get();
+        if (ahead_name_ == name) {
+            activate(std::move(ahead));
+            return last_errors_;
+        }
+    }
     activate(read_scene(name, scene_path(name), prefab_dir()));
     return last_errors_;
 }

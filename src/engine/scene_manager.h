@@ -41,6 +41,9 @@ public:
     std::shared_ptr<AsyncLoad> load_scene_async(const std::string& name);
     // Loads now, outside the frame (start-up, tests). Returns the problems found.
     std::vector<std::string> load_now(const std::string& name);
+    // Starts reading the scene in the background for a load_now of it later, so start-up
+    // reads the start scene while the window opens. A load_now of another scene ignores it.
+    void read_ahead(const std::string& name);
 
     Scene* active() const { return active_.get(); }
     std::string active_name() const;
@@ -61,6 +64,8 @@ private:
     std::unique_ptr<Scene> active_;
     std::string pending_name_;                     // load_scene
     std::vector<std::shared_ptr<AsyncLoad>> async_;  // load_scene_async, oldest first
+    std::string ahead_name_;                         // read_ahead
+    std::future<SceneFile> ahead_;
     std::vector<std::string> last_errors_;
 };
 

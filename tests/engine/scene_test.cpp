@@ -175,6 +175,23 @@ TEST_F(SceneTest, ObjectsDestroyedBeforeALoadAreNotDestroyedTwice) {
     EXPECT_EQ(engine->scenes().active_name(), "Second");
 }
 
+// A scene read ahead loads as if read then; a load of another scene reads that one instead.
+TEST_F(SceneTest, AReadAheadIsUsedOnlyByALoadOfThatScene) {
+    engine->scenes().read_ahead("Second");
+    ASSERT_TRUE(engine->scenes().load_now("First").empty());
+    EXPECT_EQ(engine->scenes().active_name(), "First");
+    EXPECT_TRUE(engine->find("/Box"));
+    engine->scenes().read_ahead("Second");
+    ASSERT_TRUE(engine->scenes().load_now("Second").empty());
+    EXPECT_EQ(engine->scenes().active_name(), "Second");
+    EXPECT_FALSE(engine->find("/Box"));
+    LogCapture log;
+    engine->scenes().read_ahead("Missing");
+    EXPECT_FALSE(engine->scenes().load_now("Missing").empty());
+    EXPECT_EQ(engine->scenes().active_name(), "Second");
+    EXPECT_TRUE(log.contains("Missing.json"));
+}
+
 TEST_F(SceneTest, UnreadableSceneKeepsTheCurrentOne) {
     ASSERT_TRUE(engine->scenes().load_now("First").empty());
     LogCapture log;
