@@ -113,6 +113,8 @@ void SceneManager::activate(SceneFile file) {
     last_errors_.insert(last_errors_.end(), errors.begin(), errors.end());
     for (auto& e : last_errors_) Log::error(e);
     Log::info("scene \"" + file.name + "\" loaded");
+    // The parsed file is megabytes of JSON nodes, which take a while to free: a worker frees them.
+    freeing_ = std::async(std::launch::async, [parsed = std::make_unique<SceneFile>(std::move(file))]() mutable { parsed.reset(); });
 }
 
 }  // namespace hd

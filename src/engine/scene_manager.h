@@ -66,6 +66,7 @@ private:
     std::vector<std::shared_ptr<AsyncLoad>> async_;  // load_scene_async, oldest first
     std::string ahead_name_;                         // read_ahead
     std::future<SceneFile> ahead_;
+    std::future<void> freeing_;                      // the last activated scene's parsed file
     std::vector<std::string> last_errors_;
 };
 
