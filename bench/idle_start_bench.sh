@@ -5,7 +5,8 @@
 # Idle: CPU seconds over wall seconds of SECONDS of the menu standing still, as played (frames
 # drawn only when something changed) and drawing every frame (a run that writes a screenshot at
 # its end draws every frame). Start: process start to the first frame shown, median of five
-# launches on one running display, with the player's cache folder filled by an earlier run.
+# launches on one running display, with the player's cache folder filled by an earlier run, and
+# the main thread's CPU time by then (median of the same five), which a busy machine stretches less.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="${1:-$here/../build}"
@@ -37,8 +38,11 @@ if [ "${3:-}" = "--on-display" ]; then
             t0=$(date +%s%N)
             HOMEDAY_FRAME_STATS="$work/stats.txt" "$game" --scene $scene --data-dir "$(mktemp -d -p "$work")" \
                 --windowed 1280x720 --screenshot "$work/shot.png" --after 0.1 >/dev/null 2>&1 || true
-            echo $(( ($(awk '$1 == "first" { print $2 }' "$work/stats.txt") - t0) / 1000000 ))
-        done | sort -n | sed -n 3p > "$work/start_$scene"
+            # wall ms, then the main thread's CPU ms by the first frame
+            awk -v t0="$t0" '$1 == "first" { printf "%d %s\n", ($2 - t0) / 1000000, $7 }' "$work/stats.txt"
+        done > "$work/runs_$scene"
+        sort -n "$work/runs_$scene" | sed -n 3p | cut -d' ' -f1 > "$work/start_$scene"
+        sort -g -k2 "$work/runs_$scene" | sed -n 3p | cut -d' ' -f2 > "$work/cpu_$scene"
     done
     exit 0
 fi
@@ -50,3 +54,5 @@ printf 'still menu, %s s          %s core (drawing every frame: %s core; target 
     "$secs" "$(cat "$work/idle_still")" "$(cat "$work/idle_every")"
 printf 'start to first frame      Splash %s ms (target <= 150), Menu %s ms, GamePlay %s ms (target <= 200)\n' \
     "$(cat "$work/start_Splash")" "$(cat "$work/start_Menu")" "$(cat "$work/start_GamePlay")"
+printf '  main thread CPU by then  Splash %s ms, Menu %s ms, GamePlay %s ms (load average %s)\n' \
+    "$(cat "$work/cpu_Splash")" "$(cat "$work/cpu_Menu")" "$(cat "$work/cpu_GamePlay")" "$(cut -d' ' -f1-3 /proc/loadavg)"
