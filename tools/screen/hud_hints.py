@@ -31,7 +31,8 @@ def move_hint():
     o = node("Move", active=False, children=[
         objective_card("ObjectiveCard", note="First, learn to walk!"),
         demo,
-        # Its pointer shows the stick, which only a finger sees (TouchControlsView).
+        # Its pointer shows the stick, which only a finger sees (TouchControlsView); the look
+        # hint's shows the finger's swipe.
         bubble("Bubble", "Drag the stick to walk!", (STICK_AT[0] + 70, STICK_AT[1] + STICK_D / 2 + 40), (540, 130),
                "down", font=40, anchor=(0, 0), active=True, comps=[pulse()], tip_apart=True,
                words=device_words("Press {Forward} {Left} {Backward} {Right} to walk!", "Push the left stick to walk!",
@@ -55,10 +56,10 @@ def look_hint():
     return node("Look", (0, 0), (620, 520), anchor=(0.75, 0.5), active=False,
                 comps=[flipbook("Swipe_Demo", frames, 1.2)],
                 children=[bubble("Bubble", "Swipe up or down here to look around", (0, 130), (560, 150), "down",
-                                 font=38, active=True,
+                                 font=38, active=True, tip_apart=True,
                                  words=device_words("Move the mouse up or down to look around",
                                                     "Tilt the right stick up or down to look around",
-                                                    ["/Canvas/Hints/Look/Swipe"])), swipe])
+                                                    ["/Canvas/Hints/Look/Swipe", "/Canvas/Hints/Look/Bubble/Tip"])), swipe])
 
 
 def hints():
