@@ -1,6 +1,7 @@
 #include "desktop.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 
@@ -39,7 +40,14 @@ double thread_cpu_ms() {
 // Everything that lives while the window is open, torn down before the window and its context.
 struct DesktopFrontEnd::Parts {
     Parts(const DesktopOptions& o, Engine& e, std::unique_ptr<Window> w)
-        : options(o), engine(e), window(std::move(w)), scene(textures), ui(textures, e), events(e.input().device()) {}
+        : options(o),
+          engine(e),
+          window(std::move(w)),
+          scene(textures),
+          ui(textures, e),
+          events(e.input().device()) {
+        scene.keep_between_frames(!draw_all);
+    }
 
     DesktopOptions options;
     Engine& engine;
@@ -48,6 +56,8 @@ struct DesktopFrontEnd::Parts {
     SceneRenderer scene;
     UiRenderer ui;
     StillLayers layers;
+    // HOMEDAY_DRAW_ALL set: nothing kept between frames, every layer drawn (to compare pixels and costs).
+    const bool draw_all = std::getenv("HOMEDAY_DRAW_ALL") != nullptr;
     std::size_t last_scene_signature = 0;  // of the last frame drawn
     DeviceEvents events;
     FramePacer pacer;
@@ -86,6 +96,11 @@ struct DesktopFrontEnd::Parts {
     // From the still bottom kept of an earlier frame when it fits, else all of it, keeping the
     // bottom that stayed the same since the last frame drawn: likely to stay so.
     void draw_layers() {
+        if (draw_all) {
+            scene.submit(engine);
+            ui.submit(0, ui.draws());
+            return;
+        }
         const StillLayers::Key key{scene.signature(), textures.uploads(), ui.glyphs().glyph_count(), width, height};
         const std::size_t same = key.scene == last_scene_signature ? ui.same_draws_as_kept() : 0;
         const std::size_t all = ui.draws();

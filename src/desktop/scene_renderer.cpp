@@ -343,7 +343,7 @@ void SceneRenderer::prepare(Engine& engine, int width, int height) {
     // The same scene from the same view: last frame's lists, grid and instances stand.
     const bool scene_changed = cache_.refresh(world);
     find_cut_away(engine, v.eye);
-    if (scene_changed || !can_keep_last(v)) {
+    if (scene_changed || !keep_ || !can_keep_last(v)) {
         grid_.reset((width + kCellPixels - 1) / kCellPixels, (height + kCellPixels - 1) / kCellPixels, v.tx, v.ty,
                     v.near_plane);
         gather(v);

@@ -30,6 +30,8 @@ public:
     explicit SceneRenderer(GlTextures& textures);
     ~SceneRenderer();
     bool ok() const { return ok_; }
+    // Off: every frame works out its lists anew, even for the same scene from the same view.
+    void keep_between_frames(bool on) { keep_ = on; }
 
     // Works out this frame's view and instances for `width` × `height` pixels, without drawing.
     void prepare(Engine& engine, int width, int height);
@@ -104,6 +106,7 @@ private:
         std::vector<const Transform*> cut_away;
     };
     Kept kept_;
+    bool keep_ = true;
     std::size_t instances_hash_ = 0;
 
     std::vector<Item> opaque_, blended_;
