@@ -94,8 +94,9 @@ def level_panel(w, write_prefab):
         bar,
         worded(label("Swipe", "Swipe for more levels", 40, (0, -340), (900, 70), "#FFFFFF"),
                device_words("Scroll or press \u2190 \u2192 for more levels", "Press \u2190 \u2192 for more levels")),
-        # It follows the level to play now (LevelHint), over the list wherever it has scrolled.
-        hint("Hint", "Tap level 1 to play!", (LEFT_PAD + SIDE / 2 - VIEW_W / 2, 150), (440, 130), "down", pivot=(0.5, 0),
+        # It follows the level to play now (LevelHint), over the list wherever it has scrolled; wide
+        # enough for the longest wording ("Choose level 20 to play!") on one line.
+        hint("Hint", "Tap level 1 to play!", (LEFT_PAD + SIDE / 2 - VIEW_W / 2, 150), (580, 130), "down", pivot=(0.5, 0),
              words=device_words("Click level 1 to play!", "Choose level 1 to play!"),
              comps=[{"type": "CanvasGroup", "alpha": 1, "blocksRaycasts": False}, {"type": "LevelHint"}]),
     ])
