@@ -8,6 +8,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "collider.h"
+#include "engine/change_stamps.h"
 #include "physics_world.h"
 #include "rigidbody.h"
 
@@ -58,6 +59,10 @@ struct ColliderSlot {
     ColliderShape built_shape;
     Pose built_pose;             // world pose (own object) or pose in the body's frame (part)
     bool built_trigger = false;
+    // What its pose was last worked out from: the stamp slots of its transform and those above,
+    // and the tick then. While none changed, the pose cannot have (the centre is in the shape).
+    std::vector<std::uint32_t> chain;
+    ChangeStamps::Tick seen = 0;
 };
 
 struct BodySlot {

@@ -12,6 +12,21 @@ namespace {
 
 bool same_rotation(Quat a, Quat b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 
+// Most colliders are the house's, and never move: their pose is worked out again only when a
+// transform from theirs up changed since it last was.
+bool pose_may_have_changed(const ColliderSlot& s) {
+    if (s.chain.empty()) return true;
+    for (std::uint32_t k : s.chain)
+        if (ChangeStamps::stamp(k) > s.seen) return true;
+    return false;
+}
+
+void pose_seen(ColliderSlot& s) {
+    s.chain.clear();
+    for (Transform* t = s.collider->transform(); t; t = t->parent()) s.chain.push_back(t->stamp_slot());
+    s.seen = ChangeStamps::now();
+}
+
 }  // namespace
 
 PhysicsWorld::Impl::BodySlot* PhysicsWorld::Impl::find_body(const Collider* c) const {
@@ -102,6 +117,14 @@ void PhysicsWorld::Impl::sync_poses() {
             topology_dirty = true;
             continue;
         }
+        if (!pose_may_have_changed(s)) {
+            if (!(c.shape() == s.built_shape) && (s.part >= 0 || s.object)) {  // as below, without the pose
+                (s.part >= 0 ? s.body->stale : s.stale) = true;
+                topology_dirty = true;
+            }
+            continue;
+        }
+        pose_seen(s);
         if (s.part >= 0) {
             if (!(c.shape() == s.built_shape) || !(collider_pose(c, s.body->rb->transform()) == s.built_pose)) {
                 s.body->stale = true;

@@ -122,6 +122,22 @@ TEST_F(RaycastTest, StaticCollidersFollowTheirTransforms) {
              t->set_local_euler({0, 90, 0});
          },
          8.0f},
+        // The world skips colliders whose transforms did not change: what else moves one counts too.
+        {"its centre moved, the transform not",
+         [](Transform* t) {
+             t->object()->get_component<BoxCollider>()->center = {0, 0, -2};
+         },
+         7.5f},
+        {"made deeper, the transform not",
+         [](Transform* t) {
+             t->object()->get_component<BoxCollider>()->size = {4, 4, 3};
+         },
+         8.5f},
+        {"put under the wall, keeping its local place",
+         [](Transform* t) {
+             t->set_parent(Engine::get().find("/Wall")->transform());
+         },
+         14.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,6 +147,9 @@ TEST_F(RaycastTest, StaticCollidersFollowTheirTransforms) {
         float d = -1;
         EXPECT_EQ(cast(100, kNot8, false, &d), "Back");
         EXPECT_NEAR(d, c.distance, 1e-3f);
+        back->set_parent(engine->find("/Holder")->transform());
+        back->object()->get_component<BoxCollider>()->center = {};
+        back->object()->get_component<BoxCollider>()->size = {4, 4, 1};
         back->parent()->set_local_position({});
         back->set_local_position({0, 0, 10});
         back->set_local_scale({1, 1, 1});
