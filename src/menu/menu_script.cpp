@@ -10,6 +10,7 @@
 #include "engine/prefs.h"
 #include "engine/scene_manager.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
 #include "menu/menu_steps.h"
 #include "save/access_options.h"
@@ -107,7 +108,8 @@ void MenuScript::describe(Describe<MenuScript>& d) {
     // async reads as the scene the pending load brings, null when none.
     d.property("async", [](M& m) { return m.async ? Value::of(m.async->scene) : Value(); },
                [](M&, const Value&) { return false; });
-    d.field("appOpenBG", &M::appOpenBG).field("privacyPanel", &M::privacy_panel).field("privacyLink", &M::privacy_link);
+    d.field("appOpenBG", &M::appOpenBG).field("privacyPanel", &M::privacy_panel).field("privacyLink", &M::privacy_link)
+        .field("privacyClose", &M::privacy_close);
     d.field("storeLinks", &M::store_links).field("settingsPages", &M::settings_pages).field("settingsTabs", &M::settings_tabs);
     d.static_field("store_address", &store_address).static_field("privacy_address", &privacy_address);
 

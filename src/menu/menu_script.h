@@ -21,6 +21,7 @@ namespace hd {
 class AsyncLoad;
 class AudioSource;
 class SoundManger;
+class RectTransform;
 class Toggle;
 
 // Its class-level state (levelToLoad, Family, the advert counters, ...) is its MenuState part.
@@ -37,6 +38,7 @@ public:
     Ref<Object> appOpenBG;                        // backdrop while the app-open advert is up
     Ref<Object> privacy_panel;                    // the privacy notice
     Ref<Object> privacy_link;                     // its link out to the full policy
+    Ref<RectTransform> privacy_close;             // its close button: centred when it stands alone
     std::vector<Ref<Object>> store_links;         // buttons that open the store address
     std::vector<Ref<Object>> settings_pages;      // the settings panel's pages, in tab order
     std::vector<Ref<Object>> settings_tabs;       // the mark of each page's tab

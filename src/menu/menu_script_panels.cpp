@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/ui/rect_transform.h"
 #include "menu/menu_script.h"
 #include "menu/menu_steps.h"
 #include "platform/ads_sdk/ad_formats.h"
@@ -16,6 +17,7 @@ using namespace menu;
 namespace {
 constexpr double kOverlaySeconds = 3;  // the interstitial overlay stays up this long
 constexpr int kRateStars = 5;
+constexpr float kPrivacyCloseBeside = 260;  // the close button's x beside the link (the generator's layout)
 
 // The screens whose store items are too big at full scale.
 bool shrinks_store_items(int w, int h) {
@@ -144,7 +146,11 @@ void MenuScript::More_Function() {
 void MenuScript::Policy_Function() {
     Button_Click();
     set_active(privacy_panel, true, "privacyPanel");
-    set_active(privacy_link, !privacy_address.empty(), "privacyLink");
+    const bool linked = !privacy_address.empty();
+    set_active(privacy_link, linked, "privacyLink");
+    // Beside the link, or alone in the middle.
+    RectTransform& close = need(privacy_close, "privacyClose");
+    close.anchored_position.x = linked ? kPrivacyCloseBeside : 0;
 }
 
 void MenuScript::Policy_Link() {

@@ -31,6 +31,7 @@ def privacy_panel(targets):
     card = p + "/Card"
     targets["privacyPanel"] = p
     targets["privacyLink"] = card + "/Full_Policy"
+    targets["privacyClose"] = card + "/Close:RectTransform"
     w, h = CARD
     parts = []
     y = 320
