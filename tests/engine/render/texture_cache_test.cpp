@@ -13,10 +13,22 @@ namespace hd::test {
 
 namespace {
 
-std::uint64_t fnv(const std::vector<std::uint8_t>& bytes) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (auto b : bytes) h = (h ^ b) * 1099511628211ull;
-    return h;
+// Two sums over a picture's bytes, plain and with weights that differ from byte to byte: a changed
+// pattern, colour or seed moves them by far more than the odd last-bit rounding of a sine or
+// power that another CPU's maths library may give.
+struct Fingerprint {
+    std::int64_t plain = 0, weighted = 0;
+};
+
+Fingerprint fingerprint(const std::vector<std::uint8_t>& bytes) {
+    Fingerprint f;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        f.plain += bytes[i];
+        std::uint64_t z = (i + 1) * 0x9E3779B97F4A7C15ull;  // a weight from -8 to 8, unrelated to its neighbours
+        z = (z ^ (z >> 31)) * 0xBF58476D1CE4E5B9ull;
+        f.weighted += std::int64_t(bytes[i]) * (std::int64_t((z ^ (z >> 29)) % 17) - 8);
+    }
+    return f;
 }
 
 }  // namespace
@@ -24,21 +36,27 @@ std::uint64_t fnv(const std::vector<std::uint8_t>& bytes) {
 // A kept picture is only right while the generator makes the same pixels: whoever changes a
 // pattern's pixels bumps kTextureGeneratorVersion and these sums together.
 TEST(TextureCache, TheGeneratorVersionNamesThesePixels) {
-    struct Case { TexturePattern p; std::uint64_t sum; };
+    struct Case { TexturePattern p; std::int64_t plain, weighted; };
     const Case cases[] = {
-        {TexturePattern::Wood, 5562748421995390815ull},
-        {TexturePattern::Tiles, 11489963379785685179ull},
-        {TexturePattern::Fabric, 8479918229259628080ull},
-        {TexturePattern::WallPaint, 398807100707266339ull},
-        {TexturePattern::Grass, 11031738290982448113ull},
-        {TexturePattern::Checker, 18153080281428722563ull},
-        {TexturePattern::RoofTiles, 429973670928925253ull},
-        {TexturePattern::Bricks, 4718409216082252902ull},
-        {TexturePattern::Siding, 988971300427270528ull},
-        {TexturePattern::Blob, 3912548143729727555ull},
+        {TexturePattern::Wood, 10416260, -146702},
+        {TexturePattern::Tiles, 14937824, -95141},
+        {TexturePattern::Fabric, 13844457, -89076},
+        {TexturePattern::WallPaint, 15786434, -67895},
+        {TexturePattern::Grass, 8978736, -83343},
+        {TexturePattern::Checker, 13271040, -39239},
+        {TexturePattern::RoofTiles, 14116932, -48118},
+        {TexturePattern::Bricks, 14623075, -47095},
+        {TexturePattern::Siding, 14927213, -82078},
+        {TexturePattern::Blob, 14655628, 95264},
     };
+    // Room for a few dozen bytes off by one; a pattern that changed moves by thousands.
+    constexpr std::int64_t kPlainSlack = 64, kWeightedSlack = 64 * 8;
     ASSERT_EQ(kTextureGeneratorVersion, 1);
-    for (const Case& c : cases) EXPECT_EQ(fnv(generate_texture(c.p)->pixels), c.sum) << texture_pattern_name(c.p);
+    for (const Case& c : cases) {
+        const Fingerprint f = fingerprint(generate_texture(c.p)->pixels);
+        EXPECT_NEAR(double(f.plain), double(c.plain), double(kPlainSlack)) << texture_pattern_name(c.p);
+        EXPECT_NEAR(double(f.weighted), double(c.weighted), double(kWeightedSlack)) << texture_pattern_name(c.p);
+    }
 }
 
 // The picture made once is kept; a second library reads it instead of making it, and gets the same pixels.
