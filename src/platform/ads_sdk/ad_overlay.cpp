@@ -292,9 +292,11 @@ void AdOverlay::fit_banners() {
         const Rect& r = n.frame.rect;
         if (r.w <= 0 || r.h <= 0) continue;
         // What the player presses weighs most, then what the player reads (the objective, the
-        // coins, a hint); the backdrops and panels that fill much of the screen not at all.
+        // coins, a hint); what fills much of the screen not at all: backdrops, panels, and the
+        // look area that takes a drag anywhere on its half.
+        if (r.w * r.h >= 0.25f * W * H) continue;
         if (n.handler && n.raycast) obstacles_.push_back({r, kControlWeight});
-        else if (n.graphic && r.w * r.h < 0.25f * W * H) obstacles_.push_back({r, 1});
+        else if (n.graphic) obstacles_.push_back({r, 1});
     }
     auto cost = [&](const Rect& r) {
         float c = 0;
