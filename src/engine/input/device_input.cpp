@@ -178,9 +178,11 @@ void DeviceInput::release_all() {
 
 void DeviceInput::drive(const std::vector<OnScreenControl*>& controls) {
     load_settings();
+    // A canvas over the play screen (an advert) frees the pointer, so its buttons can be clicked.
     bool looks = false;
     for (OnScreenControl* c : controls)
-        if (auto* look = dynamic_cast<LookArea*>(c); look && look->usable()) looks = true;
+        if (auto* look = dynamic_cast<LookArea*>(c); look && look->usable() && !Engine::get().ui().covered_from_above(look->object()))
+            looks = true;
     captured_ = looks && focused_;
 
     Vec2 push = movement_keys() + left_stick_;

@@ -156,6 +156,15 @@ UiBehaviour* UiSystem::handler_of(int index) const {
     return nullptr;
 }
 
+bool UiSystem::covered_from_above(const Object* o) const {
+    for (const UiNode& n : nodes_) {
+        if (n.object != o) continue;
+        const int top = hit_index(n.frame.rect.centre());
+        return top >= 0 && nodes_[size_t(top)].canvas != n.canvas;
+    }
+    return false;
+}
+
 Object* UiSystem::hit_test(Vec2 p) {
     layout();
     int i = hit_index(p);

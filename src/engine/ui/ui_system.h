@@ -53,6 +53,10 @@ public:
     // shortcut whose centre a tap would reach (an overlay over it hides it). Null when none.
     Object* shortcut_target(std::string_view name);
 
+    // True when a press at the middle of o would land on another canvas drawn over o's (an
+    // advert over the play screen). Reads the last layout: false when o was not laid out.
+    bool covered_from_above(const Object* o) const;
+
     // The mouse over the screen while it is free: the widget a click would press lights up.
     void hover(Vec2 p);
     void clear_hover() { hovered_ = nullptr; }
