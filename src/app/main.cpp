@@ -48,6 +48,7 @@ int play_windowed(Engine& engine, const Options& o, const std::function<int()>& 
     desktop::DesktopOptions d;
     d.fullscreen = o.fullscreen;
     if (o.windowed) std::tie(d.width, d.height) = *o.windowed;
+    d.size_given = o.windowed.has_value();
     d.screenshot = o.screenshot;
     d.after = o.after.value_or(0);
     d.on_focus = [](bool focused) { device().set_focus(focused); };

@@ -16,6 +16,7 @@ namespace hd::desktop {
 struct DesktopOptions {
     bool fullscreen = false;                 // --fullscreen: the desktop's resolution
     int width = 1280, height = 720;          // --windowed WxH, in window units (not pixels)
+    bool size_given = false;                 // --windowed: that size even past the display's edges
     std::filesystem::path screenshot;        // --screenshot FILE: written after `after` seconds, then exit
     double after = 0;                        // --after SECONDS of play before that screenshot
     std::filesystem::path screenshot_dir;    // for F12; empty: default_screenshot_dir()

@@ -1,5 +1,6 @@
 #include "window.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <SDL.h>
@@ -43,8 +44,17 @@ std::unique_ptr<Window> Window::open(const DesktopOptions& o, std::string* why) 
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // The default size shrinks, in its shape, to fit a smaller display: no part of the game
+    // off the screen where no window manager would move it.
+    int width = o.width, height = o.height;
+    SDL_Rect room{};
+    if (!o.size_given && SDL_GetDisplayUsableBounds(0, &room) == 0 && room.w > 0 && room.h > 0 &&
+        (width > room.w || height > room.h)) {
+        const double k = std::min(double(room.w) / width, double(room.h) / height);
+        width = std::max(320, int(width * k)), height = std::max(180, int(height * k));
+    }
     auto w = std::unique_ptr<Window>(new Window());
-    w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!w->window_) {
         if (why) *why = SDL_GetError();
         return nullptr;
