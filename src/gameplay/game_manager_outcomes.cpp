@@ -52,7 +52,10 @@ void GameManager::Time_Show() {
     float& left = at(level_data.Level_Time, Level_Num, "level_data.Level_Time");
     // A full-screen advert stands in front of the game, as a phone puts the game in the
     // background behind one: her level clock does not run while she cannot play.
-    if (adsdk::AdService::get().showing()) return;
+    if (adsdk::AdService::get().showing()) {
+        DisplayTime(left < 0 ? 0 : left);
+        return;
+    }
     if (left > 0) {
         const float before = left;
         left -= float(Engine::get().time.delta_time);
