@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/video_condition.h"
+#include "engine/ref.h"
 
 namespace hd {
 
@@ -16,6 +17,17 @@ struct AdvertHooks {
         std::function<bool()> pay;  // pays the reward; false when that controller is not present
     };
     static inline std::map<VideoCondition, Payer> rewards;
+
+    // Pays `kind` into whatever the class-level handle `holder` (named `who`) holds when the
+    // advert ends: `payout(*it)`, or nothing and false when it holds nothing.
+    template <class T, class Payout>
+    static void pay_into(VideoCondition kind, std::string who, const Ref<T>& holder, Payout payout) {
+        rewards[kind] = {std::move(who), [&holder, payout] {
+                             T* t = holder.get();
+                             if (t) payout(*t);
+                             return t != nullptr;
+                         }};
+    }
 
     // Takes down the menu's backdrop of the app-open advert; false when no menu is present.
     static inline std::function<bool()> hide_app_open_backdrop;

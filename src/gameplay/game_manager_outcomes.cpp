@@ -192,11 +192,7 @@ void GameManager::rewardSkipLevel() {
 // Each payout runs through the engine's edge, so a failure reads as the operation's own.
 void GameManager::listen_to_adverts() {
     auto pay = [](VideoCondition kind, void (*payout)(GameManager&)) {
-        AdvertHooks::rewards[kind] = {"GameManager.instance", [payout] {
-                                          GameManager* g = instance.get();
-                                          if (g) payout(*g);
-                                          return g != nullptr;
-                                      }};
+        AdvertHooks::pay_into(kind, "GameManager.instance", instance, payout);
     };
     pay(VideoCondition::skip_Level, [](GameManager& g) { call_operation(g, "rewardSkipLevel"); });
     pay(VideoCondition::Double_Coins, [](GameManager& g) { call_operation(g, "Get_Coins", Value::of(kLevelReward)); });

@@ -191,11 +191,8 @@ void DailyRewardSystem::After_Ads_Reward() {
 }
 
 void DailyRewardSystem::listen_to_adverts() {
-    AdvertHooks::rewards[VideoCondition::Claim_Daily_Reward] = {"DailyRewardSystem.instance", [] {
-                                                                    DailyRewardSystem* d = instance.get();
-                                                                    if (d) call_operation(*d, "After_Ads_Reward");
-                                                                    return d != nullptr;
-                                                                }};
+    AdvertHooks::pay_into(VideoCondition::Claim_Daily_Reward, "DailyRewardSystem.instance", instance,
+                          [](DailyRewardSystem& d) { call_operation(d, "After_Ads_Reward"); });
 }
 
 void DailyRewardSystem::describe(Describe<DailyRewardSystem>& d) {

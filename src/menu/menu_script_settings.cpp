@@ -161,11 +161,7 @@ void MenuScript::Demo_Function(int demo1) {
 // Each payout runs through the engine's edge, so a failure reads as the operation's own.
 void MenuScript::listen_to_adverts() {
     auto pay = [](VideoCondition kind, void (*payout)(MenuScript&)) {
-        AdvertHooks::rewards[kind] = {"MenuScript.Instance", [payout] {
-                                          MenuScript* m = Instance.get();
-                                          if (m) payout(*m);
-                                          return m != nullptr;
-                                      }};
+        AdvertHooks::pay_into(kind, "MenuScript.Instance", Instance, payout);
     };
     pay(VideoCondition::Coins_100, [](MenuScript& m) { call_operation(m, "Get_Coins", Value::of(kCoins100)); });
     pay(VideoCondition::Coins_200, [](MenuScript& m) { call_operation(m, "Get_Reward_Coin1"); });
