@@ -150,8 +150,6 @@ void Guidance::Update() {
     GameManager* gm = GameManager::instance.get();
     Camera* cam = Camera::main();
     if (!gm || !cam || !GameManager::time_start || GameManager::Show_CutScene) return hide();
-    // The level is won: the praise is up and nothing is left to find.
-    if (const Object* praise = gm->ui_setting.excellentJobObj.get(); praise && praise->active_in_hierarchy()) return hide();
     Transform* eye = cam->transform();
     Object* goal = target(eye->position());
     auto parent = Engine::get().ui().frame_of(object());
