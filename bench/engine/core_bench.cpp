@@ -15,7 +15,11 @@ public:
     int n = 0;
     void Update() override { ++n; }
     void Poke() { ++n; }
-    static void describe(Describe<Tick>& d) { d.base<Component>(); d.field("n", &Tick::n); d.op("Poke", &Tick::Poke); }
+    static void describe(Describe<Tick>& d) {
+        d.base<Component>();
+        d.field("n", &Tick::n);
+        d.op("Poke", &Tick::Poke);
+    }
 };
 
 void ensure_types() {
@@ -47,7 +51,8 @@ std::string scene_of(int n) {
     std::string s = "{\"objects\": [";
     for (int i = 0; i < n; ++i) {
         if (i) s += ",";
-        s += "{\"name\": \"o" + std::to_string(i) + "\", \"transform\": {\"position\": [1, 2, 3]}, "
+        s += "{\"name\": \"o" + std::to_string(i) +
+             "\", \"transform\": {\"position\": [1, 2, 3]}, "
              "\"components\": [{\"type\": \"Tick\", \"n\": 3}]}";
     }
     return s + "]}";

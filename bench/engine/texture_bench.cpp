@@ -1,8 +1,8 @@
 // What the generated textures cost a start: making every pattern, or reading them from the cache.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "engine/render/texture_cache.h"
 #include "engine/render/texture_generator.h"
@@ -10,9 +10,10 @@
 namespace hd {
 namespace {
 
-constexpr TexturePattern kAll[] = {TexturePattern::Wood,  TexturePattern::Tiles,     TexturePattern::Fabric, TexturePattern::WallPaint,
-                                   TexturePattern::Grass, TexturePattern::Checker,   TexturePattern::RoofTiles,
-                                   TexturePattern::Bricks, TexturePattern::Siding,   TexturePattern::Blob};
+constexpr TexturePattern kAll[] = {TexturePattern::Wood,      TexturePattern::Tiles,  TexturePattern::Fabric,
+                                   TexturePattern::WallPaint, TexturePattern::Grass,  TexturePattern::Checker,
+                                   TexturePattern::RoofTiles, TexturePattern::Bricks, TexturePattern::Siding,
+                                   TexturePattern::Blob};
 
 void BM_GenerateEveryPattern(benchmark::State& st) {
     for (auto _ : st)

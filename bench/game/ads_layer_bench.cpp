@@ -2,11 +2,11 @@
 // service and the layout of its banners, with the five banner placements shown.
 #include <benchmark/benchmark.h>
 
-#include "game_bench.h"
 #include "ads/ads_manager.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/scene_manager.h"
+#include "game_bench.h"
 #include "platform/ads_sdk/ad_service.h"
 #include "platform/device.h"
 
@@ -24,7 +24,10 @@ void run(benchmark::State& st, const char* scene, bool banners) {
     device().force_reachability(Reachability::ViaLocalAreaNetwork);
     Ads_Manager::Instance = nullptr;
     Engine e(bench_config());
-    if (scene && !e.scenes().load_now(scene).empty()) { st.SkipWithError("the scene has load errors"); return; }
+    if (scene && !e.scenes().load_now(scene).empty()) {
+        st.SkipWithError("the scene has load errors");
+        return;
+    }
     if (banners) {
         Object* o = e.create_object("Ads_Manager");
         o->add_component<Ads_Manager>();
@@ -36,7 +39,10 @@ void run(benchmark::State& st, const char* scene, bool banners) {
         a.ShowSmallZeltBannerBL();
         a.ShowLargeZeltBannerBR();
         e.frame(1.0 / 60);
-        if (adsdk::AdService::get().shown_banners().size() != 5) { st.SkipWithError("five banners are not shown"); return; }
+        if (adsdk::AdService::get().shown_banners().size() != 5) {
+            st.SkipWithError("five banners are not shown");
+            return;
+        }
     }
     for (int i = 0; i < 30; ++i) e.frame(1.0 / 60);
     for (auto _ : st) e.frame(1.0 / 60);

@@ -1,12 +1,12 @@
 // A gameplay frame of a designed level, and loading the GamePlay scene file with every level.
 #include <benchmark/benchmark.h>
 
-#include "game_bench.h"
 #include "engine/engine.h"
 #include "engine/prefs.h"
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
 #include "engine/scene_manager.h"
+#include "game_bench.h"
 #include "gameplay/game_manager.h"
 #include "menu/menu_script.h"
 
@@ -21,10 +21,16 @@ void BM_GameplayFrame(benchmark::State& st) {
     Engine e(bench_config());
     MenuScript::levelToLoad = int(st.range(0));
     e.prefs().set_int("GamePlay_Demo", 3);  // the in-level tutorial done: play starts after the intro
-    if (!e.scenes().load_now("GamePlay").empty()) { st.SkipWithError("GamePlay has load errors"); return; }
+    if (!e.scenes().load_now("GamePlay").empty()) {
+        st.SkipWithError("GamePlay has load errors");
+        return;
+    }
     // Past the instructions and the intro, into play: controls shown, countdown running.
     for (int i = 0; i < 60 * 60 && !GameManager::time_start; ++i) e.frame(1.0 / 60);
-    if (!GameManager::time_start) { st.SkipWithError("the level never reached play"); return; }
+    if (!GameManager::time_start) {
+        st.SkipWithError("the level never reached play");
+        return;
+    }
     for (auto _ : st) e.frame(1.0 / 60);
 }
 // Every level of the menu; a level not designed yet is skipped with its error.

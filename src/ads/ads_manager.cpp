@@ -26,8 +26,8 @@ namespace hd {
 Ref<Ads_Manager> Ads_Manager::Instance;
 
 namespace {
-constexpr double kRewardDelayReal = 0.1;   // wait_Reward
-constexpr double kRewardDelayGame = 0.2;   // rewardUser
+constexpr double kRewardDelayReal = 0.1;  // wait_Reward
+constexpr double kRewardDelayGame = 0.2;  // rewardUser
 constexpr double kInterstitialsAfter = 0.15;
 
 }  // namespace
@@ -86,7 +86,8 @@ void Ads_Manager::InitializeAds() {
     quietly([&] {
         LoadAd();
         if (!app_state_listener_)
-            app_state_listener_ = adsdk::AppStateEventNotifier::Subscribe([this](adsdk::AppState s) { OnAppStateChanged(s); });
+            app_state_listener_ =
+                adsdk::AppStateEventNotifier::Subscribe([this](adsdk::AppState s) { OnAppStateChanged(s); });
     });
     isAdInitialized = true;
     adsdk::MobileAds::Initialize(life_, [this](const adsdk::InitializationStatus&) { OnInitializationComplete(); });
@@ -136,8 +137,8 @@ void Ads_Manager::Get_Reward() {
         auto payer = AdvertHooks::rewards.find(kind);
         if (payer == AdvertHooks::rewards.end()) return;
         if (!payer->second.pay || !payer->second.pay())
-            Log::warning("Ads_Manager.Get_Reward: reward " + std::to_string(int(kind)) + " not paid: " + payer->second.who +
-                         " is not present");
+            Log::warning("Ads_Manager.Get_Reward: reward " + std::to_string(int(kind)) +
+                         " not paid: " + payer->second.who + " is not present");
     });
     videoCondition = VideoCondition::None;
 }
@@ -150,7 +151,8 @@ void Ads_Manager::describe(Describe<Ads_Manager>& d) {
     d.field("interstitialID", &A::interstitialID).field("interstitialID2", &A::interstitialID2);
     d.field("rewardedID", &A::rewardedID).field("rewardedInterstitialId", &A::rewardedInterstitialId);
     auto position = [&d](const char* name, adsdk::AdPosition A::*p) {
-        d.property(name, [p](A& a) { return Value::of(int(a.*p)); }, [](A&, const Value&) { return false; });
+        d.property(
+            name, [p](A& a) { return Value::of(int(a.*p)); }, [](A&, const Value&) { return false; });
     };
     position("bannerSmallPositionT", &A::bannerSmallPositionT);
     position("bannerSmallPositionTL", &A::bannerSmallPositionTL);
@@ -161,12 +163,15 @@ void Ads_Manager::describe(Describe<Ads_Manager>& d) {
     d.field("isAdInitialized", &A::isAdInitialized).field("videoCondition", &A::videoCondition);
     d.field("reqRewardedAdVideo", &A::reqRewardedAdVideo).field("rewardedRetrySeconds", &A::rewarded_retry_seconds);
     d.field("isShowingAd", &A::isShowingAd).field("isOnce", &A::isOnce);
-    d.field("SmallBannerOnceLoadedT", &A::SmallBannerOnceLoadedT).field("SmallBannerOnceLoadedTL", &A::SmallBannerOnceLoadedTL);
-    d.field("SmallBannerOnceLoadedTR", &A::SmallBannerOnceLoadedTR).field("SmallBannerOnceLoadedBM", &A::SmallBannerOnceLoadedBM);
+    d.field("SmallBannerOnceLoadedT", &A::SmallBannerOnceLoadedT)
+        .field("SmallBannerOnceLoadedTL", &A::SmallBannerOnceLoadedTL);
+    d.field("SmallBannerOnceLoadedTR", &A::SmallBannerOnceLoadedTR)
+        .field("SmallBannerOnceLoadedBM", &A::SmallBannerOnceLoadedBM);
     d.field("LargeBannerOnceLoaded", &A::LargeBannerOnceLoaded);
     // The SDK objects read as whether they exist; `rewardedAd.loaded`-style detail is under Ads.*.
     auto exists = [&d](const char* name, auto A::*p) {
-        d.property(name, [p](A& a) { return Value::of((a.*p) != nullptr); }, [](A&, const Value&) { return false; });
+        d.property(
+            name, [p](A& a) { return Value::of((a.*p) != nullptr); }, [](A&, const Value&) { return false; });
     };
     exists("rewardedAd", &A::rewardedAd);
     exists("rewardedInterstitialAd", &A::rewardedInterstitialAd);
@@ -178,13 +183,18 @@ void Ads_Manager::describe(Describe<Ads_Manager>& d) {
     exists("smallBannerViewTR", &A::smallBannerViewTR);
     exists("smallbannerViewBM", &A::smallbannerViewBM);
     exists("largebannerViewRight", &A::largebannerViewRight);
-    d.property("IsAdAvailable", [](A& a) { return Value::of(a.IsAdAvailable()); }, [](A&, const Value&) { return false; });
+    d.property(
+        "IsAdAvailable", [](A& a) { return Value::of(a.IsAdAvailable()); }, [](A&, const Value&) { return false; });
     d.op("ShowTalvoRewardVideo", &A::ShowTalvoRewardVideo).op("Get_Reward", &A::Get_Reward);
     d.op("RequestReward", &A::RequestReward).op("UserChoseToWatchAd", &A::UserChoseToWatchAd);
-    d.op("RequestRewardedInterstitial", &A::RequestRewardedInterstitial).op("ShowRewardedInterstitialAd", &A::ShowRewardedInterstitialAd);
+    d.op("RequestRewardedInterstitial", &A::RequestRewardedInterstitial)
+        .op("ShowRewardedInterstitialAd", &A::ShowRewardedInterstitialAd);
     d.op("ShowInterstitial", &A::ShowInterstitial).op("ShowInterstitial2", &A::ShowInterstitial2);
-    d.op("ShowInterstitial1OnDelay", &A::ShowInterstitial1OnDelay).op("ShowInterstitial2OnDelay", &A::ShowInterstitial2OnDelay);
-    d.op("Show_Talvo_Zelt", &A::Show_Talvo_Zelt).op("LoadInterstitials", &A::LoadInterstitials).op("LoadAd", &A::LoadAd);
+    d.op("ShowInterstitial1OnDelay", &A::ShowInterstitial1OnDelay)
+        .op("ShowInterstitial2OnDelay", &A::ShowInterstitial2OnDelay);
+    d.op("Show_Talvo_Zelt", &A::Show_Talvo_Zelt)
+        .op("LoadInterstitials", &A::LoadInterstitials)
+        .op("LoadAd", &A::LoadAd);
     d.op("ShowAdIfAvailable", &A::ShowAdIfAvailable).op("ShowAppOpenAd", &A::ShowAppOpenAd);
     d.op("ShowSmallZeltBannerT", &A::ShowSmallZeltBannerT).op("HideSmallZeltBannerT", &A::HideSmallZeltBannerT);
     d.op("ShowSmallZeltBannerTL", &A::ShowSmallZeltBannerTL).op("HideSmallZeltBannerTL", &A::HideSmallZeltBannerTL);

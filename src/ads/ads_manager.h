@@ -40,7 +40,8 @@ public:
     bool isShowingAd = false;
     bool isOnce = false;
 
-    std::shared_ptr<adsdk::BannerView> smallbannerViewT, smallbannerViewTL, smallBannerViewTR, smallbannerViewBM, largebannerViewRight;
+    std::shared_ptr<adsdk::BannerView> smallbannerViewT, smallbannerViewTL, smallBannerViewTR, smallbannerViewBM,
+        largebannerViewRight;
     bool SmallBannerOnceLoadedT = false, SmallBannerOnceLoadedTL = false, SmallBannerOnceLoadedTR = false;
     bool SmallBannerOnceLoadedBM = false, LargeBannerOnceLoaded = false;
 

@@ -8,8 +8,8 @@ namespace hd {
 
 namespace {
 // Creates the placement's banner once, loads it and keeps it hidden until a show.
-void request(std::shared_ptr<adsdk::BannerView>& view, const std::string& unit, adsdk::AdSize size, adsdk::AdPosition pos,
-             bool& loaded_flag, const adsdk::AdRequest& request) {
+void request(std::shared_ptr<adsdk::BannerView>& view, const std::string& unit, adsdk::AdSize size,
+             adsdk::AdPosition pos, bool& loaded_flag, const adsdk::AdRequest& request) {
     quietly([&] {
         if (view) return;
         view = adsdk::BannerView::Create(unit, size, pos);
@@ -23,19 +23,24 @@ void request(std::shared_ptr<adsdk::BannerView>& view, const std::string& unit, 
 
 // The loaded handlers keep their names: each sets the flag of its own placement.
 void Ads_Manager::RequestSmallBannerT() {
-    request(smallbannerViewT, BannerID1, adsdk::AdSize::Banner(), bannerSmallPositionT, SmallBannerOnceLoadedT, CreateAdRequest());  // HandleAdLoadedTL
+    request(smallbannerViewT, BannerID1, adsdk::AdSize::Banner(), bannerSmallPositionT, SmallBannerOnceLoadedT,
+            CreateAdRequest());  // HandleAdLoadedTL
 }
 void Ads_Manager::RequestSmallBannerTL() {
-    request(smallbannerViewTL, BannerID1, adsdk::AdSize::Banner(), bannerSmallPositionTL, SmallBannerOnceLoadedTL, CreateAdRequest());  // HandleAdLoadedTTL
+    request(smallbannerViewTL, BannerID1, adsdk::AdSize::Banner(), bannerSmallPositionTL, SmallBannerOnceLoadedTL,
+            CreateAdRequest());  // HandleAdLoadedTTL
 }
 void Ads_Manager::RequestSmallBannerTR() {
-    request(smallBannerViewTR, BannerID2, adsdk::AdSize::Banner(), bannerSmallPositionTR, SmallBannerOnceLoadedTR, CreateAdRequest());  // HandleAdLoadedAdaptive
+    request(smallBannerViewTR, BannerID2, adsdk::AdSize::Banner(), bannerSmallPositionTR, SmallBannerOnceLoadedTR,
+            CreateAdRequest());  // HandleAdLoadedAdaptive
 }
 void Ads_Manager::RequestSmallBannerBL() {
-    request(smallbannerViewBM, BannerID2, adsdk::AdSize::Banner(), bannerSmallPositionBL, SmallBannerOnceLoadedBM, CreateAdRequest());  // HandleAdLoadedBM
+    request(smallbannerViewBM, BannerID2, adsdk::AdSize::Banner(), bannerSmallPositionBL, SmallBannerOnceLoadedBM,
+            CreateAdRequest());  // HandleAdLoadedBM
 }
 void Ads_Manager::RequestLargeBannerRight() {
-    request(largebannerViewRight, BannerID1, adsdk::AdSize::MediumRectangle(), bannerLargePositionRight, LargeBannerOnceLoaded, CreateAdRequest());  // HandleLargeBannerAdLoaded
+    request(largebannerViewRight, BannerID1, adsdk::AdSize::MediumRectangle(), bannerLargePositionRight,
+            LargeBannerOnceLoaded, CreateAdRequest());  // HandleLargeBannerAdLoaded
 }
 
 // Variant A: ready, then shown if loaded, else requested.
@@ -84,10 +89,30 @@ void Ads_Manager::ShowLargeZeltBannerBR() {
 }
 
 // A placement that never loaded is not touched; initialisation is tested only for one that did.
-void Ads_Manager::HideSmallZeltBannerT() { quietly([&] { if (SmallBannerOnceLoadedT && CheckInitialization()) smallbannerViewT->Hide(); }); }
-void Ads_Manager::HideSmallZeltBannerTL() { quietly([&] { if (SmallBannerOnceLoadedTL && CheckInitialization()) smallbannerViewTL->Hide(); }); }
-void Ads_Manager::HideSmallZeltBannerTR() { quietly([&] { if (SmallBannerOnceLoadedTR && CheckInitialization()) smallBannerViewTR->Hide(); }); }
-void Ads_Manager::HideSmallZeltBannerBL() { quietly([&] { if (SmallBannerOnceLoadedBM && CheckInitialization()) smallbannerViewBM->Hide(); }); }
-void Ads_Manager::HideLargeZeltBannerBR() { quietly([&] { if (LargeBannerOnceLoaded && CheckInitialization()) largebannerViewRight->Hide(); }); }
+void Ads_Manager::HideSmallZeltBannerT() {
+    quietly([&] {
+        if (SmallBannerOnceLoadedT && CheckInitialization()) smallbannerViewT->Hide();
+    });
+}
+void Ads_Manager::HideSmallZeltBannerTL() {
+    quietly([&] {
+        if (SmallBannerOnceLoadedTL && CheckInitialization()) smallbannerViewTL->Hide();
+    });
+}
+void Ads_Manager::HideSmallZeltBannerTR() {
+    quietly([&] {
+        if (SmallBannerOnceLoadedTR && CheckInitialization()) smallBannerViewTR->Hide();
+    });
+}
+void Ads_Manager::HideSmallZeltBannerBL() {
+    quietly([&] {
+        if (SmallBannerOnceLoadedBM && CheckInitialization()) smallbannerViewBM->Hide();
+    });
+}
+void Ads_Manager::HideLargeZeltBannerBR() {
+    quietly([&] {
+        if (LargeBannerOnceLoaded && CheckInitialization()) largebannerViewRight->Hide();
+    });
+}
 
 }  // namespace hd

@@ -29,8 +29,12 @@ void Ads_Manager::RequestInterstitial2() {
     });
 }
 
-void Ads_Manager::HandleInterstitialClosed() { quietly([&] { RequestInterstitial(); }); }
-void Ads_Manager::HandleInterstitialClosed2() { quietly([&] { RequestInterstitial2(); }); }
+void Ads_Manager::HandleInterstitialClosed() {
+    quietly([&] { RequestInterstitial(); });
+}
+void Ads_Manager::HandleInterstitialClosed2() {
+    quietly([&] { RequestInterstitial2(); });
+}
 
 void Ads_Manager::ShowInterstitial() {
     videoCondition = VideoCondition::None;
@@ -76,13 +80,13 @@ void Ads_Manager::Show_Talvo_Zelt() {
 
 void Ads_Manager::LoadAd() {
     adsdk::AppOpenAd::Load(life_, appOpnId, adsdk::ScreenOrientation::LandscapeLeft, CreateAdRequest(),
-                         [this](std::shared_ptr<adsdk::AppOpenAd> ad, std::optional<adsdk::AdError> error) {
-                             if (error) {
-                                 Log::info("Failed to load the ad. (reason: " + error->message + ")");
-                                 return;
-                             }
-                             adAppOpen = std::move(ad);
-                         });
+                           [this](std::shared_ptr<adsdk::AppOpenAd> ad, std::optional<adsdk::AdError> error) {
+                               if (error) {
+                                   Log::info("Failed to load the ad. (reason: " + error->message + ")");
+                                   return;
+                               }
+                               adAppOpen = std::move(ad);
+                           });
 }
 
 void Ads_Manager::OnAppStateChanged(adsdk::AppState state) {
@@ -92,7 +96,9 @@ void Ads_Manager::OnAppStateChanged(adsdk::AppState state) {
 void Ads_Manager::ShowAdIfAvailable() {
     if (!adAppOpen || isShowingAd) return;
     adAppOpen->OnAdDidDismissFullScreenContent = [this] { HandleAdDidDismissFullScreenContent(); };
-    adAppOpen->OnAdFailedToPresentFullScreenContent = [this](const adsdk::AdError& e) { HandleAdFailedToPresentFullScreenContent(e); };
+    adAppOpen->OnAdFailedToPresentFullScreenContent = [this](const adsdk::AdError& e) {
+        HandleAdFailedToPresentFullScreenContent(e);
+    };
     adAppOpen->OnAdDidPresentFullScreenContent = [this] { HandleAdDidPresentFullScreenContent(); };
     adAppOpen->OnAdDidRecordImpression = [this] { HandleAdDidRecordImpression(); };
     adAppOpen->OnPaidEvent = [this](const adsdk::AdValue& v) { HandlePaidEventAppopen(v); };

@@ -74,14 +74,19 @@ void Ads_Manager::RequestRewardedInterstitial() {
     guarded("Ads_Manager.RequestRewardedInterstitial", [&] {
         adsdk::RewardedInterstitialAd::Load(
             life_, rewardedInterstitialId, CreateAdRequest(),
-            [this](std::shared_ptr<adsdk::RewardedInterstitialAd> ad, std::optional<adsdk::AdError> error) { adLoadCallback(std::move(ad), error); });
+            [this](std::shared_ptr<adsdk::RewardedInterstitialAd> ad, std::optional<adsdk::AdError> error) {
+                adLoadCallback(std::move(ad), error);
+            });
     });
 }
 
-void Ads_Manager::adLoadCallback(std::shared_ptr<adsdk::RewardedInterstitialAd> ad, std::optional<adsdk::AdError> error) {
+void Ads_Manager::adLoadCallback(std::shared_ptr<adsdk::RewardedInterstitialAd> ad,
+                                 std::optional<adsdk::AdError> error) {
     if (error) return;
     rewardedInterstitialAd = std::move(ad);
-    rewardedInterstitialAd->OnAdFailedToPresentFullScreenContent = [this](const adsdk::AdError& e) { HandleAdFailedToPresent(e); };
+    rewardedInterstitialAd->OnAdFailedToPresentFullScreenContent = [this](const adsdk::AdError& e) {
+        HandleAdFailedToPresent(e);
+    };
     rewardedInterstitialAd->OnAdDidDismissFullScreenContent = [this] { HandleAdDidDismiss(); };
 }
 
@@ -97,7 +102,9 @@ void Ads_Manager::userEarnedRewardCallback() {
     guarded("Ads_Manager.userEarnedRewardCallback", [&] { start_coroutine(rewardUser()); });
 }
 
-void Ads_Manager::HandleAdFailedToPresent(const adsdk::AdError& error) { Log::info("Rewardedinterstitial failed to load" + error.message); }
+void Ads_Manager::HandleAdFailedToPresent(const adsdk::AdError& error) {
+    Log::info("Rewardedinterstitial failed to load" + error.message);
+}
 
 void Ads_Manager::HandleAdDidDismiss() { RequestRewardedInterstitial(); }
 

@@ -12,8 +12,7 @@ template <class F>
 void quietly(F&& f) {
     try {
         f();
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 }  // namespace hd

@@ -3,4 +3,4 @@
 namespace hd {
 // Adds the advertising classes to the registry.
 void register_ads_types();
-}
+}  // namespace hd

@@ -24,7 +24,8 @@ void GDPRScript::Start() {
     if (consent::ConsentInformation::GetConsentStatus() == ConsentStatus::NotRequired) return;
     consent::ConsentRequestParameters request;
     request.TagForUnderAgeOfConsent = false;
-    consent::ConsentInformation::Update(request, guarded_by(alive_, [this](std::optional<consent::FormError> e) { OnConsentInfoUpdated(e); }));
+    consent::ConsentInformation::Update(
+        request, guarded_by(alive_, [this](std::optional<consent::FormError> e) { OnConsentInfoUpdated(e); }));
 }
 
 void GDPRScript::OnDestroy() { alive_.reset(); }
@@ -45,12 +46,14 @@ void GDPRScript::OnConsentInfoUpdated(std::optional<consent::FormError> error) {
 }
 
 void GDPRScript::LoadConsentForm() {
-    consent::ConsentForm::Load(guarded_by(alive_, [this](std::shared_ptr<consent::ConsentForm> f, std::optional<consent::FormError> e) {
-        OnLoadConsentForm(std::move(f), e);
-    }));
+    consent::ConsentForm::Load(
+        guarded_by(alive_, [this](std::shared_ptr<consent::ConsentForm> f, std::optional<consent::FormError> e) {
+            OnLoadConsentForm(std::move(f), e);
+        }));
 }
 
-void GDPRScript::OnLoadConsentForm(std::shared_ptr<consent::ConsentForm> consentForm, std::optional<consent::FormError> error) {
+void GDPRScript::OnLoadConsentForm(std::shared_ptr<consent::ConsentForm> consentForm,
+                                   std::optional<consent::FormError> error) {
     if (error) {
         failed("consent form load failed", *error);
         set_time_scale(1);
@@ -59,8 +62,7 @@ void GDPRScript::OnLoadConsentForm(std::shared_ptr<consent::ConsentForm> consent
     _consentForm = std::move(consentForm);
     if (consent::ConsentInformation::GetConsentStatus() == ConsentStatus::Required)
         _consentForm->Show(guarded_by(alive_, [this](std::optional<consent::FormError> e) { OnShowForm(e); }));
-    else
-        set_time_scale(1);
+    else set_time_scale(1);
 }
 
 void GDPRScript::OnShowForm(std::optional<consent::FormError> error) {
@@ -75,8 +77,9 @@ void GDPRScript::OnShowForm(std::optional<consent::FormError> error) {
 
 void GDPRScript::describe(Describe<GDPRScript>& d) {
     d.base<Component>();
-    d.property("_consentForm", [](GDPRScript& g) { return Value::of(g._consentForm != nullptr); },
-               [](GDPRScript&, const Value&) { return false; });
+    d.property(
+        "_consentForm", [](GDPRScript& g) { return Value::of(g._consentForm != nullptr); },
+        [](GDPRScript&, const Value&) { return false; });
 }
 
 }  // namespace hd

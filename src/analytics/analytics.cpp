@@ -47,10 +47,13 @@ void Analytics::Custom_Analytics_Events(std::string Event_Name) {
 void Analytics::describe(Describe<Analytics>& d) {
     d.base<Component>();
     d.static_field("instance", &instance);
-    d.property("app", [](Analytics& a) {
-        AnalyticsApp* p = a.app->load();
-        return p ? Value::of(p->name) : Value();
-    }, [](Analytics&, const Value&) { return false; });
+    d.property(
+        "app",
+        [](Analytics& a) {
+            AnalyticsApp* p = a.app->load();
+            return p ? Value::of(p->name) : Value();
+        },
+        [](Analytics&, const Value&) { return false; });
     d.op("Custom_Analytics_Events", &Analytics::Custom_Analytics_Events);
 }
 

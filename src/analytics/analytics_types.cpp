@@ -5,8 +5,6 @@
 
 namespace hd {
 
-void register_analytics_types() {
-    register_type<Analytics>("Analytics");
-}
+void register_analytics_types() { register_type<Analytics>("Analytics"); }
 
 }  // namespace hd

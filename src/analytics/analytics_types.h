@@ -3,4 +3,4 @@
 namespace hd {
 // Adds the analytics classes to the registry.
 void register_analytics_types();
-}
+}  // namespace hd

@@ -17,9 +17,7 @@ bool parse_seconds(const std::string& s, double& out) {
         size_t used = 0;
         out = std::stod(s, &used);
         return used == s.size() && std::isfinite(out) && out >= 0;
-    } catch (...) {
-        return false;
-    }
+    } catch (...) { return false; }
 }
 
 bool parse_size(const std::string& s, std::pair<int, int>& out) {
@@ -51,21 +49,34 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
         };
         auto take = [&](const char* what) {
             if (inline_value) return true;
-            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) { r.error = name + " needs " + what; return false; }
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                r.error = name + " needs " + what;
+                return false;
+            }
             value = args[++i];
             return true;
         };
-        if (name == "--help" || name == "-h") { if (flag()) o.help = true; }
-        else if (name == "--headless") { if (flag()) o.headless = true; }
-        else if (name == "--offline") { if (flag()) offline = true; }
-        else if (name == "--online") { if (flag()) online = true; }
-        else if (name == "--fullscreen") { if (flag()) o.fullscreen = true; }
-        else if (name == "--script") { if (take("a script file")) o.script = value; }
-        else if (name == "--data-dir") { if (take("a folder")) o.data_dir = value; }
-        else if (name == "--assets") { if (take("a folder")) o.assets = value; }
-        else if (name == "--scene") { if (take("a scene name")) o.scene = value; }
-        else if (name == "--screenshot") { if (take("a file name")) o.screenshot = value; }
-        else if (name == "--memory-mb") {
+        if (name == "--help" || name == "-h") {
+            if (flag()) o.help = true;
+        } else if (name == "--headless") {
+            if (flag()) o.headless = true;
+        } else if (name == "--offline") {
+            if (flag()) offline = true;
+        } else if (name == "--online") {
+            if (flag()) online = true;
+        } else if (name == "--fullscreen") {
+            if (flag()) o.fullscreen = true;
+        } else if (name == "--script") {
+            if (take("a script file")) o.script = value;
+        } else if (name == "--data-dir") {
+            if (take("a folder")) o.data_dir = value;
+        } else if (name == "--assets") {
+            if (take("a folder")) o.assets = value;
+        } else if (name == "--scene") {
+            if (take("a scene name")) o.scene = value;
+        } else if (name == "--screenshot") {
+            if (take("a file name")) o.screenshot = value;
+        } else if (name == "--memory-mb") {
             int mb = 0;
             if (take("a number of megabytes")) {
                 if (parse_int(value, mb) && mb > 0) o.memory_mb = mb;
@@ -102,7 +113,8 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
         }
         if (!r.ok()) return r;
         if ((name == "--script" || name == "--data-dir" || name == "--assets" || name == "--scene" ||
-             name == "--screenshot") && value.empty()) {
+             name == "--screenshot") &&
+            value.empty()) {
             r.error = name + " needs a value";
             return r;
         }

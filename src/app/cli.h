@@ -12,19 +12,19 @@ namespace hd {
 struct Options {
     bool help = false;
     bool headless = false;
-    std::filesystem::path script;         // --script: play a driver script (headless)
-    std::filesystem::path data_dir;       // --data-dir: empty means the default folder
-    std::filesystem::path assets;         // --assets: empty means search
-    std::optional<bool> online;           // --online / --offline force the reachability
-    std::optional<int> memory_mb;         // --memory-mb
-    std::string scene = "Splash";         // --scene: the start scene
-    std::optional<adsdk::AdSettings> ads; // --ads: the simulated advert network
-    std::optional<bool> consent_required; // --consent: whether the region asks for consent
+    std::filesystem::path script;          // --script: play a driver script (headless)
+    std::filesystem::path data_dir;        // --data-dir: empty means the default folder
+    std::filesystem::path assets;          // --assets: empty means search
+    std::optional<bool> online;            // --online / --offline force the reachability
+    std::optional<int> memory_mb;          // --memory-mb
+    std::string scene = "Splash";          // --scene: the start scene
+    std::optional<adsdk::AdSettings> ads;  // --ads: the simulated advert network
+    std::optional<bool> consent_required;  // --consent: whether the region asks for consent
     // Desktop front end.
     bool fullscreen = false;
     std::optional<std::pair<int, int>> windowed;  // --windowed WxH
-    std::filesystem::path screenshot;     // --screenshot FILE
-    std::optional<double> after;          // --after SECONDS: when to take it and quit
+    std::filesystem::path screenshot;             // --screenshot FILE
+    std::optional<double> after;                  // --after SECONDS: when to take it and quit
 };
 
 struct CommandLine {

@@ -44,7 +44,8 @@ int Driver::run_file(const std::filesystem::path& file) {
     std::error_code ec;
     std::ifstream in(file, std::ios::binary);
     if (!in || !std::filesystem::is_regular_file(file, ec)) {
-        err() << file.string() << ": cannot read the script" << (std::filesystem::is_directory(file, ec) ? " (a folder)" : "") << "\n";
+        err() << file.string() << ": cannot read the script"
+              << (std::filesystem::is_directory(file, ec) ? " (a folder)" : "") << "\n";
         return 2;
     }
     std::stringstream ss;
@@ -57,7 +58,10 @@ int Driver::run_file(const std::filesystem::path& file) {
 }
 
 int Driver::run(const std::string& text, const std::string& file_name) {
-    struct Step { const ScriptLine* line; Action action; };
+    struct Step {
+        const ScriptLine* line;
+        Action action;
+    };
     std::vector<ScriptLine> lines;
     std::vector<Step> steps;
     try {

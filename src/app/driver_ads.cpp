@@ -17,7 +17,8 @@ Action compile_ads(const ScriptLine& l) {
     const std::string& v = word(l, 2);
     std::string setting;
     if (what == "fill" && (v == "on" || v == "off")) setting = std::string("fill=") + (v == "on" ? "1" : "0");
-    else if (what == "latency" || (what == "fail" && (v == "load" || v == "show" || v == "none"))) setting = what + "=" + v;
+    else if (what == "latency" || (what == "fail" && (v == "load" || v == "show" || v == "none")))
+        setting = what + "=" + v;
     else throw ScriptError(std::string("the form is: ") + form);
     adsdk::AdSettings probe;
     std::string why;

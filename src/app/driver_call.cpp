@@ -60,8 +60,9 @@ Value call_argument(const Operation* op, const Value& v, bool given, const std::
             std::string wanted = "a " + (want ? want->name : std::string("component")) + " REF";
             if (given && v.kind == K::None) return v;
             if (!given) throw wrong(wanted.c_str());
-            Component* c = v.kind == K::Component ? v.component.get()
-                         : v.kind == K::Object && v.object ? v.object->get_component(want) : nullptr;
+            Component* c = v.kind == K::Component            ? v.component.get()
+                           : v.kind == K::Object && v.object ? v.object->get_component(want)
+                                                             : nullptr;
             if (!c || (want && (!c->type() || !c->type()->is_a(want)))) throw wrong(wanted.c_str());
             return Value::of_component(c);
         }
@@ -100,7 +101,8 @@ Action compile_call(const ScriptLine& l) {
     } else {
         if (!looks_like_ref(left)) throw ScriptError("unknown type \"" + left.text + "\"");
         ref = parse_ref(left);
-        if (!any_type_has_operation(op_name)) throw ScriptError("no registered type has an operation \"" + op_name + "\"");
+        if (!any_type_has_operation(op_name))
+            throw ScriptError("no registered type has an operation \"" + op_name + "\"");
     }
     std::string what = t.text;
     return [type, ref, op_name, arg, what](Driver& d) {
@@ -134,6 +136,5 @@ Action compile_call(const ScriptLine& l) {
         call_operation(target.type, *target.op, target.self, argument);
     };
 }
-
 
 }  // namespace hd

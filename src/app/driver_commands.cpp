@@ -50,8 +50,11 @@ long long whole(const Token& t, const char* what, long long limit) {
     double d = 0;
     bool is_int = false;
     long long v = 0;
-    if (t.quoted || !parse_decimal(t.text, d, &is_int, &v) || !is_int || v < 0) throw ScriptError("\"" + t.text + "\" is not " + what);
-    if (v > limit) throw ScriptError("\"" + t.text + "\" is out of range for " + what + " (at most " + std::to_string(limit) + ")");
+    if (t.quoted || !parse_decimal(t.text, d, &is_int, &v) || !is_int || v < 0)
+        throw ScriptError("\"" + t.text + "\" is not " + what);
+    if (v > limit)
+        throw ScriptError("\"" + t.text + "\" is out of range for " + what + " (at most " + std::to_string(limit) +
+                          ")");
     return v;
 }
 
@@ -68,13 +71,19 @@ Action wait(const ScriptLine& l) {
     double s = number(l.tokens[1], "a number of seconds", kMaxSeconds);
     if (s < 0) throw ScriptError("wait cannot go back in time");
     long long n = frames_for(s);
-    return [n](Driver& d) { d.ensure_started(); d.step_frames(n); };
+    return [n](Driver& d) {
+        d.ensure_started();
+        d.step_frames(n);
+    };
 }
 
 Action frames(const ScriptLine& l) {
     arity(l, 1, 1, "frames N");
     long long n = whole(l.tokens[1], "a whole number of frames", kMaxFrames);
-    return [n](Driver& d) { d.ensure_started(); d.step_frames(n); };
+    return [n](Driver& d) {
+        d.ensure_started();
+        d.step_frames(n);
+    };
 }
 
 Action expect(const ScriptLine& l) {
@@ -102,7 +111,10 @@ Action until(const ScriptLine& l) {
         d.ensure_started();
         for (long long n = 0;; ++n) {
             Outcome o = check_expectation(e, d.events_file());
-            if (o.holds) { d.expectation_held(); return; }
+            if (o.holds) {
+                d.expectation_held();
+                return;
+            }
             if (n >= limit) {
                 char secs[32];
                 std::snprintf(secs, sizeof secs, "%g", within);
@@ -173,7 +185,8 @@ Action clock(const ScriptLine& l) {
 Action screen(const ScriptLine& l) {
     arity(l, 2, 2, "screen WIDTH HEIGHT");
     long long w = whole(l.tokens[1], "a width in pixels", 100000), h = whole(l.tokens[2], "a height in pixels", 100000);
-    if (w <= 0 || h <= 0 || w > 100000 || h > 100000) throw ScriptError("a screen is between 1 and 100000 pixels each way");
+    if (w <= 0 || h <= 0 || w > 100000 || h > 100000)
+        throw ScriptError("a screen is between 1 and 100000 pixels each way");
     return [w, h](Driver&) { device().set_screen_size(int(w), int(h)); };
 }
 
@@ -214,7 +227,11 @@ Action dump(const ScriptLine& l) {
     if (what == "prefs") return [](Driver& d) { dump_prefs(d.out(), d.engine().prefs()); };
     if (what == "events") return [](Driver& d) { dump_events(d.out(), d.events_file()); };
     if (what == "log") return [](Driver& d) { dump_log(d.out()); };
-    if (what == "objects") return [](Driver& d) { d.ensure_started(); dump_objects(d.out(), d.engine()); };
+    if (what == "objects")
+        return [](Driver& d) {
+            d.ensure_started();
+            dump_objects(d.out(), d.engine());
+        };
     throw ScriptError("the form is: dump prefs|events|log|objects");
 }
 

@@ -33,8 +33,11 @@ void dump_log(std::ostream& out) {
     auto lines = Log::lines();
     out << "log: " << lines.size() << " lines\n";
     for (auto& l : lines)
-        out << "  " << (l.level == LogLevel::Info ? "info" : l.level == LogLevel::Warning ? "warning" : "error") << ": "
-            << l.text << "\n";
+        out << "  "
+            << (l.level == LogLevel::Info      ? "info"
+                : l.level == LogLevel::Warning ? "warning"
+                                               : "error")
+            << ": " << l.text << "\n";
 }
 
 namespace {

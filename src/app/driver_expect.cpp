@@ -15,8 +15,10 @@ Operand parse_operand(const Token& t) {
     Operand o;
     if (auto v = parse_literal(t)) o.literal = *v;
     else if (looks_like_ref(t)) o.ref = parse_ref(t);
-    else throw ScriptError("\"" + t.text + "\" is neither a value (true, false, null, a number, a \"string\", (x, y, z), "
-                           "rgba(r, g, b, a)) nor a REF");
+    else
+        throw ScriptError("\"" + t.text +
+                          "\" is neither a value (true, false, null, a number, a \"string\", (x, y, z), "
+                          "rgba(r, g, b, a)) nor a REF");
     return o;
 }
 
@@ -37,9 +39,12 @@ Expectation parse_expectation(const std::vector<Token>& w, size_t from, size_t t
         return *op;
     };
     if (keyword("scene") || keyword("log") || keyword("event")) {
-        if (n != 2) throw ScriptError(std::string("expect ") + first.text + " takes one " +
-                                      (keyword("log") ? "\"TEXT\"" : "NAME"));
-        e.kind = keyword("scene") ? Expectation::Kind::Scene : keyword("log") ? Expectation::Kind::Log : Expectation::Kind::Event;
+        if (n != 2)
+            throw ScriptError(std::string("expect ") + first.text + " takes one " +
+                              (keyword("log") ? "\"TEXT\"" : "NAME"));
+        e.kind = keyword("scene") ? Expectation::Kind::Scene
+                 : keyword("log") ? Expectation::Kind::Log
+                                  : Expectation::Kind::Event;
         e.name = w[from + 1].text;
         return e;
     }
@@ -98,8 +103,7 @@ Outcome check_expectation(const Expectation& e, const std::filesystem::path& eve
             Place p = resolve_ref(e.ref);
             return compare(p.value, p.missing, e.op, operand_value(e.rhs));
         }
-        case Expectation::Kind::Prefs:
-            return compare(pref_value(e.name), "", e.op, operand_value(e.rhs));
+        case Expectation::Kind::Prefs: return compare(pref_value(e.name), "", e.op, operand_value(e.rhs));
         case Expectation::Kind::Scene:
             o.expected = "scene \"" + e.name + "\"";
             o.actual = "scene \"" + Engine::get().scenes().active_name() + "\"";

@@ -24,10 +24,10 @@ Value operand_value(const Operand& o);
 struct Expectation {
     enum class Kind { Compare, Scene, Log, Event, Prefs };
     Kind kind = Kind::Compare;
-    RefPath ref;              // Compare
+    RefPath ref;  // Compare
     CompareOp op = CompareOp::Eq;
-    Operand rhs;              // Compare, Prefs
-    std::string name;         // the scene, the log text, the event or the preference key
+    Operand rhs;       // Compare, Prefs
+    std::string name;  // the scene, the log text, the event or the preference key
 };
 
 // Parses words [from, to) of a line. Throws ScriptError.

@@ -49,12 +49,15 @@ const GlobalTable& driver_globals() {
         g["Device"]["focused"] = {[] { return Value::of(device().focused()); }, nullptr};
         g["Device"]["clockOffsetHours"] = {[] { return Value::of(device().clock_offset_hours()); }, nullptr};
         g["Device"]["lastOpenedUrl"] = {[] {
-            auto& u = device().opened_urls();
-            return u.empty() ? Value() : Value::of(u.back());
-        }, nullptr};
+                                            auto& u = device().opened_urls();
+                                            return u.empty() ? Value() : Value::of(u.back());
+                                        },
+                                        nullptr};
         // What the game reads this frame: "Mouse X" and "Mouse Y" are written without the space.
-        for (auto [name, axis] : {std::pair{"Horizontal", "Horizontal"}, {"Vertical", "Vertical"},
-                                  {"MouseX", "Mouse X"}, {"MouseY", "Mouse Y"}}) {
+        for (auto [name, axis] : {std::pair{"Horizontal", "Horizontal"},
+                                  {"Vertical", "Vertical"},
+                                  {"MouseX", "Mouse X"},
+                                  {"MouseY", "Mouse Y"}}) {
             std::string a = axis;
             g["Input"][name] = {[a] { return Value::of(double(Input::get_axis(a))); }, nullptr};
         }
@@ -62,28 +65,39 @@ const GlobalTable& driver_globals() {
             g["Input"][enum_name(key)] = {[key] { return Value::of(Input::get_key(key)); }, nullptr};
         // The pointer capture and the device whose names the hints use.
         g["Input"]["captured"] = {[] { return Value::of(Engine::get().input().device().captured()); }, nullptr};
-        g["Input"]["device"] = {[] { return Value::of(std::string(enum_name(Engine::get().input().device().last_device()))); },
-                                nullptr};
+        g["Input"]["device"] = {
+            [] { return Value::of(std::string(enum_name(Engine::get().input().device().last_device()))); }, nullptr};
         g["Input"]["focus"] = {[] {
-            const UiBehaviour* f = Engine::get().ui().focused();
-            return Value::of_object(f ? f->object() : nullptr);
-        }, nullptr};
+                                   const UiBehaviour* f = Engine::get().ui().focused();
+                                   return Value::of_object(f ? f->object() : nullptr);
+                               },
+                               nullptr};
         g["Screen"]["width"] = {[] { return Value::of(device().screen_width()); }, nullptr};
         g["Screen"]["height"] = {[] { return Value::of(device().screen_height()); }, nullptr};
         // The advert layer: what is on screen and how the simulated network is set.
         auto ads = [] { return &adsdk::AdService::get(); };
         g["Ads"]["showing"] = {[ads] {
-            auto* f = ads()->showing();
-            return Value::of(f ? adsdk::format_name(f->format) : "none");
-        }, nullptr};
-        g["Ads"]["earned"] = {[ads] { auto* f = ads()->showing(); return Value::of(f && f->earned); }, nullptr};
-        g["Ads"]["askingToLeave"] = {[ads] { auto* f = ads()->showing(); return Value::of(f && f->asking_to_leave); }, nullptr};
+                                   auto* f = ads()->showing();
+                                   return Value::of(f ? adsdk::format_name(f->format) : "none");
+                               },
+                               nullptr};
+        g["Ads"]["earned"] = {[ads] {
+                                  auto* f = ads()->showing();
+                                  return Value::of(f && f->earned);
+                              },
+                              nullptr};
+        g["Ads"]["askingToLeave"] = {[ads] {
+                                         auto* f = ads()->showing();
+                                         return Value::of(f && f->asking_to_leave);
+                                     },
+                                     nullptr};
         g["Ads"]["closeOffered"] = {[ads] { return Value::of(ads()->close_offered()); }, nullptr};
         g["Ads"]["banners"] = {[ads] {
-            std::string out;
-            for (auto& b : ads()->shown_banners()) out += (out.empty() ? "" : ",") + b;
-            return Value::of(out.empty() ? std::string("none") : out);
-        }, nullptr};
+                                   std::string out;
+                                   for (auto& b : ads()->shown_banners()) out += (out.empty() ? "" : ",") + b;
+                                   return Value::of(out.empty() ? std::string("none") : out);
+                               },
+                               nullptr};
         g["Ads"]["fill"] = {[ads] { return Value::of(ads()->settings.fill); }, nullptr};
         g["Ads"]["latency"] = {[ads] { return Value::of(ads()->settings.latency); }, nullptr};
         g["Ads"]["initialized"] = {[ads] { return Value::of(ads()->sdk_initialized); }, nullptr};
@@ -91,9 +105,10 @@ const GlobalTable& driver_globals() {
         g["Consent"]["status"] = {[consent] { return Value::of(int(consent()->status())); }, nullptr};
         g["Consent"]["formShowing"] = {[consent] { return Value::of(consent()->form_showing()); }, nullptr};
         g["Consent"]["answer"] = {[consent] {
-            std::string a = consent()->stored_answer();
-            return a.empty() ? Value() : Value::of(a);
-        }, nullptr};
+                                      std::string a = consent()->stored_answer();
+                                      return a.empty() ? Value() : Value::of(a);
+                                  },
+                                  nullptr};
         return g;
     }();
     return table;

@@ -25,10 +25,12 @@ Action compile_press(const ScriptLine& l, const char* form, int id) {
     return [ref, id](Driver& d) {
         d.ensure_started();
         Place p = resolve_ref(ref);
-        Object* o = p.value.kind == Value::Kind::Object      ? p.value.object.get()
-                    : p.value.kind == Value::Kind::Component ? (p.value.component ? p.value.component->object() : nullptr)
-                                                             : nullptr;
-        if (!o) throw ScriptError("cannot tap " + p.what + ": " + (p.missing.empty() ? "it is not an object" : p.missing));
+        Object* o = p.value.kind == Value::Kind::Object ? p.value.object.get()
+                    : p.value.kind == Value::Kind::Component
+                        ? (p.value.component ? p.value.component->object() : nullptr)
+                        : nullptr;
+        if (!o)
+            throw ScriptError("cannot tap " + p.what + ": " + (p.missing.empty() ? "it is not an object" : p.missing));
         if (!o->active_in_hierarchy()) throw ScriptError("cannot tap " + p.what + ": it is not shown");
         Engine& e = d.engine();
         if (!e.ui().on_canvas(o)) throw ScriptError("cannot tap " + p.what + ": it is not on a canvas");
@@ -84,7 +86,8 @@ Action compile_wheel(const ScriptLine& l) {
         d.ensure_started();
         Place p = resolve_ref(ref);
         Object* o = p.value.kind == Value::Kind::Object ? p.value.object.get() : nullptr;
-        if (!o || !d.engine().ui().on_canvas(o)) throw ScriptError("cannot turn the wheel over " + p.what + ": it is not on a canvas");
+        if (!o || !d.engine().ui().on_canvas(o))
+            throw ScriptError("cannot turn the wheel over " + p.what + ": it is not on a canvas");
         d.engine().input().device().wheel(d.engine().ui().centre_of(o), float(n));
     };
 }
@@ -96,7 +99,8 @@ Action compile_mouse(const ScriptLine& l) {
         const std::string& v = l.tokens[size_t(i + 1)].text;
         char* end = nullptr;
         double x = std::strtod(v.c_str(), &end);
-        if (l.tokens[size_t(i + 1)].quoted || v.empty() || end != v.c_str() + v.size() || !std::isfinite(x) || std::fabs(x) > 1e5)
+        if (l.tokens[size_t(i + 1)].quoted || v.empty() || end != v.c_str() + v.size() || !std::isfinite(x) ||
+            std::fabs(x) > 1e5)
             throw ScriptError("\"" + v + "\" is not a number of pixels");
         d[i] = float(x);
     }

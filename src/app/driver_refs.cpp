@@ -18,7 +18,8 @@ namespace {
 
 using K = Value::Kind;
 
-const std::set<std::string> kObjectBuiltins = {"active", "activeInHierarchy", "position", "rotation", "scale", "screenCentre"};
+const std::set<std::string> kObjectBuiltins = {"active", "activeInHierarchy", "position", "rotation",
+                                               "scale",  "screenCentre"};
 const std::set<std::string> kParts = {"x", "y", "z", "r", "g", "b", "a"};
 
 bool numeric(const Value& v) { return v.kind == K::Int || v.kind == K::Float; }
@@ -99,9 +100,15 @@ Place object_member(Object* o, const std::string& name, const std::string& what)
         };
         return p;
     }
-    if (name == "activeInHierarchy") { p.value = Value::of(o->active_in_hierarchy()); return p; }
+    if (name == "activeInHierarchy") {
+        p.value = Value::of(o->active_in_hierarchy());
+        return p;
+    }
     // Where a UI element's centre lies on the screen, in pixels from the bottom left.
-    if (name == "screenCentre") { p.value = Value::of(Engine::get().ui().centre_of(o)); return p; }
+    if (name == "screenCentre") {
+        p.value = Value::of(Engine::get().ui().centre_of(o));
+        return p;
+    }
     auto vec = [&](Vec3 now, std::function<void(Vec3)> write) {
         p.value = Value::of(now);
         p.set = [write](const Value& v) {
@@ -118,13 +125,15 @@ Place object_member(Object* o, const std::string& name, const std::string& what)
         if (const Field* f = go->field(name)) return field_place(o, f, what);
     for (auto& c : o->components())
         if (c->alive() && c->type())
-            if (const Field* f = c->type()->field(name)) return field_place(Registry::self_of(c.get(), f->owner), f, what);
+            if (const Field* f = c->type()->field(name))
+                return field_place(Registry::self_of(c.get(), f->owner), f, what);
     for (auto& c : o->components())
         if (c->alive() && c->type_name() == name) {
             p.value = Value::of_component(c.get());
             return p;
         }
-    throw ScriptError(what + ": " + o->path() + " has no field \"" + name + "\" (its components: " + component_names(o) + ")");
+    throw ScriptError(what + ": " + o->path() + " has no field \"" + name +
+                      "\" (its components: " + component_names(o) + ")");
 }
 
 Place component_member(Component* c, const std::string& name, const std::string& what) {
@@ -170,7 +179,8 @@ Place step(const Place& cur, const RefStep& s, const std::string& what) {
     if (s.index) {
         if (v.kind != K::List) throw ScriptError(cur.what + " is a " + kind_name(v.kind) + ", not a list");
         if (s.at >= int(v.list.size()))
-            throw ScriptError(cur.what + " has " + std::to_string(v.list.size()) + " entries; [" + std::to_string(s.at) + "] is past its end");
+            throw ScriptError(cur.what + " has " + std::to_string(v.list.size()) + " entries; [" +
+                              std::to_string(s.at) + "] is past its end");
         Place p;
         p.what = what;
         p.value = v.list[size_t(s.at)];
@@ -187,7 +197,9 @@ Place step(const Place& cur, const RefStep& s, const std::string& what) {
         case K::Component: return component_member(v.component.get(), s.name, what);
         case K::Record: {
             const Field* f = v.record_type ? v.record_type->field(s.name) : nullptr;
-            if (!f) throw ScriptError(cur.what + " (" + (v.record_type ? v.record_type->name : "record") + ") has no field \"" + s.name + "\"");
+            if (!f)
+                throw ScriptError(cur.what + " (" + (v.record_type ? v.record_type->name : "record") +
+                                  ") has no field \"" + s.name + "\"");
             return field_place(v.record, f, what);
         }
         default: return part(cur, s.name, what);
@@ -210,7 +222,8 @@ Object* find_object(const std::vector<std::string>& segments) {
     };
     if (segments.size() >= 2) {
         Scene* s = segments[0] == e.scenes().active_name() ? e.scenes().active()
-                 : segments[0] == "DontDestroyOnLoad" ? e.persistent_scene() : nullptr;
+                   : segments[0] == "DontDestroyOnLoad"    ? e.persistent_scene()
+                                                           : nullptr;
         if (Object* root = find_root(s, segments[1])) {
             if (segments.size() == 2) return root;
             if (Transform* t = root->transform()->find(join(2))) return t->object();

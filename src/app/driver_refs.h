@@ -31,7 +31,7 @@ struct RefPath {
     std::string head;                   // the type or global name
     std::vector<std::string> segments;  // the object path
     std::vector<RefStep> steps;
-    std::string text;                   // as written
+    std::string text;  // as written
 };
 
 // Whether a token is meant as a REF rather than a value.

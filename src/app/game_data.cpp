@@ -23,8 +23,9 @@ std::optional<std::filesystem::path> find_game_data(const std::filesystem::path&
         if (has_scenes(p)) return p;
         tried += (tried.empty() ? "" : ", ") + p.string();
     }
-    if (why) *why = "cannot find the game's data (looked in " + (tried.empty() ? std::string("nothing") : tried) +
-                    "); pass --assets DIR";
+    if (why)
+        *why = "cannot find the game's data (looked in " + (tried.empty() ? std::string("nothing") : tried) +
+               "); pass --assets DIR";
     return std::nullopt;
 }
 

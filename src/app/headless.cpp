@@ -21,7 +21,8 @@ int run_headless(Engine& engine, const std::string& start_scene) {
                      problems.empty() ? "" : ": ", problems.empty() ? "" : problems.front().c_str());
         return 2;
     }
-    std::printf("homeday: running headless (no window, no sound) from scene \"%s\"; Ctrl+C stops\n", start_scene.c_str());
+    std::printf("homeday: running headless (no window, no sound) from scene \"%s\"; Ctrl+C stops\n",
+                start_scene.c_str());
     std::fflush(stdout);
     g_interrupted = 0;
     auto old_int = std::signal(SIGINT, on_signal);

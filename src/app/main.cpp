@@ -16,8 +16,8 @@
 #include "engine/input/input_system.h"
 #include "engine/log.h"
 #include "platform/ads_sdk/ad_service.h"
-#include "platform/consent_sdk/consent_sdk.h"
 #include "platform/analytics_sdk/analytics_sdk.h"
+#include "platform/consent_sdk/consent_sdk.h"
 #include "platform/device.h"
 #include "platform/folders.h"
 #include "shell/first_run.h"
@@ -67,7 +67,8 @@ int play_windowed(Engine& engine, const Options& o, const std::function<int()>& 
     }
     auto problems = engine.scenes().load_now(o.scene);
     if (engine.scenes().active_name() != o.scene)
-        return fail("the start scene \"" + o.scene + "\" could not be loaded" + (problems.empty() ? "" : ": " + problems.front()));
+        return fail("the start scene \"" + o.scene + "\" could not be loaded" +
+                    (problems.empty() ? "" : ": " + problems.front()));
     return desktop::run_frames(*front, engine);
 }
 #endif
@@ -115,7 +116,8 @@ int main(int argc, char** argv) {
 
     AnalyticsSdk::get().set_events_file(data / kAnalyticsEventsFile);
     device().set_headless(!windowed);
-    if (o.online) device().force_reachability(*o.online ? Reachability::ViaLocalAreaNetwork : Reachability::NotReachable);
+    if (o.online)
+        device().force_reachability(*o.online ? Reachability::ViaLocalAreaNetwork : Reachability::NotReachable);
     if (o.memory_mb) device().force_memory_mb(*o.memory_mb);
     if (o.ads) adsdk::AdService::get().settings = *o.ads;
     // Scripts of other features are not paused by the form unless they ask for it.
@@ -144,7 +146,7 @@ int main(int argc, char** argv) {
         if (windowed) rc = play_windowed(engine, o, scripted ? std::function<int()>(run_script) : nullptr);
         else
 #endif
-        if (scripted) {
+            if (scripted) {
             rc = run_script();
         } else {
             rc = run_headless(engine, o.scene);

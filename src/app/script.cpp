@@ -24,7 +24,10 @@ std::vector<Token> tokenize(const std::string& line, size_t& comment) {
     while (i < line.size()) {
         while (i < line.size() && space(line[i])) ++i;
         if (i >= line.size()) break;
-        if (line[i] == '#') { comment = i; break; }
+        if (line[i] == '#') {
+            comment = i;
+            break;
+        }
         Token t;
         int depth = 0;
         bool any_unquoted = false, any_quoted = false;
@@ -36,7 +39,10 @@ std::vector<Token> tokenize(const std::string& line, size_t& comment) {
                 bool closed = false;
                 while (i < line.size()) {
                     char q = line[i++];
-                    if (q == '"') { closed = true; break; }
+                    if (q == '"') {
+                        closed = true;
+                        break;
+                    }
                     if (q == '\\' && i < line.size()) {
                         char e = line[i++];
                         q = e == 'n' ? '\n' : e == 't' ? '\t' : e;

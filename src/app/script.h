@@ -8,17 +8,17 @@
 namespace hd {
 
 struct Token {
-    std::string text;            // quotes removed, escapes applied
-    std::vector<bool> literal;   // per character of text: written inside quotes
-    bool quoted = false;         // the whole token was one quoted string
+    std::string text;           // quotes removed, escapes applied
+    std::vector<bool> literal;  // per character of text: written inside quotes
+    bool quoted = false;        // the whole token was one quoted string
 
     // Whether text[i] is syntax (written outside quotes) and equals ch.
     bool is(size_t i, char ch) const { return i < text.size() && text[i] == ch && !literal[i]; }
 };
 
 struct ScriptLine {
-    int number = 0;              // 1-based
-    std::string text;            // as written, comment and outer spaces removed
+    int number = 0;    // 1-based
+    std::string text;  // as written, comment and outer spaces removed
     std::vector<Token> tokens;
 };
 

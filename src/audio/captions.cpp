@@ -59,11 +59,16 @@ void Captions::refresh() {
     if (Object* b = box.get()) b->set_active(!showing_.empty());
 }
 
-void CaptionLine::describe(Describe<CaptionLine>& d) { d.field("clip", &CaptionLine::clip).field("text", &CaptionLine::text); }
+void CaptionLine::describe(Describe<CaptionLine>& d) {
+    d.field("clip", &CaptionLine::clip).field("text", &CaptionLine::text);
+}
 
 void Captions::describe(Describe<Captions>& d) {
     d.base<Component>();
-    d.field("lines", &Captions::lines).field("box", &Captions::box).field("label", &Captions::label).field("on", &Captions::on);
+    d.field("lines", &Captions::lines)
+        .field("box", &Captions::box)
+        .field("label", &Captions::label)
+        .field("on", &Captions::on);
     d.static_field("instance", &instance);
 }
 

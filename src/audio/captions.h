@@ -26,9 +26,9 @@ public:
     static Ref<Captions> instance;  // the live strip, told by the clip bank what starts
 
     std::vector<CaptionLine> lines;
-    Ref<Object> box;   // the strip, shown while a captioned cue plays
-    Ref<Text> label;   // the words on it
-    bool on = false;   // from the access options at start
+    Ref<Object> box;  // the strip, shown while a captioned cue plays
+    Ref<Text> label;  // the words on it
+    bool on = false;  // from the access options at start
 
     void Start() override;
     void Update() override;  // ends the lines whose cue has finished

@@ -38,7 +38,8 @@ T& need(const Ref<T>& r, std::string_view what) {
 template <class T>
 T& need_at(const std::vector<Ref<T>>& list, int index, std::string_view what) {
     const Ref<T>& r = at(const_cast<std::vector<Ref<T>>&>(list), index, what);
-    if (!r) throw MissingReference(std::string(what) + "[" + std::to_string(index) + "] is not set or no longer exists");
+    if (!r)
+        throw MissingReference(std::string(what) + "[" + std::to_string(index) + "] is not set or no longer exists");
     return *r;
 }
 
@@ -54,9 +55,7 @@ template <class F>
 void guarded(std::string_view op, F&& body) {
     try {
         body();
-    } catch (const std::exception& e) {
-        Log::error(std::string(op) + ": " + e.what());
-    }
+    } catch (const std::exception& e) { Log::error(std::string(op) + ": " + e.what()); }
 }
 
 }  // namespace hd

@@ -64,11 +64,11 @@ struct DesktopFrontEnd::Parts {
     int width = 0, height = 0;  // drawable pixels
     bool closed = false, shot_requested = false, frame_open = false, f12_down = false;
     bool shown_once = false, swap_pending = false;
-    bool drawn = false;          // this frame's draw reached the back buffer
-    bool redraw = true;          // the window lost its pixels (first frame, resize, exposure)
+    bool drawn = false;  // this frame's draw reached the back buffer
+    bool redraw = true;  // the window lost its pixels (first frame, resize, exposure)
     std::size_t shown_signature = 0;
     int exit_code = 0;
-    double started_at = 0;      // the engine's real time when the window opened
+    double started_at = 0;  // the engine's real time when the window opened
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
     void resize() {
@@ -260,7 +260,10 @@ int run_frames(DesktopFrontEnd& fe, Engine& engine, const FrameStep& step) {
         double dt = fe.begin_frame();
         if (fe.finished()) break;
         if (step) {
-            if (auto c = step(dt)) { code = *c; break; }
+            if (auto c = step(dt)) {
+                code = *c;
+                break;
+            }
         } else {
             engine.frame(dt);
         }

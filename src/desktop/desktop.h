@@ -14,12 +14,12 @@ class Engine;
 namespace hd::desktop {
 
 struct DesktopOptions {
-    bool fullscreen = false;                 // --fullscreen: the desktop's resolution
-    int width = 1280, height = 720;          // --windowed WxH, in window units (not pixels)
-    bool size_given = false;                 // --windowed: that size even past the display's edges
-    std::filesystem::path screenshot;        // --screenshot FILE: written after `after` seconds, then exit
-    double after = 0;                        // --after SECONDS of play before that screenshot
-    std::filesystem::path screenshot_dir;    // for F12; empty: default_screenshot_dir()
+    bool fullscreen = false;               // --fullscreen: the desktop's resolution
+    int width = 1280, height = 720;        // --windowed WxH, in window units (not pixels)
+    bool size_given = false;               // --windowed: that size even past the display's edges
+    std::filesystem::path screenshot;      // --screenshot FILE: written after `after` seconds, then exit
+    double after = 0;                      // --after SECONDS of play before that screenshot
+    std::filesystem::path screenshot_dir;  // for F12; empty: default_screenshot_dir()
     std::string title = "Homeday";
     // The window gained (true) or lost (false) the focus: the game comes to the foreground or goes
     // to the background.
@@ -53,6 +53,7 @@ public:
     void show_every_frame(std::function<void(int exit_code)> done);
 
     struct Parts;
+
 private:
     DesktopFrontEnd() = default;
     std::unique_ptr<Parts> p_;

@@ -8,14 +8,16 @@
 namespace hd::desktop {
 
 Vec2 ScreenMapping::from_window(float x, float y) const {
-    const float sx = float(drawable_w) / float(std::max(window_w, 1)), sy = float(drawable_h) / float(std::max(window_h, 1));
+    const float sx = float(drawable_w) / float(std::max(window_w, 1)),
+                sy = float(drawable_h) / float(std::max(window_h, 1));
     return {x * sx, float(drawable_h) - y * sy};
 }
 
 Vec2 ScreenMapping::from_touch(float x, float y) const { return {x * float(drawable_w), (1 - y) * float(drawable_h)}; }
 
 Vec2 ScreenMapping::motion(float dx, float dy) const {
-    const float sx = float(drawable_w) / float(std::max(window_w, 1)), sy = float(drawable_h) / float(std::max(window_h, 1));
+    const float sx = float(drawable_w) / float(std::max(window_w, 1)),
+                sy = float(drawable_h) / float(std::max(window_h, 1));
     return {dx * sx, -dy * sy};
 }
 
@@ -24,7 +26,8 @@ KeyCode key_from_sdl(SDL_Keycode k) {
     if (k >= SDLK_0 && k <= SDLK_9) return KeyCode(int(KeyCode::Alpha0) + int(k - SDLK_0));
     switch (k) {
         case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return KeyCode::Return;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyCode::Return;
         case SDLK_ESCAPE: return KeyCode::Escape;
         case SDLK_TAB: return KeyCode::Tab;
         case SDLK_BACKSPACE: return KeyCode::Backspace;
@@ -90,10 +93,14 @@ int DeviceEvents::finger_pointer(SDL_FingerID f, bool create) {
     if (it != fingers_.end()) return it->second;
     if (!create) return -1;
     int id = 1;  // the lowest free id, so ids stay small however many touches come and go
-    for (bool taken = true; taken; ) {
+    for (bool taken = true; taken;) {
         taken = false;
         for (auto& [_, v] : fingers_)
-            if (v == id) { taken = true; ++id; break; }
+            if (v == id) {
+                taken = true;
+                ++id;
+                break;
+            }
     }
     fingers_[f] = id;
     return id;
@@ -104,7 +111,10 @@ void DeviceEvents::controller_added(int index) {
     SDL_GameController* c = SDL_GameControllerOpen(index);
     if (!c) return;
     SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
-    if (controllers_.count(id)) { SDL_GameControllerClose(c); return; }
+    if (controllers_.count(id)) {
+        SDL_GameControllerClose(c);
+        return;
+    }
     controllers_[id] = c;
     const char* name = SDL_GameControllerName(c);
     Log::info(std::string("Game controller connected: ") + (name ? name : "unnamed"));
@@ -150,8 +160,13 @@ bool DeviceEvents::handle(const SDL_Event& e) {
             // A captured pointer has no place on the screen: its left button is the interact key.
             if (e.button.button == SDL_BUTTON_LEFT && !(input_.captured() && !mouse_pressed_)) {
                 Vec2 p = screen.from_window(float(e.button.x), float(e.button.y));
-                if (down) { input_.pointer_down(0, p); mouse_pressed_ = true; }
-                else if (mouse_pressed_) { input_.pointer_up(0, p); mouse_pressed_ = false; }
+                if (down) {
+                    input_.pointer_down(0, p);
+                    mouse_pressed_ = true;
+                } else if (mouse_pressed_) {
+                    input_.pointer_up(0, p);
+                    mouse_pressed_ = false;
+                }
             }
             return true;
         }

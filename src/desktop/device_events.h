@@ -53,7 +53,7 @@ private:
     int finger_pointer(SDL_FingerID f, bool create);
 
     DeviceInput& input_;
-    std::map<SDL_FingerID, int> fingers_;   // SDL fingers to pointer ids 1, 2, ...
+    std::map<SDL_FingerID, int> fingers_;  // SDL fingers to pointer ids 1, 2, ...
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;
     bool mouse_pressed_ = false;
     bool captured_ = false;

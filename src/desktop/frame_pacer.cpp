@@ -1,8 +1,8 @@
 #include "frame_pacer.h"
 
 #include <algorithm>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <thread>
 
@@ -48,7 +48,9 @@ void FramePacer::first_frame_shown() {
     if (first_shown_) return;
     first_shown_ = true;
     if (stats_) {
-        auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        auto ns =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         // With the CPU time the process and this thread had spent by then: a busy machine
         // stretches the wall clock, much less these.
         std::fprintf(stats_, "first %lld cpu %.1f ms main %.1f ms\n", (long long)ns, cpu_ms(CLOCK_PROCESS_CPUTIME_ID),
@@ -60,7 +62,9 @@ void FramePacer::end_frame(bool drawn) {
     auto work = Clock::now() - frame_start_;
     ++frames_;
     drawn_ += drawn;
-    if (stats_) std::fprintf(stats_, "frame %.3f%s\n", std::chrono::duration<double, std::milli>(work).count(), drawn ? "" : " still");
+    if (stats_)
+        std::fprintf(stats_, "frame %.3f%s\n", std::chrono::duration<double, std::milli>(work).count(),
+                     drawn ? "" : " still");
     auto deadline = frame_start_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period_));
     if (Clock::now() < deadline) std::this_thread::sleep_until(deadline);
 }

@@ -27,7 +27,9 @@ public:
     void first_frame_shown();
     // The UI's draw calls of a drawn frame and how many they were before batching, for the means
     // at the end ("ui draws N a frame, M in layout order").
-    void count_ui_draws(std::size_t n, std::size_t in_order) { ui_draws_ += long(n), ui_draws_in_order_ += long(in_order); }
+    void count_ui_draws(std::size_t n, std::size_t in_order) {
+        ui_draws_ += long(n), ui_draws_in_order_ += long(in_order);
+    }
     // This thread's CPU time of a frame's scene preparation, for the mean at the end ("scene
     // prepare MS a frame").
     void count_scene_prepare(double ms) { scene_prepare_ms_ += ms; }

@@ -14,7 +14,8 @@ GLuint compile(const char* name, GLenum kind, const char* src) {
     if (!ok) {
         char buf[2048];
         glGetShaderInfoLog(s, sizeof buf, nullptr, buf);
-        Log::error(std::string("Shader ") + name + (kind == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") + " does not compile: " + buf);
+        Log::error(std::string("Shader ") + name + (kind == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
+                   " does not compile: " + buf);
         glDeleteShader(s);
         return 0;
     }

@@ -74,7 +74,8 @@ void GlTextures::forget_all() {
 }
 
 GLuint GlTextures::get(const Texture* t) {
-    if (!t || t->width <= 0 || t->height <= 0 || t->pixels.size() < size_t(t->width) * size_t(t->height) * 4) return white_;
+    if (!t || t->width <= 0 || t->height <= 0 || t->pixels.size() < size_t(t->width) * size_t(t->height) * 4)
+        return white_;
     Entry& e = entries_[t];
     if (e.id && e.revision == t->revision && e.w == t->width && e.h == t->height) return e.id;
     if (!e.id) glGenTextures(1, &e.id);

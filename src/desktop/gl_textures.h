@@ -23,7 +23,11 @@ public:
     unsigned long uploads() const { return uploads_; }  // counts every upload: pixels that changed
 
 private:
-    struct Entry { GLuint id = 0; unsigned revision = 0; int w = 0, h = 0; };
+    struct Entry {
+        GLuint id = 0;
+        unsigned revision = 0;
+        int w = 0, h = 0;
+    };
     std::unordered_map<const Texture*, Entry> entries_;
     GLuint white_ = 0;
     unsigned long uploads_ = 0;

@@ -24,7 +24,9 @@ public:
         advances.emplace(c, float(adv));
         return float(adv);
     }
-    float kerning(char32_t a, char32_t b) const override { return float(TTF_GetFontKerningSizeGlyphs32(font, Uint32(a), Uint32(b))); }
+    float kerning(char32_t a, char32_t b) const override {
+        return float(TTF_GetFontKerningSizeGlyphs32(font, Uint32(a), Uint32(b)));
+    }
     float line_height() const override { return line; }
     float ascent() const override { return asc; }
 
@@ -132,7 +134,8 @@ const Glyph* GlyphCache::glyph(int px, char32_t code) {
     Face& f = *fp;
     if (!TTF_GlyphIsProvided32(f.font, Uint32(code))) code = 0xFFFD;
     int minx, maxx, miny, maxy, adv;
-    if (TTF_GlyphMetrics32(f.font, Uint32(code), &minx, &maxx, &miny, &maxy, &adv) != 0 || maxx <= minx || maxy <= miny) return nullptr;
+    if (TTF_GlyphMetrics32(f.font, Uint32(code), &minx, &maxx, &miny, &maxy, &adv) != 0 || maxx <= minx || maxy <= miny)
+        return nullptr;
     SDL_Surface* s = TTF_RenderGlyph32_Blended(f.font, Uint32(code), SDL_Color{255, 255, 255, 255});
     if (!s) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R, G, B, A

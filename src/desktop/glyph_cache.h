@@ -40,7 +40,7 @@ public:
 
 private:
     class Face;
-    Face* face(int px);  // null when the font cannot open at that size
+    Face* face(int px);                        // null when the font cannot open at that size
     bool place(int w, int h, int& x, int& y);  // room on the current page, a new page when full
 
     std::filesystem::path file_;

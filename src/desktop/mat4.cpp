@@ -16,9 +16,15 @@ Mat4 Mat4::rotation(Quat q) {
     q = q.normalized();
     Vec3 x = q * Vec3{1, 0, 0}, y = q * Vec3{0, 1, 0}, z = q * Vec3{0, 0, 1};
     Mat4 r;
-    r.at(0, 0) = x.x; r.at(1, 0) = x.y; r.at(2, 0) = x.z;
-    r.at(0, 1) = y.x; r.at(1, 1) = y.y; r.at(2, 1) = y.z;
-    r.at(0, 2) = z.x; r.at(1, 2) = z.y; r.at(2, 2) = z.z;
+    r.at(0, 0) = x.x;
+    r.at(1, 0) = x.y;
+    r.at(2, 0) = x.z;
+    r.at(0, 1) = y.x;
+    r.at(1, 1) = y.y;
+    r.at(2, 1) = y.z;
+    r.at(0, 2) = z.x;
+    r.at(1, 2) = z.y;
+    r.at(2, 2) = z.z;
     return r;
 }
 

@@ -5,7 +5,9 @@
 
 namespace hd::desktop {
 
-struct Vec4 { float x = 0, y = 0, z = 0, w = 0; };
+struct Vec4 {
+    float x = 0, y = 0, z = 0, w = 0;
+};
 
 struct Mat4 {
     float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};  // m[column * 4 + row]

@@ -21,7 +21,8 @@ bool any_sound_device() {
     std::error_code ec;
     if (const char* run = std::getenv("XDG_RUNTIME_DIR")) {
         std::filesystem::path r = run;
-        if (std::filesystem::exists(r / "pulse" / "native", ec) || std::filesystem::exists(r / "pipewire-0", ec)) return true;
+        if (std::filesystem::exists(r / "pulse" / "native", ec) || std::filesystem::exists(r / "pipewire-0", ec))
+            return true;
     }
     for (auto& e : std::filesystem::directory_iterator("/dev/snd", ec))
         if (e.path().filename().string().rfind("pcm", 0) == 0) return true;
@@ -70,7 +71,8 @@ Mix_Chunk* MixerAudio::chunk_for(const AudioClip& clip) {
         size_t i = size_t(pos);
         float a = clip.samples[i], b = i + 1 < clip.samples.size() ? clip.samples[i + 1] : a;
         float s = std::clamp(a + (b - a) * float(pos - double(i)), -1.f, 1.f);
-        for (int ch = 0; ch < device_channels_; ++ch) c.samples[f * size_t(device_channels_) + size_t(ch)] = short(std::lround(s * 32767));
+        for (int ch = 0; ch < device_channels_; ++ch)
+            c.samples[f * size_t(device_channels_) + size_t(ch)] = short(std::lround(s * 32767));
     }
     c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.samples.data()), Uint32(c.samples.size() * sizeof(short)));
     Mix_Chunk* chunk = c.chunk;
@@ -88,9 +90,14 @@ void MixerAudio::play(VoiceId id, const AudioClip& clip, float volume, bool loop
     if (!chunk) return;
     int ch = -1;
     for (int c = 0; c < kChannels; ++c)
-        if (!Mix_Playing(c) && !Mix_Paused(c)) { ch = c; break; }
+        if (!Mix_Playing(c) && !Mix_Paused(c)) {
+            ch = c;
+            break;
+        }
     if (ch < 0) {
-        if (!warned_full_) Log::warning("Sound: all " + std::to_string(kChannels) + " channels busy; \"" + clip.name + "\" not played");
+        if (!warned_full_)
+            Log::warning("Sound: all " + std::to_string(kChannels) + " channels busy; \"" + clip.name +
+                         "\" not played");
         warned_full_ = true;
         return;
     }

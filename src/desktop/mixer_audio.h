@@ -28,8 +28,14 @@ public:
 
 private:
     MixerAudio() = default;
-    struct Converted { std::vector<short> samples; Mix_Chunk* chunk = nullptr; };
-    struct Playing { int channel = -1; float volume = 0; };
+    struct Converted {
+        std::vector<short> samples;
+        Mix_Chunk* chunk = nullptr;
+    };
+    struct Playing {
+        int channel = -1;
+        float volume = 0;
+    };
     Mix_Chunk* chunk_for(const AudioClip& clip);
     bool owns(VoiceId id, int channel) const { return channel >= 0 && owner_[size_t(channel)] == id; }
     void apply_volume(const Playing& p);

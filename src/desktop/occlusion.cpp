@@ -53,8 +53,10 @@ void OcclusionGrid::add_polygon(const Vec3* points, int count) {
     for (int i = 0; i < n; ++i) {
         u[i] = (p[i].x / (p[i].z * tx_) + 1) * 0.5f * float(cols_);
         v[i] = (p[i].y / (p[i].z * ty_) + 1) * 0.5f * float(rows_);
-        umin = std::min(umin, u[i]); umax = std::max(umax, u[i]);
-        vmin = std::min(vmin, v[i]); vmax = std::max(vmax, v[i]);
+        umin = std::min(umin, u[i]);
+        umax = std::max(umax, u[i]);
+        vmin = std::min(vmin, v[i]);
+        vmax = std::max(vmax, v[i]);
     }
     for (int i = 0; i < n; ++i) area += u[i] * v[(i + 1) % n] - u[(i + 1) % n] * v[i];
     if (std::fabs(area) < 1e-6f) return;
@@ -62,7 +64,9 @@ void OcclusionGrid::add_polygon(const Vec3* points, int count) {
 
     // Each edge as a u + b v + c >= 0 inside; c lowered by the cell's worst corner, so that a
     // cell (i, j) lies wholly inside exactly when a i + b j + c >= 0 for every edge.
-    struct Edge { float a, b, c, inv_a; };
+    struct Edge {
+        float a, b, c, inv_a;
+    };
     Edge edges[kMaxPoints + 1];
     for (int k = 0; k < n; ++k) {
         const int k1 = (k + 1) % n;
@@ -100,8 +104,10 @@ bool OcclusionGrid::bounds(const Vec3* points, int count, ScreenBounds& out) con
         const Vec3& p = points[i];
         if (p.z < near_) return false;
         const float x = p.x / (p.z * tx_), y = p.y / (p.z * ty_);
-        out.x0 = std::min(out.x0, x); out.x1 = std::max(out.x1, x);
-        out.y0 = std::min(out.y0, y); out.y1 = std::max(out.y1, y);
+        out.x0 = std::min(out.x0, x);
+        out.x1 = std::max(out.x1, x);
+        out.y0 = std::min(out.y0, y);
+        out.y1 = std::max(out.y1, y);
         out.near_z = std::min(out.near_z, p.z);
     }
     return count > 0;
@@ -123,12 +129,15 @@ bool OcclusionGrid::hidden(const ScreenBounds& b) const {
 void OcclusionGrid::open_rects(std::vector<ScreenRect>& out) const {
     out.clear();
     std::vector<std::pair<int, int>> runs, last;  // [first, end) cells of a row
-    size_t last_first = 0;                         // where the last row's rectangles start in `out`
+    size_t last_first = 0;                        // where the last row's rectangles start in `out`
     auto x = [this](int i) { return float(i) / float(cols_) * 2 - 1; };
     for (int j = 0; j < rows_; ++j) {
         runs.clear();
         for (int i = 0; i < cols_;) {
-            if (covered(i, j)) { ++i; continue; }
+            if (covered(i, j)) {
+                ++i;
+                continue;
+            }
             int e = i;
             while (e < cols_ && !covered(e, j)) ++e;
             runs.emplace_back(i, e);

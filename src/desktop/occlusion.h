@@ -19,7 +19,9 @@ struct ScreenBounds {
     float near_z;
 };
 
-struct ScreenRect { float x0, y0, x1, y1; };
+struct ScreenRect {
+    float x0, y0, x1, y1;
+};
 
 class OcclusionGrid {
 public:

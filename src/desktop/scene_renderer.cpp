@@ -82,9 +82,11 @@ const SceneRenderer::GpuMesh& SceneRenderer::gpu_mesh(const Mesh& m) {
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m.vertices.size() * sizeof(Vertex)), m.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * sizeof(std::uint32_t)), m.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * sizeof(std::uint32_t)), m.indices.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
@@ -103,9 +105,11 @@ void SceneRenderer::bind_instances(size_t first) {
     const size_t base = first * sizeof(Instance);
     auto at = [base](size_t offset) { return reinterpret_cast<void*>(base + offset); };
     for (GLuint c = 0; c < 4; ++c)
-        glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, model) + c * 4 * sizeof(float)));
+        glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              at(offsetof(Instance, model) + c * 4 * sizeof(float)));
     for (GLuint c = 0; c < 3; ++c)
-        glVertexAttribPointer(7 + c, 3, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, normal) + c * 3 * sizeof(float)));
+        glVertexAttribPointer(7 + c, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              at(offsetof(Instance, normal) + c * 3 * sizeof(float)));
     glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, color)));
     glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, uv)));
 }
@@ -191,7 +195,8 @@ void SceneRenderer::add_occluder(const SceneCache::Entry& e, const Vec3 (&c)[8])
     if (e.primitive == Primitive::Box && dot(cross(ex, ey), ez) <= 0) return;
     if (e.primitive == Primitive::Box) {
         // The faces that face the eye; the box's centre tells outwards from inwards.
-        static const int faces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
+        static const int faces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
+                                        {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
         Vec3 centre{};
         for (const Vec3& p : c) centre += p * 0.125f;
         for (auto& f : faces) {
@@ -237,9 +242,8 @@ void SceneRenderer::build_runs(float near_plane) {
     }
     // Blended far to near; decals by what they draw with.
     std::sort(blended_.begin(), blended_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
-    std::sort(decals_.begin(), decals_.end(), [](const Item& a, const Item& b) {
-        return std::tie(a.mesh, a.texture) < std::tie(b.mesh, b.texture);
-    });
+    std::sort(decals_.begin(), decals_.end(),
+              [](const Item& a, const Item& b) { return std::tie(a.mesh, a.texture) < std::tie(b.mesh, b.texture); });
 }
 
 void SceneRenderer::upload_instances() {
@@ -280,7 +284,8 @@ void SceneRenderer::draw_sky(Engine& engine, const View& v) {
     if (sky_rects_.empty()) return;
     sky_vertices_.clear();
     for (const ScreenRect& r : sky_rects_)
-        sky_vertices_.insert(sky_vertices_.end(), {r.x0, r.y0, r.x1, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, r.x0, r.y1});
+        sky_vertices_.insert(sky_vertices_.end(),
+                             {r.x0, r.y0, r.x1, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, r.x0, r.y1});
     const RenderSettings& rs = engine.render().settings();
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -293,7 +298,8 @@ void SceneRenderer::draw_sky(Engine& engine, const View& v) {
     set3(sky_program_.uniform("u_ground"), rs.ground_color);
     glBindVertexArray(sky_vao_);
     glBindBuffer(GL_ARRAY_BUFFER, sky_vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sky_vertices_.size() * sizeof(float)), sky_vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sky_vertices_.size() * sizeof(float)), sky_vertices_.data(),
+                 GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(sky_vertices_.size() / 2));
     ++draw_calls_;
     glDepthMask(GL_TRUE);
@@ -355,14 +361,17 @@ void SceneRenderer::prepare(Engine& engine, int width, int height) {
 
     Light* sun = world.main_light();
     light_dir_ = sun ? sun->direction().normalized() : Vec3{0, -1, 0};
-    light_color_ = sun ? Color{sun->color.r * sun->intensity, sun->color.g * sun->intensity, sun->color.b * sun->intensity, 1}
-                       : Color{0, 0, 0, 1};
+    light_color_ =
+        sun ? Color{sun->color.r * sun->intensity, sun->color.g * sun->intensity, sun->color.b * sun->intensity, 1}
+            : Color{0, 0, 0, 1};
     work_out_signature();
     // The settings' colours and fog change every pixel without moving anything.
     auto mixf = [this](const void* p, std::size_t n) {
-        signature_ = (signature_ ^ std::hash<std::string_view>{}(std::string_view(static_cast<const char*>(p), n))) * 0x100000001b3ull;
+        signature_ = (signature_ ^ std::hash<std::string_view>{}(std::string_view(static_cast<const char*>(p), n))) *
+                     0x100000001b3ull;
     };
-    for (const Color* c : {&rs.ambient_light, &rs.fog_color, &rs.sky_color, &rs.horizon_color, &rs.ground_color}) mixf(c, sizeof *c);
+    for (const Color* c : {&rs.ambient_light, &rs.fog_color, &rs.sky_color, &rs.horizon_color, &rs.ground_color})
+        mixf(c, sizeof *c);
     const float fog[3] = {rs.fog_start, rs.fog_end, rs.fog ? 1.f : 0.f};
     mixf(fog, sizeof fog);
 }
@@ -448,7 +457,9 @@ void SceneRenderer::submit(Engine& engine) {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
         for (size_t i = 0, n = 0; i < decals_.size(); i += n) {
-            for (n = 1; i + n < decals_.size() && decals_[i + n].mesh == decals_[i].mesh && decals_[i + n].texture == decals_[i].texture;) ++n;
+            for (n = 1; i + n < decals_.size() && decals_[i + n].mesh == decals_[i].mesh &&
+                        decals_[i + n].texture == decals_[i].texture;)
+                ++n;
             draw_run(*decals_[i].mesh, decals_[i].texture, n);
         }
         for (const Item& it : blended_) draw_run(*it.mesh, it.texture, 1);

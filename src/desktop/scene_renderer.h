@@ -19,7 +19,7 @@ namespace hd {
 class Engine;
 class Mesh;
 class Transform;
-}
+}  // namespace hd
 
 namespace hd::desktop {
 
@@ -61,8 +61,17 @@ private:
         ScreenBounds screen;
         bool bounded;
     };
-    struct Run { const Mesh* mesh; GLuint texture; std::vector<const Item*> items; };
-    struct Instance { float model[16]; float normal[9]; float color[4]; float uv[4]; };
+    struct Run {
+        const Mesh* mesh;
+        GLuint texture;
+        std::vector<const Item*> items;
+    };
+    struct Instance {
+        float model[16];
+        float normal[9];
+        float color[4];
+        float uv[4];
+    };
 
     const GpuMesh& gpu_mesh(const Mesh& m);
     void find_cut_away(Engine& engine, Vec3 eye);
@@ -110,7 +119,7 @@ private:
     std::size_t instances_hash_ = 0;
 
     std::vector<Item> opaque_, blended_;
-    std::vector<Item> decals_;  // see-through and flat: shadows and marks lying on a surface
+    std::vector<Item> decals_;                // see-through and flat: shadows and marks lying on a surface
     std::vector<const Transform*> cut_away_;  // roots left undrawn from this eye
     std::uint64_t cut_mask_ = 0;              // those of them among the world's first 64 cutaways
     bool cut_by_walk_ = false;                // and further ones

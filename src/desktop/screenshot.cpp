@@ -28,7 +28,8 @@ std::filesystem::path default_screenshot_dir() {
     const char* state = std::getenv("XDG_STATE_HOME");
     std::filesystem::path base;
     if (state && *state) base = state;
-    else if (const char* home = std::getenv("HOME"); home && *home) base = std::filesystem::path(home) / ".local" / "state";
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = std::filesystem::path(home) / ".local" / "state";
     else base = std::filesystem::temp_directory_path();
     return base / "homeday" / "screenshots";
 }
@@ -40,7 +41,8 @@ std::filesystem::path next_screenshot_path(const std::filesystem::path& dir) {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
     std::filesystem::path p = dir / ("homeday-" + std::string(stamp) + ".png");
-    for (int n = 2; std::filesystem::exists(p); ++n) p = dir / ("homeday-" + std::string(stamp) + "-" + std::to_string(n) + ".png");
+    for (int n = 2; std::filesystem::exists(p); ++n)
+        p = dir / ("homeday-" + std::string(stamp) + "-" + std::to_string(n) + ".png");
     return p;
 }
 
@@ -63,7 +65,8 @@ bool write_screenshot(const std::filesystem::path& file, int width, int height, 
     // OpenGL rows run bottom to top; flipped in place, so a screenshot costs one picture of memory.
     const size_t stride = size_t(width) * 4;
     for (int y = 0; y < height / 2; ++y)
-        std::swap_ranges(px.data() + size_t(y) * stride, px.data() + size_t(y + 1) * stride, px.data() + size_t(height - 1 - y) * stride);
+        std::swap_ranges(px.data() + size_t(y) * stride, px.data() + size_t(y + 1) * stride,
+                         px.data() + size_t(height - 1 - y) * stride);
     if (!make_private_file(file) || !stbi_write_png(file.c_str(), width, height, 4, px.data(), int(stride)))
         return fail("cannot write the file");
     Log::info("Screenshot saved to " + file.string());

@@ -10,9 +10,9 @@
 #include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/ui/selectable.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_system.h"
 #include "gl_textures.h"
 #include "mat4.h"
@@ -169,8 +169,7 @@ void UiRenderer::image(Engine& engine, const UiNode& n, const Image& img, float 
     c.a = alpha;
     // A pressed button darkens; one under the mouse or the focus lightens.
     if (state == WidgetState::Pressed) c.r *= 0.8f, c.g *= 0.8f, c.b *= 0.8f;
-    else if (state != WidgetState::Normal)
-        c.r += (1 - c.r) * 0.2f, c.g += (1 - c.g) * 0.2f, c.b += (1 - c.b) * 0.2f;
+    else if (state != WidgetState::Normal) c.r += (1 - c.r) * 0.2f, c.g += (1 - c.g) * 0.2f, c.b += (1 - c.b) * 0.2f;
     const Rect r = n.frame.rect;
     const float fill = std::clamp(img.fill, 0.f, 1.f);
     if (fill <= 0) return;
@@ -252,8 +251,7 @@ void UiRenderer::prepare(Engine& engine, int width, int height) {
         if (auto* img = dynamic_cast<const Image*>(n.graphic)) {
             image(engine, n, *img, alpha, state_of(engine.ui(), n));
             if (state_of(engine.ui(), n) == WidgetState::Focused) focus_ring(n, alpha);
-        }
-        else if (auto* t = dynamic_cast<const Text*>(n.graphic)) text(n, *t, alpha);
+        } else if (auto* t = dynamic_cast<const Text*>(n.graphic)) text(n, *t, alpha);
         end_piece();
     }
     for (std::size_t i = 0; i < run_count_; ++i) {
@@ -270,7 +268,9 @@ std::size_t UiRenderer::signature() const {
     std::size_t h = std::hash<std::string_view>{}(bytes(verts_));
     for (const Batch& b : batches_) {
         h = (h ^ (std::size_t(b.texture) << 32 | std::size_t(b.count))) * 0x100000001b3ull;
-        h = (h ^ std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(&b.clip), sizeof b.clip))) * 0x100000001b3ull;
+        h = (h ^
+             std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(&b.clip), sizeof b.clip))) *
+            0x100000001b3ull;
     }
     return h ^ std::size_t(width_) << 20 ^ std::size_t(height_);
 }
@@ -312,7 +312,8 @@ void UiRenderer::submit(std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
         const Batch& b = batches_[i];
         const Rect c = b.clip;
-        glScissor(GLint(std::floor(c.x)), GLint(std::floor(c.y)), GLsizei(std::max(0.f, std::ceil(c.x + c.w) - std::floor(c.x))),
+        glScissor(GLint(std::floor(c.x)), GLint(std::floor(c.y)),
+                  GLsizei(std::max(0.f, std::ceil(c.x + c.w) - std::floor(c.x))),
                   GLsizei(std::max(0.f, std::ceil(c.y + c.h) - std::floor(c.y))));
         glBindTexture(GL_TEXTURE_2D, b.texture);
         glDrawArrays(GL_TRIANGLES, b.first, b.count);

@@ -20,7 +20,7 @@ class Image;
 class Text;
 struct UiNode;
 class UiSystem;
-}
+}  // namespace hd
 
 namespace hd::desktop {
 
@@ -42,15 +42,29 @@ public:
     std::size_t same_draws_as_kept() const;
     void keep_for_comparison();
     GlyphCache& glyphs() { return glyphs_; }
-    std::size_t draws() const { return batches_.size(); }  // draw calls of the prepared frame
+    std::size_t draws() const { return batches_.size(); }           // draw calls of the prepared frame
     std::size_t draws_in_order() const { return draws_in_order_; }  // the same, were none moved
 
 private:
-    struct V { float x, y, u, v, r, g, b, a; };
-    struct Box { float x0, y0, x1, y1; };  // screen pixels, min and max corners
-    struct Batch { GLuint texture; Rect clip; GLsizei first, count; };
+    struct V {
+        float x, y, u, v, r, g, b, a;
+    };
+    struct Box {
+        float x0, y0, x1, y1;
+    };  // screen pixels, min and max corners
+    struct Batch {
+        GLuint texture;
+        Rect clip;
+        GLsizei first, count;
+    };
     // A batch while the frame is laid out: its quads, and the boxes they cover.
-    struct Run { GLuint texture; Rect clip; Box bounds; std::vector<V> verts; std::vector<Box> boxes; };
+    struct Run {
+        GLuint texture;
+        Rect clip;
+        Box bounds;
+        std::vector<V> verts;
+        std::vector<Box> boxes;
+    };
     enum class WidgetState { Normal, Hovered, Focused, Pressed };
     static WidgetState state_of(const UiSystem& ui, const UiNode& n);
     void image(Engine& e, const UiNode& n, const Image& img, float alpha, WidgetState state);
@@ -71,10 +85,10 @@ private:
     std::vector<Batch> batches_;  // ranges of them with one texture and one clip
     std::vector<V> kept_verts_;
     std::vector<Batch> kept_batches_;
-    bool uploaded_ = false;       // this frame's quads are in the vertex buffer
-    std::vector<Run> runs_;       // kept between frames for their memory; the first run_count_ in use
+    bool uploaded_ = false;  // this frame's quads are in the vertex buffer
+    std::vector<Run> runs_;  // kept between frames for their memory; the first run_count_ in use
     std::size_t run_count_ = 0;
-    std::vector<V> piece_;        // quads of one element with one texture, not yet placed
+    std::vector<V> piece_;  // quads of one element with one texture, not yet placed
     Box piece_box_{};
     GLuint piece_texture_ = 0;
     Rect piece_clip_{};

@@ -24,7 +24,8 @@ std::unique_ptr<Window> Window::open(const DesktopOptions& o, std::string* why) 
         if (why) *why = "no display: DISPLAY and WAYLAND_DISPLAY are not set";
         return nullptr;
     }
-    if (!chosen && set("DISPLAY") != set("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, set("DISPLAY") ? "x11" : "wayland");
+    if (!chosen && set("DISPLAY") != set("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, set("DISPLAY") ? "x11" : "wayland");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (why) *why = std::string("no display reachable: ") + SDL_GetError();
         return nullptr;
@@ -54,7 +55,8 @@ std::unique_ptr<Window> Window::open(const DesktopOptions& o, std::string* why) 
         width = std::max(320, int(width * k)), height = std::max(180, int(height * k));
     }
     auto w = std::unique_ptr<Window>(new Window());
-    w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    w->window_ =
+        SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!w->window_) {
         if (why) *why = SDL_GetError();
         return nullptr;
@@ -83,7 +85,8 @@ void Window::swap() { SDL_GL_SwapWindow(window_); }
 
 std::string no_display_message(const std::string& reason) {
     return "homeday: cannot open a window (" + reason +
-           "); play without one with `homeday --headless --script FILE`, or on a virtual display with `xvfb-run -a ./play`";
+           "); play without one with `homeday --headless --script FILE`, or on a virtual display with `xvfb-run -a "
+           "./play`";
 }
 
 }  // namespace hd::desktop

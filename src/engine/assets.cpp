@@ -6,7 +6,9 @@ namespace {
 AssetLibrary* g_current = nullptr;
 }
 
-AssetLibrary::AssetLibrary(std::filesystem::path root) : root_(std::move(root)), loaders_(default_loaders()) { g_current = this; }
+AssetLibrary::AssetLibrary(std::filesystem::path root) : root_(std::move(root)), loaders_(default_loaders()) {
+    g_current = this;
+}
 AssetLibrary::~AssetLibrary() {
     if (g_current == this) g_current = nullptr;
 }

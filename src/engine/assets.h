@@ -30,13 +30,17 @@ public:
 
     template <class A>
     void add_loader(std::function<std::unique_ptr<A>(AssetLibrary&, const std::string&, std::string*)> f) {
-        loaders_[typeid(A)] = [f](AssetLibrary& l, const std::string& n, std::string* w) -> std::unique_ptr<Asset> { return f(l, n, w); };
+        loaders_[typeid(A)] = [f](AssetLibrary& l, const std::string& n, std::string* w) -> std::unique_ptr<Asset> {
+            return f(l, n, w);
+        };
     }
     // A loader every library made from now on starts with: the game's data assets add theirs
     // when their types are registered, before any engine exists.
     template <class A>
-    static void add_default_loader(std::function<std::unique_ptr<A>(AssetLibrary&, const std::string&, std::string*)> f) {
-        default_loaders()[typeid(A)] = [f](AssetLibrary& l, const std::string& n, std::string* w) -> std::unique_ptr<Asset> { return f(l, n, w); };
+    static void add_default_loader(
+        std::function<std::unique_ptr<A>(AssetLibrary&, const std::string&, std::string*)> f) {
+        default_loaders()[typeid(A)] = [f](AssetLibrary& l, const std::string& n,
+                                           std::string* w) -> std::unique_ptr<Asset> { return f(l, n, w); };
     }
     // Registers an asset made in code; replaces one of the same kind and name.
     template <class A>

@@ -28,7 +28,8 @@ bool invoke_entry(const CallbackEntry& e, const Value& dynamic_arg) {
         }
         self = Registry::self_of(c, op->owner);
     }
-    return call_operation(e.type ? e.type->name : std::string("GameObject"), *op, self, e.dynamic ? dynamic_arg : e.arg);
+    return call_operation(e.type ? e.type->name : std::string("GameObject"), *op, self,
+                          e.dynamic ? dynamic_arg : e.arg);
 }
 
 void CallbackList::Invoke(const Value& dynamic_arg) const {
@@ -64,12 +65,20 @@ void load_arg(CallbackEntry& e, const Operation* op, const json& a, LoadContext&
         case ArgKind::Object: {
             auto* slot = new Ref<Object>();  // filled once the scene's objects exist
             load_object_ref(*slot, a, ctx, jp);
-            ctx.defer([slot, &e] { e.arg = Value::of_object(slot->get()); delete slot; });
+            ctx.defer([slot, &e] {
+                e.arg = Value::of_object(slot->get());
+                delete slot;
+            });
             return;
         }
         case ArgKind::Component: {
             Value* out = &e.arg;
-            load_component_ref([out](Component* c) { *out = Value::of_component(c); return true; }, op->arg_type, a, ctx, jp);
+            load_component_ref(
+                [out](Component* c) {
+                    *out = Value::of_component(c);
+                    return true;
+                },
+                op->arg_type, a, ctx, jp);
             return;
         }
     }
@@ -78,18 +87,23 @@ void load_arg(CallbackEntry& e, const Operation* op, const json& a, LoadContext&
 }  // namespace
 
 void Codec<CallbackList>::load(CallbackList& v, const json& j, LoadContext& ctx, const std::string& jp) {
-    if (!j.is_array()) { ctx.error(jp, "expected a list of calls, found " + json_type_name(j)); return; }
+    if (!j.is_array()) {
+        ctx.error(jp, "expected a list of calls, found " + json_type_name(j));
+        return;
+    }
     v.entries.clear();
     v.entries.reserve(j.size());  // entries stay in place: deferred references point into them
     for (size_t i = 0; i < j.size(); ++i) {
         const json& ej = j[i];
         std::string ep = jp + "/" + std::to_string(i);
-        if (!ej.is_object() || !ej.contains("target") || !ej.contains("call") || !ej["target"].is_string() || !ej["call"].is_string()) {
+        if (!ej.is_object() || !ej.contains("target") || !ej.contains("call") || !ej["target"].is_string() ||
+            !ej["call"].is_string()) {
             ctx.error(ep, "a call is { \"target\": \"/Path:Type\", \"call\": \"Operation\", \"arg\": value }");
             continue;
         }
         for (auto& [k, _] : ej.items())
-            if (k != "target" && k != "call" && k != "arg" && k != "dynamic") ctx.error(ep + "/" + k, "unknown call entry \"" + k + "\"");
+            if (k != "target" && k != "call" && k != "arg" && k != "dynamic")
+                ctx.error(ep + "/" + k, "unknown call entry \"" + k + "\"");
         std::string full = ej["target"].get<std::string>(), path, type;
         split_reference(full, path, type);
         CallbackEntry e;
@@ -98,7 +112,10 @@ void Codec<CallbackList>::load(CallbackList& v, const json& j, LoadContext& ctx,
         const TypeInfo* t = Registry::global().of<Object>();
         if (!type.empty()) {
             e.type = Registry::global().find(type);
-            if (!e.type) { ctx.error(ep + "/target", "unknown type \"" + type + "\""); continue; }
+            if (!e.type) {
+                ctx.error(ep + "/target", "unknown type \"" + type + "\"");
+                continue;
+            }
             t = e.type;
         }
         const Operation* op = t ? t->operation(e.op) : nullptr;

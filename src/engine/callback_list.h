@@ -23,8 +23,8 @@ struct CallbackEntry {
     const TypeInfo* type = nullptr;  // null: an operation of the object itself (GameObject)
     std::string op;
     Value arg;
-    bool dynamic = false;            // takes the argument the list is invoked with
-    std::string where;               // "file: /json/path", for run-time errors
+    bool dynamic = false;  // takes the argument the list is invoked with
+    std::string where;     // "file: /json/path", for run-time errors
 };
 
 class CallbackList {

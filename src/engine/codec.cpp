@@ -33,7 +33,11 @@ void LoadContext::run_deferred() {
 
 void split_reference(const std::string& ref, std::string& path, std::string& type) {
     auto colon = ref.rfind(':');
-    if (colon == std::string::npos) { path = ref; type.clear(); return; }
+    if (colon == std::string::npos) {
+        path = ref;
+        type.clear();
+        return;
+    }
     path = ref.substr(0, colon);
     type = ref.substr(colon + 1);
 }
@@ -91,19 +95,34 @@ bool parse_color(const json& j, Color& out) {
 }
 
 void load_record(void* self, const TypeInfo* type, const json& j, LoadContext& ctx, const std::string& jp) {
-    if (!j.is_object()) { ctx.error(jp, "expected the fields of " + type->name + " as an object, found " + json_type_name(j)); return; }
+    if (!j.is_object()) {
+        ctx.error(jp, "expected the fields of " + type->name + " as an object, found " + json_type_name(j));
+        return;
+    }
     for (auto& [key, value] : j.items()) {
         const std::string fp = jp + "/" + key;
         const Field* f = type->field(key);
-        if (!f) { ctx.error(fp, type->name + " has no field \"" + key + "\""); continue; }
-        if (!f->scene_settable || !f->load) { ctx.error(fp, type->name + "." + key + " is not settable from a scene file"); continue; }
+        if (!f) {
+            ctx.error(fp, type->name + " has no field \"" + key + "\"");
+            continue;
+        }
+        if (!f->scene_settable || !f->load) {
+            ctx.error(fp, type->name + "." + key + " is not settable from a scene file");
+            continue;
+        }
         f->load(self, value, ctx, fp);
     }
 }
 
 void load_object_ref(Ref<Object>& v, const json& j, LoadContext& ctx, const std::string& jp) {
-    if (j.is_null()) { v = nullptr; return; }
-    if (!j.is_string()) { ctx.error(jp, "expected an object path, found " + json_type_name(j)); return; }
+    if (j.is_null()) {
+        v = nullptr;
+        return;
+    }
+    if (!j.is_string()) {
+        ctx.error(jp, "expected an object path, found " + json_type_name(j));
+        return;
+    }
     std::string path, type;
     split_reference(j.get<std::string>(), path, type);
     Ref<Object>* slot = &v;
@@ -116,24 +135,38 @@ void load_object_ref(Ref<Object>& v, const json& j, LoadContext& ctx, const std:
     });
 }
 
-void load_component_ref(std::function<bool(Component*)> assign, const TypeInfo* want, const json& j,
-                        LoadContext& ctx, const std::string& jp) {
+void load_component_ref(std::function<bool(Component*)> assign, const TypeInfo* want, const json& j, LoadContext& ctx,
+                        const std::string& jp) {
     if (j.is_null()) return;
-    if (!j.is_string()) { ctx.error(jp, "expected a component reference \"/Path:Type\", found " + json_type_name(j)); return; }
+    if (!j.is_string()) {
+        ctx.error(jp, "expected a component reference \"/Path:Type\", found " + json_type_name(j));
+        return;
+    }
     std::string full = j.get<std::string>(), path, type;
     split_reference(full, path, type);
     const TypeInfo* t = want;
     if (!type.empty()) {
         t = Registry::global().find(type);
-        if (!t) { ctx.error(jp, "unknown type \"" + type + "\" in \"" + full + "\""); return; }
+        if (!t) {
+            ctx.error(jp, "unknown type \"" + type + "\" in \"" + full + "\"");
+            return;
+        }
     }
     Object* base = ctx.base;
     ctx.defer([assign, t, want, path, base, full, jp, &ctx] {
         Object* o = ctx.find_object(path, base);
-        if (!o) { ctx.error(jp, "no object at \"" + full + "\""); return; }
+        if (!o) {
+            ctx.error(jp, "no object at \"" + full + "\"");
+            return;
+        }
         Component* c = t ? o->get_component(t) : nullptr;
-        if (!c) { ctx.error(jp, "\"" + full + "\" has no " + (t ? t->name : std::string("such")) + " component"); return; }
-        if (!assign(c)) ctx.error(jp, "\"" + full + "\" is not a " + (want ? want->name : std::string("component of the field's type")));
+        if (!c) {
+            ctx.error(jp, "\"" + full + "\" has no " + (t ? t->name : std::string("such")) + " component");
+            return;
+        }
+        if (!assign(c))
+            ctx.error(
+                jp, "\"" + full + "\" is not a " + (want ? want->name : std::string("component of the field's type")));
     });
 }
 

@@ -43,7 +43,10 @@ struct Codec {
     }
     static void load(T& v, const json& j, LoadContext& ctx, const std::string& jp) {
         const TypeInfo* t = Registry::global().of<T>();
-        if (!t) { ctx.error(jp, "field type is not registered"); return; }
+        if (!t) {
+            ctx.error(jp, "field type is not registered");
+            return;
+        }
         load_record(&v, t, j, ctx, jp);
     }
 };
@@ -51,7 +54,11 @@ struct Codec {
 template <>
 struct Codec<bool> {
     static Value get(bool& v) { return Value::of(v); }
-    static bool set(bool& v, const Value& x) { if (!x.is_number()) return false; v = x.as_bool(); return true; }
+    static bool set(bool& v, const Value& x) {
+        if (!x.is_number()) return false;
+        v = x.as_bool();
+        return true;
+    }
     static void load(bool& v, const json& j, LoadContext& ctx, const std::string& jp) {
         if (j.is_boolean()) v = j.get<bool>();
         else if (j.is_number_integer()) v = j.get<int>() != 0;
@@ -76,7 +83,8 @@ struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
         return true;
     }
     static bool in_range(long long i) {
-        if constexpr (std::is_unsigned_v<T>) return i >= 0 && (unsigned long long)i <= (unsigned long long)std::numeric_limits<T>::max();
+        if constexpr (std::is_unsigned_v<T>)
+            return i >= 0 && (unsigned long long)i <= (unsigned long long)std::numeric_limits<T>::max();
         else return i >= (long long)std::numeric_limits<T>::min() && i <= (long long)std::numeric_limits<T>::max();
     }
     static void load(T& v, const json& j, LoadContext& ctx, const std::string& jp) {
@@ -92,7 +100,8 @@ struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static bool set(T& v, const Value& x) {
         if (!x.is_number()) return false;
         double d = x.as_number();
-        if (!(d >= double(std::numeric_limits<int>::min()) && d <= double(std::numeric_limits<int>::max()))) return false;
+        if (!(d >= double(std::numeric_limits<int>::min()) && d <= double(std::numeric_limits<int>::max())))
+            return false;
         v = T(int(d));
         return true;
     }
@@ -163,9 +172,14 @@ struct Codec<Vec2> {
 template <>
 struct Codec<Color> {
     static Value get(Color& v) { return Value::of(v); }
-    static bool set(Color& v, const Value& x) { if (x.kind != Value::Kind::Color) return false; v = x.c; return true; }
+    static bool set(Color& v, const Value& x) {
+        if (x.kind != Value::Kind::Color) return false;
+        v = x.c;
+        return true;
+    }
     static void load(Color& v, const json& j, LoadContext& ctx, const std::string& jp) {
-        if (!parse_color(j, v)) ctx.error(jp, "expected a colour [r, g, b, a] or \"#rrggbb\", found " + json_type_name(j));
+        if (!parse_color(j, v))
+            ctx.error(jp, "expected a colour [r, g, b, a] or \"#rrggbb\", found " + json_type_name(j));
     }
 };
 
@@ -188,7 +202,10 @@ struct Codec<std::vector<E>> {
         return true;
     }
     static void load(std::vector<E>& v, const json& j, LoadContext& ctx, const std::string& jp) {
-        if (!j.is_array()) { ctx.error(jp, "expected a list, found " + json_type_name(j)); return; }
+        if (!j.is_array()) {
+            ctx.error(jp, "expected a list, found " + json_type_name(j));
+            return;
+        }
         v.clear();
         v.resize(j.size());  // sized once: deferred references point into it
         for (size_t i = 0; i < j.size(); ++i) Codec<E>::load(v[i], j[i], ctx, jp + "/" + std::to_string(i));
@@ -198,26 +215,34 @@ struct Codec<std::vector<E>> {
 // Object references: "/Path/To/Object" or "./Child" inside a prefab; null for none.
 void load_object_ref(Ref<Object>& v, const json& j, LoadContext& ctx, const std::string& jp);
 // Component references: "/Path:Type", or "/Path" for the wanted type on that object.
-void load_component_ref(std::function<bool(Component*)> assign, const TypeInfo* want, const json& j,
-                        LoadContext& ctx, const std::string& jp);
+void load_component_ref(std::function<bool(Component*)> assign, const TypeInfo* want, const json& j, LoadContext& ctx,
+                        const std::string& jp);
 
 template <>
 struct Codec<Ref<Object>> {
     static Value get(Ref<Object>& v) { return Value::of_object(v.get()); }
     static bool set(Ref<Object>& v, const Value& x) {
-        if (x.kind == Value::Kind::None) { v = nullptr; return true; }
+        if (x.kind == Value::Kind::None) {
+            v = nullptr;
+            return true;
+        }
         if (x.kind != Value::Kind::Object) return false;
         v = x.object;
         return true;
     }
-    static void load(Ref<Object>& v, const json& j, LoadContext& ctx, const std::string& jp) { load_object_ref(v, j, ctx, jp); }
+    static void load(Ref<Object>& v, const json& j, LoadContext& ctx, const std::string& jp) {
+        load_object_ref(v, j, ctx, jp);
+    }
 };
 
 template <class C>
 struct Codec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     static Value get(Ref<C>& v) { return Value::of_component(v.get()); }
     static bool set(Ref<C>& v, const Value& x) {
-        if (x.kind == Value::Kind::None) { v = nullptr; return true; }
+        if (x.kind == Value::Kind::None) {
+            v = nullptr;
+            return true;
+        }
         if (x.kind != Value::Kind::Component) return false;
         C* c = dynamic_cast<C*>(x.component.get());
         if (!c) return false;
@@ -226,12 +251,14 @@ struct Codec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     }
     static void load(Ref<C>& v, const json& j, LoadContext& ctx, const std::string& jp) {
         Ref<C>* slot = &v;
-        load_component_ref([slot](Component* c) {
-            C* t = dynamic_cast<C*>(c);
-            if (!t) return false;
-            *slot = t;
-            return true;
-        }, Registry::global().of<C>(), j, ctx, jp);
+        load_component_ref(
+            [slot](Component* c) {
+                C* t = dynamic_cast<C*>(c);
+                if (!t) return false;
+                *slot = t;
+                return true;
+            },
+            Registry::global().of<C>(), j, ctx, jp);
     }
 };
 
@@ -240,7 +267,10 @@ template <class A>
 struct Codec<A*, std::enable_if_t<std::is_base_of_v<Asset, A>>> {
     static Value get(A*& v) { return v ? Value::of(v->name) : Value(); }
     static bool set(A*& v, const Value& x) {
-        if (x.kind == Value::Kind::None) { v = nullptr; return true; }
+        if (x.kind == Value::Kind::None) {
+            v = nullptr;
+            return true;
+        }
         if (x.kind != Value::Kind::String || !AssetLibrary::current()) return false;
         A* a = AssetLibrary::current()->template get<A>(x.s);
         if (!a) return false;
@@ -248,9 +278,18 @@ struct Codec<A*, std::enable_if_t<std::is_base_of_v<Asset, A>>> {
         return true;
     }
     static void load(A*& v, const json& j, LoadContext& ctx, const std::string& jp) {
-        if (j.is_null()) { v = nullptr; return; }
-        if (!j.is_string()) { ctx.error(jp, "expected an asset name, found " + json_type_name(j)); return; }
-        if (!ctx.assets) { ctx.error(jp, "no asset library to find \"" + j.get<std::string>() + "\""); return; }
+        if (j.is_null()) {
+            v = nullptr;
+            return;
+        }
+        if (!j.is_string()) {
+            ctx.error(jp, "expected an asset name, found " + json_type_name(j));
+            return;
+        }
+        if (!ctx.assets) {
+            ctx.error(jp, "no asset library to find \"" + j.get<std::string>() + "\"");
+            return;
+        }
         std::string why;
         v = ctx.assets->template get<A>(j.get<std::string>(), &why);
         if (!v) ctx.error(jp, why);

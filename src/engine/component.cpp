@@ -89,14 +89,15 @@ RoutineHandle Component::start_coroutine(Routine r) {
     auto state = r.release();
     if (!state || !state->handle) return {};
     if (!object_ || !object_->active_in_hierarchy()) {
-        Log::error("Coroutine couldn't be started because the game object '" + (object_ ? object_->name : std::string("?")) + "' is inactive!");
+        Log::error("Coroutine couldn't be started because the game object '" +
+                   (object_ ? object_->name : std::string("?")) + "' is inactive!");
         state->stop();
         return {};
     }
     state->owner = this;
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](auto& s) { return s->finished || s->stopped; }),
-                    routines_.end());
+    routines_.erase(
+        std::remove_if(routines_.begin(), routines_.end(), [](auto& s) { return s->finished || s->stopped; }),
+        routines_.end());
     routines_.push_back(state);
     RoutineHandle h(state);
     state->resume();  // runs to its first wait
@@ -114,8 +115,12 @@ void Component::stop_all_coroutines() {
 }
 
 void Component::describe(Describe<Component>& d) {
-    d.property("enabled", [](Component& c) { return Value::of(c.enabled()); },
-               [](Component& c, const Value& v) { c.set_enabled(v.as_bool()); return true; });
+    d.property(
+        "enabled", [](Component& c) { return Value::of(c.enabled()); },
+        [](Component& c, const Value& v) {
+            c.set_enabled(v.as_bool());
+            return true;
+        });
     d.op("CancelInvoke", &Component::cancel_invoke);
 }
 

@@ -14,7 +14,8 @@ class Object;
 class Transform;
 class Collider;
 struct TypeInfo;
-template <class T> class Describe;
+template <class T>
+class Describe;
 
 class Component : public Trackable {
 public:

@@ -17,12 +17,33 @@ class Component;
 
 template <class A, class = void>
 struct Arg;
-template <> struct Arg<bool> { static constexpr ArgKind kind = ArgKind::Bool; static bool from(const Value& v) { return v.as_bool(); } };
-template <> struct Arg<int> { static constexpr ArgKind kind = ArgKind::Int; static int from(const Value& v) { return int(v.as_number()); } };
-template <> struct Arg<float> { static constexpr ArgKind kind = ArgKind::Float; static float from(const Value& v) { return float(v.as_number()); } };
-template <> struct Arg<std::string> { static constexpr ArgKind kind = ArgKind::String; static std::string from(const Value& v) { return v.s; } };
-template <> struct Arg<const std::string&> : Arg<std::string> {};
-template <> struct Arg<Object*> { static constexpr ArgKind kind = ArgKind::Object; static Object* from(const Value& v) { return v.object.get(); } };
+template <>
+struct Arg<bool> {
+    static constexpr ArgKind kind = ArgKind::Bool;
+    static bool from(const Value& v) { return v.as_bool(); }
+};
+template <>
+struct Arg<int> {
+    static constexpr ArgKind kind = ArgKind::Int;
+    static int from(const Value& v) { return int(v.as_number()); }
+};
+template <>
+struct Arg<float> {
+    static constexpr ArgKind kind = ArgKind::Float;
+    static float from(const Value& v) { return float(v.as_number()); }
+};
+template <>
+struct Arg<std::string> {
+    static constexpr ArgKind kind = ArgKind::String;
+    static std::string from(const Value& v) { return v.s; }
+};
+template <>
+struct Arg<const std::string&> : Arg<std::string> {};
+template <>
+struct Arg<Object*> {
+    static constexpr ArgKind kind = ArgKind::Object;
+    static Object* from(const Value& v) { return v.object.get(); }
+};
 template <class C>
 struct Arg<C*, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     static constexpr ArgKind kind = ArgKind::Component;
@@ -32,9 +53,13 @@ struct Arg<C*, std::enable_if_t<std::is_base_of_v<Component, C>>> {
 template <class R>
 Value to_value(R&& r) {
     using D = std::decay_t<R>;
-    if constexpr (std::is_pointer_v<D> && std::is_base_of_v<Component, std::remove_pointer_t<D>>) return Value::of_component(r);
+    if constexpr (std::is_pointer_v<D> && std::is_base_of_v<Component, std::remove_pointer_t<D>>)
+        return Value::of_component(r);
     else if constexpr (std::is_same_v<D, Object*>) return Value::of_object(r);
-    else { D copy = r; return Codec<D>::get(copy); }
+    else {
+        D copy = r;
+        return Codec<D>::get(copy);
+    }
 }
 
 template <class F, class R, class... A>
@@ -45,11 +70,14 @@ Operation make_operation(const std::string& name, F invoke) {
     if constexpr (sizeof...(A) == 1) {
         using A0 = std::tuple_element_t<0, std::tuple<A...>>;
         op.arg = Arg<A0>::kind;
-        if constexpr (Arg<A0>::kind == ArgKind::Component) op.arg_type = Registry::global().of<std::remove_pointer_t<A0>>();
+        if constexpr (Arg<A0>::kind == ArgKind::Component)
+            op.arg_type = Registry::global().of<std::remove_pointer_t<A0>>();
     }
     op.call = [invoke](void* self, const Value& v) -> Value {
-        if constexpr (std::is_void_v<R>) { invoke(self, v); return Value(); }
-        else return to_value(invoke(self, v));
+        if constexpr (std::is_void_v<R>) {
+            invoke(self, v);
+            return Value();
+        } else return to_value(invoke(self, v));
     };
     return op;
 }
@@ -67,10 +95,16 @@ public:
     }
 
     template <class M>
-    Describe& field(const char* name, M T::*member) { add_field(name, member, true); return *this; }
+    Describe& field(const char* name, M T::*member) {
+        add_field(name, member, true);
+        return *this;
+    }
     // State the game keeps to itself: readable by the driver, not settable from scene files.
     template <class M>
-    Describe& state(const char* name, M T::*member) { add_field(name, member, false); return *this; }
+    Describe& state(const char* name, M T::*member) {
+        add_field(name, member, false);
+        return *this;
+    }
 
     // A computed field read and written through functions.
     template <class G, class S>
@@ -87,8 +121,10 @@ public:
     template <class R, class... A>
     Describe& op(const char* name, R (T::*m)(A...)) {
         auto invoke = [m](void* s, const Value& v) -> R {
-            if constexpr (sizeof...(A) == 0) { (void)v; return (static_cast<T*>(s)->*m)(); }
-            else return (static_cast<T*>(s)->*m)(Arg<std::tuple_element_t<0, std::tuple<A...>>>::from(v));
+            if constexpr (sizeof...(A) == 0) {
+                (void)v;
+                return (static_cast<T*>(s)->*m)();
+            } else return (static_cast<T*>(s)->*m)(Arg<std::tuple_element_t<0, std::tuple<A...>>>::from(v));
         };
         t_.operations.push_back(make_operation<decltype(invoke), R, A...>(name, invoke));
         return *this;
@@ -97,8 +133,10 @@ public:
     template <class R, class... A>
     Describe& static_op(const char* name, R (*f)(A...)) {
         auto invoke = [f](void*, const Value& v) -> R {
-            if constexpr (sizeof...(A) == 0) { (void)v; return f(); }
-            else return f(Arg<std::tuple_element_t<0, std::tuple<A...>>>::from(v));
+            if constexpr (sizeof...(A) == 0) {
+                (void)v;
+                return f();
+            } else return f(Arg<std::tuple_element_t<0, std::tuple<A...>>>::from(v));
         };
         Operation o = make_operation<decltype(invoke), R, A...>(name, invoke);
         o.is_static = true;

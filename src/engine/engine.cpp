@@ -30,7 +30,7 @@ Engine* g_engine = nullptr;
 
 // Whether the component's class has that frame call; a class the registry does not know may.
 bool has_call(const Component* c, bool TypeInfo::*call) { return !c->type() || c->type()->*call; }
-}
+}  // namespace
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     assert(!g_engine && "one engine at a time");
@@ -42,7 +42,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     add_animation_loaders(*assets_);
     add_audio_loaders(*assets_);
     add_render_loaders(*assets_);
-    prefs_ = std::make_unique<Prefs>(config_.data_dir.empty() ? std::filesystem::path() : config_.data_dir / "prefs.db");
+    prefs_ =
+        std::make_unique<Prefs>(config_.data_dir.empty() ? std::filesystem::path() : config_.data_dir / "prefs.db");
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
     persistent_->persistent = true;
     scenes_ = std::make_unique<SceneManager>(*this);
@@ -90,9 +91,9 @@ void Engine::frame(double real_dt) {
     scheduler.run_due(time.time, time.unscaled_time, time.frame_count);  // 5. routines, delayed calls
     animation_->sample(time.delta_time);                                 // 6. animation and its events
     audio_->update();
-    ui_->layout();                                                       // 7. render
+    ui_->layout();  // 7. render
     if (render_->draw) render_->draw();
-    end_frame();                                                         // 8. destruction, scene activation, saves
+    end_frame();  // 8. destruction, scene activation, saves
 }
 
 void Engine::run_physics_steps() {
@@ -104,7 +105,8 @@ void Engine::run_physics_steps() {
         }
         time.fixed_time += dt;
         for (Component* c : active_snapshot())
-            if (c->started_ && has_call(c, &TypeInfo::has_fixed_update)) guard_call(c->type_name(), "FixedUpdate", [c] { c->FixedUpdate(); });
+            if (c->started_ && has_call(c, &TypeInfo::has_fixed_update))
+                guard_call(c->type_name(), "FixedUpdate", [c] { c->FixedUpdate(); });
         physics_->step(dt);
     }
 }
@@ -123,7 +125,10 @@ void Engine::start_components() {
     unstarted_ = std::move(waiting);
     for (Component* c : todo) {
         if (!c->alive() || c->started_) continue;
-        if (!c->is_active_and_enabled()) { unstarted_.push_back(c); continue; }
+        if (!c->is_active_and_enabled()) {
+            unstarted_.push_back(c);
+            continue;
+        }
         c->started_ = true;
         guard_call(c->type_name(), "Start", [c] { c->Start(); });
     }
@@ -131,7 +136,8 @@ void Engine::start_components() {
 
 void Engine::update_components() {
     for (Component* c : active_snapshot())
-        if (c->started_ && has_call(c, &TypeInfo::has_update)) guard_call(c->type_name(), "Update", [c] { c->Update(); });
+        if (c->started_ && has_call(c, &TypeInfo::has_update))
+            guard_call(c->type_name(), "Update", [c] { c->Update(); });
 }
 
 // Copied before the pass runs, so calls made during it change only the next pass.
@@ -207,7 +213,8 @@ void Engine::destroy(Component* c) {
     if (dynamic_cast<Transform*>(c)) {
         // An object's transform goes only with its object: a caller meaning the object is wrong.
         assert(false && "Destroy(Transform): destroy the object instead");
-        Log::error("Destroy: the Transform of " + c->object()->path() + " goes only with its object; destroy the object");
+        Log::error("Destroy: the Transform of " + c->object()->path() +
+                   " goes only with its object; destroy the object");
         return;
     }
     pending_component_destroy_.push_back(c);

@@ -43,7 +43,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& get();          // the running engine; there is one at a time
+    static Engine& get();  // the running engine; there is one at a time
     static Engine* current();
 
     const EngineConfig& config() const { return config_; }
@@ -61,20 +61,24 @@ public:
 
     int screen_width() const { return screen_w_; }
     int screen_height() const { return screen_h_; }
-    void set_screen_size(int w, int h) { screen_w_ = w; screen_h_ = h; }
+    void set_screen_size(int w, int h) {
+        screen_w_ = w;
+        screen_h_ = h;
+    }
 
     // One frame, in the engine's fixed order.
     void frame(double real_dt);
 
     // Objects.
     Object* create_object(const std::string& name, Transform* parent = nullptr, Scene* scene = nullptr);
-    void destroy(Object* o);      // at the end of the frame
+    void destroy(Object* o);  // at the end of the frame
     void destroy(Component* c);
     void dont_destroy_on_load(Object* o);
     Object* find(const std::string& path) const;  // "/Root/Child" in the active or persistent scene
     // The first component of type t on any object, active or not (the driver's "live component").
     Component* find_component(const TypeInfo* t) const;
-    template <class T> T* find_component() const;
+    template <class T>
+    T* find_component() const;
     const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
     Scene* persistent_scene() const { return persistent_.get(); }
 
@@ -117,8 +121,8 @@ private:
     // Live components with an Update or FixedUpdate (or a class the registry does not know), in
     // creation order; nulls compacted at frame end.
     std::vector<Component*> ticking_;
-    std::vector<Component*> unstarted_;    // waiting for their Start (classes with a frame call only)
-    std::vector<Component*> snapshot_;     // reused by the frame passes
+    std::vector<Component*> unstarted_;  // waiting for their Start (classes with a frame call only)
+    std::vector<Component*> snapshot_;   // reused by the frame passes
     ChangeStamps::Tick snapshot_liveness_ = ~ChangeStamps::Tick(0);  // what snapshot_ was taken at
     ChangeStamps::Tick start_liveness_ = ~ChangeStamps::Tick(0);     // the last look for Start
     std::vector<Object*> pending_destroy_;

@@ -13,7 +13,8 @@ void report_failed_call(std::string_view type, std::string_view op, std::string_
 }
 
 bool call_operation(std::string_view type, const Operation& op, void* self, const Value& arg) {
-    return guard_call(type, op.name, [&] { op.call(self, arg); }, op.fails_as_info ? LogLevel::Info : LogLevel::Error);
+    return guard_call(
+        type, op.name, [&] { op.call(self, arg); }, op.fails_as_info ? LogLevel::Info : LogLevel::Error);
 }
 
 bool call_operation(Component& c, std::string_view name, const Value& arg) {

@@ -24,9 +24,7 @@ bool guard_call(std::string_view type, std::string_view op, F&& f, LogLevel leve
     try {
         std::forward<F>(f)();
         return true;
-    } catch (const std::exception& e) {
-        report_failed_call(type, op, e.what(), level);
-    } catch (...) {
+    } catch (const std::exception& e) { report_failed_call(type, op, e.what(), level); } catch (...) {
         report_failed_call(type, op, "an unknown exception", level);
     }
     return false;

@@ -23,14 +23,20 @@ const char* enum_name(E v) {
 template <class E>
 bool parse_enum(std::string_view s, E& out) {
     for (auto& [e, name] : EnumNames<E>::list)
-        if (s == name) { out = e; return true; }
+        if (s == name) {
+            out = e;
+            return true;
+        }
     return false;
 }
 
 template <class E>
 bool enum_from_number(long long n, E& out) {
     for (auto& [e, _] : EnumNames<E>::list)
-        if ((long long)e == n) { out = e; return true; }
+        if ((long long)e == n) {
+            out = e;
+            return true;
+        }
     return false;
 }
 
@@ -46,7 +52,8 @@ struct NamedEnumCodec {
         if (j.is_number_integer() && enum_from_number(j.get<long long>(), v)) return;
         std::string list;
         for (auto& [_, name] : EnumNames<E>::list) list += (list.empty() ? "" : ", ") + std::string(name);
-        ctx.error(jp, "expected one of " + list + ", found " + (j.is_string() ? "\"" + j.get<std::string>() + "\"" : json_type_name(j)));
+        ctx.error(jp, "expected one of " + list + ", found " +
+                          (j.is_string() ? "\"" + j.get<std::string>() + "\"" : json_type_name(j)));
     }
 };
 

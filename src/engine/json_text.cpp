@@ -48,22 +48,20 @@ bool parse_json(const std::string& text, json& out, JsonError* error, int max_de
     };
     json::parser_callback_t track = [&](int, json::parse_event_t event, json& parsed) {
         switch (event) {
-        case json::parse_event_t::object_start:
-        case json::parse_event_t::array_start:
-            if (int(stack.size()) >= max_depth) throw TooDeep{};
-            stack.push_back(Frame{event == json::parse_event_t::array_start, 0, {}});
-            break;
-        case json::parse_event_t::key:
-            if (!stack.empty()) stack.back().key = parsed.is_string() ? parsed.get<std::string>() : std::string();
-            break;
-        case json::parse_event_t::object_end:
-        case json::parse_event_t::array_end:
-            if (!stack.empty()) stack.pop_back();
-            counted();
-            break;
-        case json::parse_event_t::value:
-            counted();
-            break;
+            case json::parse_event_t::object_start:
+            case json::parse_event_t::array_start:
+                if (int(stack.size()) >= max_depth) throw TooDeep{};
+                stack.push_back(Frame{event == json::parse_event_t::array_start, 0, {}});
+                break;
+            case json::parse_event_t::key:
+                if (!stack.empty()) stack.back().key = parsed.is_string() ? parsed.get<std::string>() : std::string();
+                break;
+            case json::parse_event_t::object_end:
+            case json::parse_event_t::array_end:
+                if (!stack.empty()) stack.pop_back();
+                counted();
+                break;
+            case json::parse_event_t::value: counted(); break;
         }
         return true;
     };

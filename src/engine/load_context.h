@@ -15,7 +15,7 @@ class LoadContext {
 public:
     virtual ~LoadContext() = default;
 
-    std::string file;                 // the file being read, for messages
+    std::string file;  // the file being read, for messages
     AssetLibrary* assets = nullptr;
     Object* base = nullptr;           // root of the prefab being read: "./Child" paths start here
     std::vector<std::string> errors;  // "file: /json/path: message"

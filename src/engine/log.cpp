@@ -36,8 +36,7 @@ void Log::write(LogLevel level, const std::string& line) {
     std::lock_guard lock(s.mutex);
     if (s.keepers > 0) s.lines.push_back({level, line});
     else ++s.first;
-    if (s.to_stderr && s.captures == 0 && level >= s.stderr_min)
-        std::cerr << level_name(level) << ": " << line << "\n";
+    if (s.to_stderr && s.captures == 0 && level >= s.stderr_min) std::cerr << level_name(level) << ": " << line << "\n";
     if (s.file.is_open()) {
         std::time_t t = std::time(nullptr);
         char stamp[32];
@@ -59,9 +58,18 @@ void Log::open_file(const std::string& path) {
     if (!ok) warning("cannot write the log file " + path);
 }
 
-void Log::close_file() { std::lock_guard lock(state().mutex); state().file.close(); }
-void Log::set_stderr(bool on) { std::lock_guard lock(state().mutex); state().to_stderr = on; }
-void Log::set_stderr_min(LogLevel level) { std::lock_guard lock(state().mutex); state().stderr_min = level; }
+void Log::close_file() {
+    std::lock_guard lock(state().mutex);
+    state().file.close();
+}
+void Log::set_stderr(bool on) {
+    std::lock_guard lock(state().mutex);
+    state().to_stderr = on;
+}
+void Log::set_stderr_min(LogLevel level) {
+    std::lock_guard lock(state().mutex);
+    state().stderr_min = level;
+}
 std::vector<Log::Line> Log::lines() {
     std::lock_guard lock(state().mutex);
     return {state().lines.begin(), state().lines.end()};
@@ -81,7 +89,10 @@ bool Log::contains(const std::string& text) {
     return false;
 }
 
-LogKeep::LogKeep() { std::lock_guard lock(state().mutex); ++state().keepers; }
+LogKeep::LogKeep() {
+    std::lock_guard lock(state().mutex);
+    ++state().keepers;
+}
 
 LogKeep::~LogKeep() {
     auto& s = state();
@@ -97,7 +108,10 @@ LogCapture::LogCapture() {
     start_ = s.first + s.lines.size();
     ++s.captures;
 }
-LogCapture::~LogCapture() { std::lock_guard lock(state().mutex); --state().captures; }
+LogCapture::~LogCapture() {
+    std::lock_guard lock(state().mutex);
+    --state().captures;
+}
 
 std::vector<Log::Line> LogCapture::lines() const {
     auto& s = state();

@@ -22,7 +22,10 @@ public:
     static void set_stderr(bool on);
     static void set_stderr_min(LogLevel level);  // quieter headless runs
 
-    struct Line { LogLevel level; std::string text; };
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
     static std::vector<Line> lines();  // every line kept (see LogKeep) since then or clear(), a copy
     static bool contains(const std::string& text);
     static void clear();
@@ -45,6 +48,7 @@ public:
     bool contains(const std::string& text) const;
     size_t count(const std::string& text) const;
     std::vector<Log::Line> lines() const;
+
 private:
     LogKeep keep_;
     size_t start_;  // number of the first line it sees

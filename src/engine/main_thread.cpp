@@ -33,9 +33,7 @@ void MainThreadQueue::run_posted() {
             task();
         } catch (const std::exception& e) {
             Log::error(std::string("a task handed to the main thread failed: ") + e.what());
-        } catch (...) {
-            Log::error("a task handed to the main thread failed");
-        }
+        } catch (...) { Log::error("a task handed to the main thread failed"); }
     }
 }
 

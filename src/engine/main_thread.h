@@ -27,7 +27,10 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> tasks_;
-    struct Source { int id; std::function<void()> before; };
+    struct Source {
+        int id;
+        std::function<void()> before;
+    };
     std::vector<Source> sources_;
     int next_source_ = 1;
 };

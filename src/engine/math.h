@@ -29,7 +29,10 @@ struct Vec3 {
     Vec3& operator-=(Vec3 b) { return *this = *this - b; }
     friend bool operator==(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
     float length() const { return std::sqrt(x * x + y * y + z * z); }
-    Vec3 normalized() const { float l = length(); return l > 1e-8f ? *this / l : Vec3{}; }
+    Vec3 normalized() const {
+        float l = length();
+        return l > 1e-8f ? *this / l : Vec3{};
+    }
     static Vec3 scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 };
 
@@ -56,10 +59,8 @@ struct Quat {
         return axis_angle({0, 1, 0}, deg.y) * axis_angle({1, 0, 0}, deg.x) * axis_angle({0, 0, 1}, deg.z);
     }
     friend Quat operator*(Quat a, Quat b) {
-        return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-                a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-                a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w,
-                a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+        return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+                a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
     }
     friend Vec3 operator*(Quat q, Vec3 v) {
         Vec3 u{q.x, q.y, q.z};
@@ -86,7 +87,7 @@ inline float wrap360(float deg) {
 inline Vec3 Quat::euler_angles() const {
     // Columns of the rotation matrix R = Ry * Rx * Rz.
     Quat q = normalized();
-    float m12 = 2 * (q.y * q.z - q.w * q.x);          // row 1, col 2 = -sin(x)
+    float m12 = 2 * (q.y * q.z - q.w * q.x);  // row 1, col 2 = -sin(x)
     float sx = -m12;
     sx = sx > 1 ? 1 : (sx < -1 ? -1 : sx);
     float ax = std::asin(sx);
@@ -109,9 +110,13 @@ inline Vec3 Quat::euler_angles() const {
 
 inline Quat Quat::slerp(Quat a, Quat b, float t) {
     float d = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-    if (d < 0) { b = {-b.x, -b.y, -b.z, -b.w}; d = -d; }
+    if (d < 0) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        d = -d;
+    }
     if (d > 0.9995f) {
-        return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}.normalized();
+        return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+            .normalized();
     }
     float th = std::acos(d), s = std::sin(th);
     float wa = std::sin((1 - t) * th) / s, wb = std::sin(t * th) / s;

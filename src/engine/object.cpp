@@ -13,7 +13,8 @@ Object::~Object() { mark_dead(); }
 
 std::string Object::path() const {
     std::string p = "/" + name;
-    for (Transform* t = transform_ ? transform_->parent() : nullptr; t; t = t->parent()) p = "/" + t->object()->name + p;
+    for (Transform* t = transform_ ? transform_->parent() : nullptr; t; t = t->parent())
+        p = "/" + t->object()->name + p;
     return p;
 }
 
@@ -67,10 +68,15 @@ void Object::refresh_active(bool send_calls) {
 void Object::describe(Describe<Object>& d) {
     d.field("name", &Object::name).field("tag", &Object::tag).field("layer", &Object::layer);
     d.op("SetActive", &Object::set_active);
-    d.property("active", [](Object& o) { return Value::of(o.active_self()); },
-               [](Object& o, const Value& v) { o.set_active(v.as_bool()); return true; });
-    d.property("activeInHierarchy", [](Object& o) { return Value::of(o.active_in_hierarchy()); },
-               [](Object&, const Value&) { return false; });
+    d.property(
+        "active", [](Object& o) { return Value::of(o.active_self()); },
+        [](Object& o, const Value& v) {
+            o.set_active(v.as_bool());
+            return true;
+        });
+    d.property(
+        "activeInHierarchy", [](Object& o) { return Value::of(o.active_in_hierarchy()); },
+        [](Object&, const Value&) { return false; });
 }
 
 }  // namespace hd

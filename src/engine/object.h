@@ -54,7 +54,9 @@ public:
         return nullptr;
     }
     template <class T>
-    T* add_component() { return static_cast<T*>(add_component(std::make_unique<T>())); }
+    T* add_component() {
+        return static_cast<T*>(add_component(std::make_unique<T>()));
+    }
     Component* add_component(std::unique_ptr<Component> c);
 
     bool destroy_pending() const { return destroy_pending_; }

@@ -12,7 +12,7 @@ namespace hd {
 namespace {
 bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-constexpr int kBusyMs = 2000;        // a second running copy waits this long for the lock
+constexpr int kBusyMs = 2000;           // a second running copy waits this long for the lock
 constexpr int kRetryEveryCommits = 30;  // about twice a second, while the file cannot be written
 
 std::string shown(const Prefs::Entry& e) {
@@ -42,8 +42,9 @@ Prefs::Prefs(const std::filesystem::path& file) : file_(file) {
     if (fault == Fault::Locked) {
         // Another copy holds it: read what it can, and write nothing until a restart.
         bool read = read_only_copy(0);
-        Log::warning("preferences: " + file_.string() + " is in use by another running copy of the game (" + s.why + "); " +
-                     (read ? "its values are read, but " : "") + "progress will not be saved until the game restarts");
+        Log::warning("preferences: " + file_.string() + " is in use by another running copy of the game (" + s.why +
+                     "); " + (read ? "its values are read, but " : "") +
+                     "progress will not be saved until the game restarts");
         return;
     }
     if (read_only_copy(0)) {
@@ -63,7 +64,10 @@ Prefs::~Prefs() {
 }
 
 Prefs::Status Prefs::open_writable(std::map<std::string, Entry>& into) {
-    if (db_) { sqlite3_close(db_); db_ = nullptr; }
+    if (db_) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
     into.clear();
     return prefs_file::open(&db_, file_, prefs_file::Access::Write, kBusyMs, into);
 }
@@ -88,13 +92,16 @@ bool Prefs::read_only_copy(int busy_ms) {
 }
 
 bool Prefs::set_aside_damaged(const std::string& why) {
-    if (db_) { sqlite3_close(db_); db_ = nullptr; }
+    if (db_) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
     cache_.clear();
     std::filesystem::path aside;
     std::string rename_why;
     if (!prefs_file::set_aside(file_, &aside, &rename_why)) {
-        Log::error("preferences: " + file_.string() + " is damaged (" + why + ") and cannot be set aside (" + rename_why +
-                   "); kept as it is, this session's progress will not be saved");
+        Log::error("preferences: " + file_.string() + " is damaged (" + why + ") and cannot be set aside (" +
+                   rename_why + "); kept as it is, this session's progress will not be saved");
         return false;
     }
     Log::warning("preferences: " + file_.string() + " is damaged (" + why + "); set aside as " + aside.string() +
@@ -164,18 +171,31 @@ void Prefs::commit() {
     }
     sqlite3_stmt* st = nullptr;
     bool ok = exec(db_, "BEGIN IMMEDIATE") &&
-              sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, ?, ?)", -1, &st, nullptr) == SQLITE_OK;
+              sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, ?, ?)", -1, &st,
+                                 nullptr) == SQLITE_OK;
     for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
         sqlite3_bind_text(st, 1, it->first.c_str(), int(it->first.size()), SQLITE_TRANSIENT);
         const Entry& e = it->second;
-        if (auto* i = std::get_if<int>(&e)) { sqlite3_bind_int(st, 2, 0); sqlite3_bind_int64(st, 3, *i); }
-        else if (auto* f = std::get_if<float>(&e)) { sqlite3_bind_int(st, 2, 1); sqlite3_bind_double(st, 3, double(*f)); }
-        else { auto& s = std::get<std::string>(e); sqlite3_bind_int(st, 2, 2); sqlite3_bind_text(st, 3, s.c_str(), int(s.size()), SQLITE_TRANSIENT); }
+        if (auto* i = std::get_if<int>(&e)) {
+            sqlite3_bind_int(st, 2, 0);
+            sqlite3_bind_int64(st, 3, *i);
+        } else if (auto* f = std::get_if<float>(&e)) {
+            sqlite3_bind_int(st, 2, 1);
+            sqlite3_bind_double(st, 3, double(*f));
+        } else {
+            auto& s = std::get<std::string>(e);
+            sqlite3_bind_int(st, 2, 2);
+            sqlite3_bind_text(st, 3, s.c_str(), int(s.size()), SQLITE_TRANSIENT);
+        }
         ok = sqlite3_step(st) == SQLITE_DONE;
         sqlite3_reset(st);
     }
     if (st) sqlite3_finalize(st);
-    if (ok && exec(db_, "COMMIT")) { pending_.clear(); commit_warned_ = false; return; }
+    if (ok && exec(db_, "COMMIT")) {
+        pending_.clear();
+        commit_warned_ = false;
+        return;
+    }
     std::string why = sqlite3_errmsg(db_);
     exec(db_, "ROLLBACK");
     // Kept pending: the next frame tries again (a second copy may hold the lock for a moment).

@@ -47,7 +47,8 @@ Prefs::Status check_schema(sqlite3* db, bool* has_prefs) {
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         std::string type = column_string(st, 0), name = column_string(st, 1);
         if (type == "table" && name == "prefs") *has_prefs = true;
-        else if (!(type == "index" && name.rfind("sqlite_autoindex_prefs_", 0) == 0) && foreign.empty()) foreign = type + " " + name;
+        else if (!(type == "index" && name.rfind("sqlite_autoindex_prefs_", 0) == 0) && foreign.empty())
+            foreign = type + " " + name;
     }
     Prefs::Status s = rc == SQLITE_DONE ? Prefs::Status{} : error_of(db, rc);
     sqlite3_finalize(st);
@@ -60,7 +61,8 @@ Prefs::Status check_schema(sqlite3* db, bool* has_prefs) {
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) columns += column_string(st, 0) + " ";
     s = rc == SQLITE_DONE ? Prefs::Status{} : error_of(db, rc);
     sqlite3_finalize(st);
-    if (s.ok() && columns != "key kind value ") return {SQLITE_NOTADB, "another program's table prefs (" + columns + ")"};
+    if (s.ok() && columns != "key kind value ")
+        return {SQLITE_NOTADB, "another program's table prefs (" + columns + ")"};
     return s;
 }
 
@@ -126,12 +128,12 @@ Prefs::Status load(sqlite3* db, const std::filesystem::path& file, std::map<std:
 
 Fault classify(int code) {
     switch (code & 0xff) {
-    case SQLITE_OK: return Fault::None;
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB: return Fault::Damaged;
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: return Fault::Locked;
-    default: return Fault::Unwritable;
+        case SQLITE_OK: return Fault::None;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return Fault::Damaged;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return Fault::Locked;
+        default: return Fault::Unwritable;
     }
 }
 
@@ -169,7 +171,8 @@ Prefs::Status open(sqlite3** db, const std::filesystem::path& file, Access acces
         return fail({SQLITE_READONLY, "the file can be read but not written"});
     if (!has_prefs) {
         if (access != Access::Write) return {};
-        rc = sqlite3_exec(*db, "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)", nullptr, nullptr, nullptr);
+        rc = sqlite3_exec(*db, "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)", nullptr,
+                          nullptr, nullptr);
         if (rc != SQLITE_OK) return fail(error_of(*db, rc));
         return {};
     }
@@ -178,7 +181,8 @@ Prefs::Status open(sqlite3** db, const std::filesystem::path& file, Access acces
 }
 
 bool set_aside(const std::filesystem::path& file, std::filesystem::path* aside, std::string* why) {
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     std::string base = file.string() + ".damaged-" + std::to_string(stamp);
     std::string target;
     for (int n = 1;; ++n) {

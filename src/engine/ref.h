@@ -4,7 +4,9 @@
 
 namespace hd {
 
-struct Life { bool alive = true; };
+struct Life {
+    bool alive = true;
+};
 
 // Base of everything a Ref can point at.
 class Trackable {
@@ -15,8 +17,10 @@ public:
     virtual ~Trackable() { life_->alive = false; }
     bool alive() const { return life_->alive; }
     const std::shared_ptr<Life>& life() const { return life_; }
+
 protected:
     void mark_dead() { life_->alive = false; }
+
 private:
     std::shared_ptr<Life> life_;
 };
@@ -30,11 +34,17 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* p) : ptr_(p) { if (p) life_ = p->life(); }
+    Ref(T* p) : ptr_(p) {
+        if (p) life_ = p->life();
+    }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& o) : ptr_(o.raw()), life_(o.life()) {}
+    Ref(const Ref<U>& o) : ptr_(o.raw()),
+                           life_(o.life()) {}
 
-    explicit operator bool() const { auto l = life_.lock(); return ptr_ && l && l->alive; }
+    explicit operator bool() const {
+        auto l = life_.lock();
+        return ptr_ && l && l->alive;
+    }
     T* get() const { return *this ? ptr_ : nullptr; }
     T* operator->() const { return checked(); }
     T& operator*() const { return *checked(); }
@@ -43,6 +53,7 @@ public:
 
     T* raw() const { return ptr_; }
     const std::weak_ptr<Life>& life() const { return life_; }
+
 private:
     T* checked() const {
         T* p = get();

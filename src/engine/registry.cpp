@@ -47,12 +47,14 @@ TypeInfo& Registry::add(const std::string& name, std::type_index t) {
     info->cpp_type = t;
     TypeInfo* p = info.get();
     if (by_name != by_name_.end()) {
-        clashes_.push_back("\"" + name + "\" is registered by two classes, " + cpp_name(by_name->second->cpp_type) + " and " + cpp_name(t));
+        clashes_.push_back("\"" + name + "\" is registered by two classes, " + cpp_name(by_name->second->cpp_type) +
+                           " and " + cpp_name(t));
         clashing_.push_back(std::move(info));
         return *p;
     }
     if (by_type != by_type_.end()) {
-        clashes_.push_back(cpp_name(t) + " is registered under two names, \"" + by_type->second->name + "\" and \"" + name + "\"");
+        clashes_.push_back(cpp_name(t) + " is registered under two names, \"" + by_type->second->name + "\" and \"" +
+                           name + "\"");
         clashing_.push_back(std::move(info));
         return *p;
     }
@@ -78,12 +80,14 @@ std::vector<std::string> Registry::finish() {
         std::set<std::string> seen;
         for (auto& f : t->fields) {
             f.owner = t.get();
-            if (!seen.insert(f.name).second) problems.push_back(t->name + ": field \"" + f.name + "\" is declared twice");
+            if (!seen.insert(f.name).second)
+                problems.push_back(t->name + ": field \"" + f.name + "\" is declared twice");
         }
         std::set<std::string> ops;
         for (auto& o : t->operations) {
             o.owner = t.get();
-            if (!ops.insert(o.name).second) problems.push_back(t->name + ": operation \"" + o.name + "\" is declared twice");
+            if (!ops.insert(o.name).second)
+                problems.push_back(t->name + ": operation \"" + o.name + "\" is declared twice");
             if (o.arg == ArgKind::Component && !o.arg_type)
                 problems.push_back(t->name + "." + o.name + ": its component argument's type is not registered");
         }

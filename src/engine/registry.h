@@ -23,7 +23,7 @@ const char* arg_kind_name(ArgKind k);
 struct Field {
     std::string name;
     const TypeInfo* owner = nullptr;  // the type that declared it
-    bool scene_settable = true;  // private fields are readable only
+    bool scene_settable = true;       // private fields are readable only
     std::function<Value(void* self)> get;
     std::function<bool(void* self, const Value&)> set;
     std::function<void(void* self, const nlohmann::json&, LoadContext&, const std::string& json_path)> load;
@@ -50,9 +50,9 @@ struct TypeInfo {
     std::type_index cpp_type = typeid(void);
     const TypeInfo* base = nullptr;
     bool is_component = false;
-    std::function<std::unique_ptr<Component>()> create;       // components only
-    std::function<Component*(void*)> as_component;            // void* of this type to Component*
-    std::function<void*(Component*)> from_component;          // Component* to void* of this type
+    std::function<std::unique_ptr<Component>()> create;  // components only
+    std::function<Component*(void*)> as_component;       // void* of this type to Component*
+    std::function<void*(Component*)> from_component;     // Component* to void* of this type
     std::vector<Field> fields;
     std::vector<Operation> operations;
     std::vector<StaticField> static_fields;
@@ -82,7 +82,10 @@ public:
     TypeInfo& add(const std::string& name, std::type_index t);
     const TypeInfo* find(std::string_view name) const;
     const TypeInfo* find(std::type_index t) const;
-    template <class T> const TypeInfo* of() const { return find(std::type_index(typeid(T))); }
+    template <class T>
+    const TypeInfo* of() const {
+        return find(std::type_index(typeid(T)));
+    }
 
     // Checks the tables once (name clashes, duplicate entries, dangling bases) and builds the
     // hashed lookups.

@@ -44,9 +44,7 @@ void Routine::promise_type::unhandled_exception() {
     const std::string type = state && state->owner ? state->owner->type_name() : std::string("Component");
     try {
         throw;
-    } catch (const std::exception& e) {
-        report_failed_call(type, "routine", e.what());
-    } catch (...) {
+    } catch (const std::exception& e) { report_failed_call(type, "routine", e.what()); } catch (...) {
         report_failed_call(type, "routine", "an unknown exception");
     }
 }

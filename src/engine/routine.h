@@ -53,8 +53,12 @@ class RoutineHandle {
 public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::weak_ptr<RoutineState> s) : state_(std::move(s)) {}
-    bool running() const { auto s = state_.lock(); return s && !s->finished && !s->stopped; }
+    bool running() const {
+        auto s = state_.lock();
+        return s && !s->finished && !s->stopped;
+    }
     std::shared_ptr<RoutineState> lock() const { return state_.lock(); }
+
 private:
     std::weak_ptr<RoutineState> state_;
 };

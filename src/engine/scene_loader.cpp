@@ -21,8 +21,8 @@ namespace {
 using json = nlohmann::json;
 
 constexpr int kMaxPrefabDepth = 16;
-constexpr int kMaxChildDepth = 256;        // levels of "children"; building recurses through them
-constexpr size_t kMaxObjects = 200000;     // objects a scene may expand to, prefabs included
+constexpr int kMaxChildDepth = 256;       // levels of "children"; building recurses through them
+constexpr size_t kMaxObjects = 200000;    // objects a scene may expand to, prefabs included
 const char* kFileKey = "__file";          // set on prefab roots: errors inside name the prefab
 const char* kPrefabRootKey = "__prefab";  // "./" references start at this object
 
@@ -62,7 +62,8 @@ void merge_object(json& base, const json& over) {
             for (auto& [k, v] : value.items()) base["transform"][k] = v;
         } else if (key == "rect" && base.contains("rect") && base["rect"].is_object() && value.is_object()) {
             for (auto& [k, v] : value.items()) base["rect"][k] = v;
-        } else if (key == "components" && base.contains("components") && base["components"].is_array() && value.is_array()) {
+        } else if (key == "components" && base.contains("components") && base["components"].is_array() &&
+                   value.is_array()) {
             for (auto& c : value) {
                 bool merged = false;
                 if (c.is_object() && c.contains("type"))
@@ -86,8 +87,8 @@ struct Expander {
     Expander(std::filesystem::path dir, std::vector<std::string>& errs) : prefab_dir(std::move(dir)), errors(errs) {}
     std::filesystem::path prefab_dir;
     std::vector<std::string>& errors;
-    std::map<std::string, json> parsed;   // prefab files read so far; null when malformed
-    std::vector<std::string> chain;       // the prefabs being expanded, outermost first
+    std::map<std::string, json> parsed;  // prefab files read so far; null when malformed
+    std::vector<std::string> chain;      // the prefabs being expanded, outermost first
     size_t objects = 0;
     bool capped = false;
 
@@ -113,13 +114,19 @@ struct Expander {
         json& doc = parsed[name];
         JsonError why;
         if (!parse_json(text, doc, &why)) error(path.string(), why.path, why.message);
-        else if (!doc.is_object()) { error(path.string(), "/", "a prefab file holds one object"); doc = json(); }
+        else if (!doc.is_object()) {
+            error(path.string(), "/", "a prefab file holds one object");
+            doc = json();
+        }
         return doc.is_null() ? nullptr : &doc;
     }
 
     void expand(json& obj, const std::string& file, const std::string& jp, int depth, int nest) {
         if (!obj.is_object()) return;
-        if (capped) { obj = json(); return; }
+        if (capped) {
+            obj = json();
+            return;
+        }
         if (nest > kMaxChildDepth) {
             error(file, jp, "objects nest deeper than " + std::to_string(kMaxChildDepth) + " levels of children");
             obj = json();
@@ -128,7 +135,9 @@ struct Expander {
         if (!obj.contains("prefab")) {
             if (++objects > kMaxObjects) {
                 capped = true;
-                error(file, jp, "the scene expands to more than " + std::to_string(kMaxObjects) + " objects; the rest is left out");
+                error(
+                    file, jp,
+                    "the scene expands to more than " + std::to_string(kMaxObjects) + " objects; the rest is left out");
                 obj = json();
                 return;
             }
@@ -136,7 +145,11 @@ struct Expander {
             return;
         }
         const json& p = obj["prefab"];
-        if (!p.is_string()) { error(file, jp + "/prefab", "expected a prefab name, found " + json_type_name(p)); obj = json(); return; }
+        if (!p.is_string()) {
+            error(file, jp + "/prefab", "expected a prefab name, found " + json_type_name(p));
+            obj = json();
+            return;
+        }
         std::string name = p.get<std::string>();
         if (name.empty() || name.find("..") != std::string::npos || name[0] == '/') {
             error(file, jp + "/prefab", "bad prefab name \"" + name + "\"");
@@ -145,20 +158,31 @@ struct Expander {
         }
         if (std::find(chain.begin(), chain.end(), name) != chain.end()) {
             std::string loop;
-            for (auto it = std::find(chain.begin(), chain.end(), name); it != chain.end(); ++it) loop += *it + ".json → ";
+            for (auto it = std::find(chain.begin(), chain.end(), name); it != chain.end(); ++it)
+                loop += *it + ".json → ";
             error(file, jp + "/prefab", "prefab \"" + name + "\" holds itself: " + loop + name + ".json");
             obj = json();
             return;
         }
-        if (depth >= kMaxPrefabDepth) { error(file, jp + "/prefab", "prefabs nest deeper than " + std::to_string(kMaxPrefabDepth) + " levels"); obj = json(); return; }
+        if (depth >= kMaxPrefabDepth) {
+            error(file, jp + "/prefab", "prefabs nest deeper than " + std::to_string(kMaxPrefabDepth) + " levels");
+            obj = json();
+            return;
+        }
         const json* source = prefab_file(name, file, jp);
-        if (!source) { obj = json(); return; }
+        if (!source) {
+            obj = json();
+            return;
+        }
         auto path = (prefab_dir / (name + ".json")).string();
         json base = *source;
         chain.push_back(name);
         expand(base, path, "", depth + 1, nest);
         chain.pop_back();
-        if (base.is_null()) { obj = json(); return; }
+        if (base.is_null()) {
+            obj = json();
+            return;
+        }
         json over = std::move(obj);
         // What the instance adds is read in its own file: expanded there, before the merge.
         if (over.contains("children")) expand_list(over["children"], file, jp + "/children", depth, nest + 1);
@@ -169,12 +193,19 @@ struct Expander {
         merge_object(base, over);
         if (over.contains("set")) {
             const json& set = over["set"];
-            if (!set.is_object()) error(file, jp + "/set", "expected { \"Child/Path\": object }, found " + json_type_name(set));
+            if (!set.is_object())
+                error(file, jp + "/set", "expected { \"Child/Path\": object }, found " + json_type_name(set));
             else
                 for (auto& [child, entry] : set.items()) {
                     json* target = find_child_entry(base, child);
-                    if (!target) { error(file, jp + "/set/" + child, "prefab \"" + name + "\" has no child \"" + child + "\""); continue; }
-                    if (!entry.is_object()) { error(file, jp + "/set/" + child, "expected an object, found " + json_type_name(entry)); continue; }
+                    if (!target) {
+                        error(file, jp + "/set/" + child, "prefab \"" + name + "\" has no child \"" + child + "\"");
+                        continue;
+                    }
+                    if (!entry.is_object()) {
+                        error(file, jp + "/set/" + child, "expected an object, found " + json_type_name(entry));
+                        continue;
+                    }
                     merge_object(*target, entry);
                 }
         }
@@ -213,10 +244,16 @@ public:
 };
 
 void apply_transform(Transform* t, const json& j, LoadContext& ctx, const std::string& jp) {
-    if (!j.is_object()) { ctx.error(jp, "expected { position, rotation, scale }, found " + json_type_name(j)); return; }
+    if (!j.is_object()) {
+        ctx.error(jp, "expected { position, rotation, scale }, found " + json_type_name(j));
+        return;
+    }
     for (auto& [k, v] : j.items()) {
         Vec3 x;
-        if (!parse_vec3(v, x)) { ctx.error(jp + "/" + k, "expected [x, y, z], found " + json_type_name(v)); continue; }
+        if (!parse_vec3(v, x)) {
+            ctx.error(jp + "/" + k, "expected [x, y, z], found " + json_type_name(v));
+            continue;
+        }
         if (k == "position") t->set_local_position(x);
         else if (k == "rotation") t->set_local_euler(x);
         else if (k == "scale") t->set_local_scale(x);
@@ -224,7 +261,8 @@ void apply_transform(Transform* t, const json& j, LoadContext& ctx, const std::s
     }
 }
 
-void load_component_fields(Component* c, const TypeInfo* t, const json& entry, LoadContext& ctx, const std::string& jp) {
+void load_component_fields(Component* c, const TypeInfo* t, const json& entry, LoadContext& ctx,
+                           const std::string& jp) {
     json fields = json::object();
     for (auto& [k, v] : entry.items()) {
         if (k == "type") continue;
@@ -272,12 +310,18 @@ Object* build(Engine& e, const json& entry, Transform* parent, Scene* scene, Loa
             apply_transform(o->transform(), v, ctx, kp);
         } else if (k == "rect") {
             const TypeInfo* rt = Registry::global().find("RectTransform");
-            if (!rt || !rt->create) { ctx.error(kp, "UI rectangles are not available"); continue; }
+            if (!rt || !rt->create) {
+                ctx.error(kp, "UI rectangles are not available");
+                continue;
+            }
             Component* c = o->get_component(rt);
             if (!c) c = o->add_component(rt->create());
             load_component_fields(c, rt, v, ctx, kp);
         } else if (k == "components") {
-            if (!v.is_array()) { ctx.error(kp, "expected a list of components, found " + json_type_name(v)); continue; }
+            if (!v.is_array()) {
+                ctx.error(kp, "expected a list of components, found " + json_type_name(v));
+                continue;
+            }
             for (size_t i = 0; i < v.size(); ++i) {
                 const json& ce = v[i];
                 std::string cp = kp + "/" + std::to_string(i);
@@ -287,11 +331,17 @@ Object* build(Engine& e, const json& entry, Transform* parent, Scene* scene, Loa
                 }
                 std::string tn = ce["type"].get<std::string>();
                 const TypeInfo* t = Registry::global().find(tn);
-                if (!t || !t->is_component) { ctx.error(cp + "/type", "unknown component type \"" + tn + "\""); continue; }
+                if (!t || !t->is_component) {
+                    ctx.error(cp + "/type", "unknown component type \"" + tn + "\"");
+                    continue;
+                }
                 Component* c = o->get_component(t);
                 bool reuse = c && (t->name == "Transform" || t->name == "RectTransform");
                 if (!reuse) {
-                    if (!t->create) { ctx.error(cp + "/type", "\"" + tn + "\" cannot be created"); continue; }
+                    if (!t->create) {
+                        ctx.error(cp + "/type", "\"" + tn + "\" cannot be created");
+                        continue;
+                    }
                     c = o->add_component(t->create());
                 }
                 load_component_fields(c, t, ce, ctx, cp);
@@ -304,7 +354,8 @@ Object* build(Engine& e, const json& entry, Transform* parent, Scene* scene, Loa
         const json& kids = entry["children"];
         if (!kids.is_array()) ctx.error(jp + "/children", "expected a list of objects, found " + json_type_name(kids));
         else
-            for (size_t i = 0; i < kids.size(); ++i) build(e, kids[i], o->transform(), scene, ctx, jp + "/children/" + std::to_string(i));
+            for (size_t i = 0; i < kids.size(); ++i)
+                build(e, kids[i], o->transform(), scene, ctx, jp + "/children/" + std::to_string(i));
     }
     ctx.file = saved_file;
     ctx.base = saved_base;
@@ -313,7 +364,8 @@ Object* build(Engine& e, const json& entry, Transform* parent, Scene* scene, Loa
 
 }  // namespace
 
-SceneFile parse_scene_text(const std::string& text, const std::string& file_name, const std::filesystem::path& prefab_dir) {
+SceneFile parse_scene_text(const std::string& text, const std::string& file_name,
+                           const std::filesystem::path& prefab_dir) {
     SceneFile f;
     f.path = file_name;
     f.name = std::filesystem::path(file_name).stem().string();

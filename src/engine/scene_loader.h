@@ -33,13 +33,15 @@ struct SceneFile {
 
 // Reads and expands a scene file. Touches no engine state, so it may run on a worker thread.
 SceneFile parse_scene_file(const std::filesystem::path& path, const std::filesystem::path& prefab_dir);
-SceneFile parse_scene_text(const std::string& text, const std::string& file_name, const std::filesystem::path& prefab_dir);
+SceneFile parse_scene_text(const std::string& text, const std::string& file_name,
+                           const std::filesystem::path& prefab_dir);
 
 // Creates the objects of a parsed scene as roots of `scene` and wakes them.
 // Bad entries are skipped; every problem is returned with its file and JSON path.
 std::vector<std::string> instantiate_scene(Engine& e, const SceneFile& file, Scene* scene);
 
 // Creates a prefab from assets/scenes/prefabs/NAME.json under `parent` (or as a root).
-Object* instantiate_prefab(Engine& e, const std::string& name, Transform* parent, std::vector<std::string>* errors = nullptr);
+Object* instantiate_prefab(Engine& e, const std::string& name, Transform* parent,
+                           std::vector<std::string>* errors = nullptr);
 
 }  // namespace hd

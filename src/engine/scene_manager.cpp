@@ -63,7 +63,9 @@ std::shared_ptr<AsyncLoad> SceneManager::load_scene_async(const std::string& nam
 void SceneManager::read_ahead(const std::string& name) {
     if (ahead_.valid()) ahead_.wait();
     ahead_name_ = name;
-    ahead_ = std::async(std::launch::async, [name, path = scene_path(name), prefabs = prefab_dir()] { return read_scene(name, path, prefabs); });
+    ahead_ = std::async(std::launch::async, [name, path = scene_path(name), prefabs = prefab_dir()] {
+        return read_scene(name, path, prefabs);
+    });
 }
 
 std::vector<std::string> SceneManager::load_now(const std::string& name) {
@@ -114,7 +116,8 @@ void SceneManager::activate(SceneFile file) {
     for (auto& e : last_errors_) Log::error(e);
     Log::info("scene \"" + file.name + "\" loaded");
     // The parsed file is megabytes of JSON nodes, which take a while to free: a worker frees them.
-    freeing_ = std::async(std::launch::async, [parsed = std::make_unique<SceneFile>(std::move(file))]() mutable { parsed.reset(); });
+    freeing_ = std::async(std::launch::async,
+                          [parsed = std::make_unique<SceneFile>(std::move(file))]() mutable { parsed.reset(); });
 }
 
 }  // namespace hd

@@ -62,11 +62,11 @@ private:
 
     Engine& engine_;
     std::unique_ptr<Scene> active_;
-    std::string pending_name_;                     // load_scene
+    std::string pending_name_;                       // load_scene
     std::vector<std::shared_ptr<AsyncLoad>> async_;  // load_scene_async, oldest first
     std::string ahead_name_;                         // read_ahead
     std::future<SceneFile> ahead_;
-    std::future<void> freeing_;                      // the last activated scene's parsed file
+    std::future<void> freeing_;  // the last activated scene's parsed file
     std::vector<std::string> last_errors_;
 };
 

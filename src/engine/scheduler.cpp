@@ -49,7 +49,10 @@ void Scheduler::run_queue(Queue& q, double now, long long f) {
     while (!q.empty() && q.top()->due <= now + 1e-9) {
         auto it = q.top();
         q.pop();
-        if (it->frame >= f) { held.push_back(std::move(it)); continue; }
+        if (it->frame >= f) {
+            held.push_back(std::move(it));
+            continue;
+        }
         run(*it);
     }
     for (auto& h : held) q.push(std::move(h));

@@ -32,10 +32,10 @@ private:
     struct Item {
         double due;
         unsigned long long seq;
-        long long frame;                       // queued in this frame: not run before the next
+        long long frame;  // queued in this frame: not run before the next
         std::weak_ptr<Life> owner;
         Component* component = nullptr;
-        std::string op;                        // a delayed call, or
+        std::string op;                         // a delayed call, or
         std::shared_ptr<RoutineState> routine;  // a routine resume
         bool cancelled = false;
     };

@@ -4,10 +4,10 @@
 namespace hd {
 
 struct Time {
-    double time_scale = 1.0;         // global, kept across scene loads
-    double delta_time = 0;           // scaled frame time
+    double time_scale = 1.0;  // global, kept across scene loads
+    double delta_time = 0;    // scaled frame time
     double unscaled_delta_time = 0;
-    double time = 0;                 // scaled time since start
+    double time = 0;  // scaled time since start
     double unscaled_time = 0;
     double fixed_delta_time = 0.02;  // physics step, scaled time
     double fixed_time = 0;           // scaled time the physics steps have reached
@@ -29,7 +29,8 @@ struct Time {
         if (real_dt < 0) real_dt = 0;
         unscaled_delta_time = real_dt;
         unscaled_time += real_dt;
-        double scaled = (real_dt > maximum_delta_time ? maximum_delta_time : real_dt) * (time_scale > 0 ? time_scale : 0);
+        double scaled =
+            (real_dt > maximum_delta_time ? maximum_delta_time : real_dt) * (time_scale > 0 ? time_scale : 0);
         delta_time = scaled;
         time += scaled;
         ++frame_count;

@@ -17,10 +17,16 @@ Transform* Transform::find(std::string_view path) const {
         std::string_view part = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
         if (part.empty() || part == ".") continue;
-        if (part == "..") { t = t->parent_; continue; }
+        if (part == "..") {
+            t = t->parent_;
+            continue;
+        }
         const Transform* next = nullptr;
         for (Transform* c : t->children_)
-            if (c->object()->name == part && !c->object()->destroy_pending()) { next = c; break; }
+            if (c->object()->name == part && !c->object()->destroy_pending()) {
+                next = c;
+                break;
+            }
         t = next;
     }
     return const_cast<Transform*>(t);
@@ -99,14 +105,32 @@ void Transform::set_position(Vec3 world) {
 void Transform::describe(Describe<Transform>& d) {
     d.base<Component>();
     d.field("localPosition", &Transform::local_position_).field("localScale", &Transform::local_scale_);
-    d.property("localEulerAngles", [](Transform& t) { return Value::of(t.local_euler()); },
-               [](Transform& t, const Value& v) { if (v.kind != Value::Kind::Vec3) return false; t.set_local_euler(v.v); return true; });
-    d.property("position", [](Transform& t) { return Value::of(t.position()); },
-               [](Transform& t, const Value& v) { if (v.kind != Value::Kind::Vec3) return false; t.set_position(v.v); return true; });
-    d.property("eulerAngles", [](Transform& t) { return Value::of(t.euler()); },
-               [](Transform& t, const Value& v) { if (v.kind != Value::Kind::Vec3) return false; t.set_euler(v.v); return true; });
-    d.property("forward", [](Transform& t) { return Value::of(t.forward()); }, [](Transform&, const Value&) { return false; });
-    d.property("childCount", [](Transform& t) { return Value::of(t.child_count()); }, [](Transform&, const Value&) { return false; });
+    d.property(
+        "localEulerAngles", [](Transform& t) { return Value::of(t.local_euler()); },
+        [](Transform& t, const Value& v) {
+            if (v.kind != Value::Kind::Vec3) return false;
+            t.set_local_euler(v.v);
+            return true;
+        });
+    d.property(
+        "position", [](Transform& t) { return Value::of(t.position()); },
+        [](Transform& t, const Value& v) {
+            if (v.kind != Value::Kind::Vec3) return false;
+            t.set_position(v.v);
+            return true;
+        });
+    d.property(
+        "eulerAngles", [](Transform& t) { return Value::of(t.euler()); },
+        [](Transform& t, const Value& v) {
+            if (v.kind != Value::Kind::Vec3) return false;
+            t.set_euler(v.v);
+            return true;
+        });
+    d.property(
+        "forward", [](Transform& t) { return Value::of(t.forward()); }, [](Transform&, const Value&) { return false; });
+    d.property(
+        "childCount", [](Transform& t) { return Value::of(t.child_count()); },
+        [](Transform&, const Value&) { return false; });
 }
 
 }  // namespace hd

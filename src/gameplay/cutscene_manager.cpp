@@ -53,7 +53,8 @@ void cutscene_Manager::describe(Describe<cutscene_Manager>& d) {
     using C = cutscene_Manager;
     d.base<Component>();
     d.op("Game_Play_Start", &C::Game_Play_Start).op("Morning_Sound_Play", &C::Morning_Sound_Play);
-    d.op("Door_Bell_Sound_Play", &C::Door_Bell_Sound_Play).op("washingMachine_Sound_Play", &C::washingMachine_Sound_Play);
+    d.op("Door_Bell_Sound_Play", &C::Door_Bell_Sound_Play)
+        .op("washingMachine_Sound_Play", &C::washingMachine_Sound_Play);
     d.op("BabyHappy_Sound_Play", &C::BabyHappy_Sound_Play).op("hide_cutscene", &C::hide_cutscene);
     d.op("Fade_Screen", &C::Fade_Screen).op("Complete_Function", &C::Complete_Function);
     d.op("Complete_True", &C::Complete_True).op("Object_on", &C::Object_on);

@@ -15,7 +15,8 @@ void Event_Handler::OnTriggerEnter(Collider* other) {
 void Event_Handler::Animation_Play(std::string name) {
     auto* player = object()->get_component<Animation>();
     if (!player) {
-        Log::error("Event_Handler.Animation_Play(\"" + name + "\") on " + object()->path() + ": no Animation on the object");
+        Log::error("Event_Handler.Animation_Play(\"" + name + "\") on " + object()->path() +
+                   ": no Animation on the object");
         return;
     }
     player->play(name);

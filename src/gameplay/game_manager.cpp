@@ -2,8 +2,8 @@
 #include "gameplay/game_manager.h"
 
 #include "audio/sound_manger.h"
-#include "engine/audio/audio_listener.h"
 #include "engine/anim/animation.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/describe.h"
 #include "engine/engine.h"
@@ -69,7 +69,8 @@ void GameManager::bg_Sound_Play() {
 void GameManager::Start_Info_Show() {
     guarded("GameManager.Start_Info_Show", [&] {
         Controll_off();
-        need(ui_setting.Start_info_txt, "ui_setting.Start_info_txt").set_text(at(level_data.L_info, Level_Num, "level_data.L_info"));
+        need(ui_setting.Start_info_txt, "ui_setting.Start_info_txt")
+            .set_text(at(level_data.L_info, Level_Num, "level_data.L_info"));
         show(ui_setting.Start_instructions, "ui_setting.Start_instructions");
         stop_coroutine(Auto_info_hide);
         Auto_info_hide = start_coroutine(hide_info());
@@ -77,7 +78,7 @@ void GameManager::Start_Info_Show() {
 }
 
 Routine GameManager::hide_info() {
-    co_await wait_realtime(3);  // also while the game is paused
+    co_await wait_realtime(3);                   // also while the game is paused
     call_operation(*this, "hide_instructions");  // logged as the button's call would be
 }
 
@@ -175,15 +176,19 @@ void GameManager::describe(Describe<GameManager>& d) {
     d.field("cutscene_setting", &G::cutscene_setting).field("door_setting", &G::door_setting);
     d.field("CutScene_Camera", &G::CutScene_Camera).field("cutscene_Num", &G::cutscene_Num);
     d.field("Level_Num", &G::Level_Num).field("Fail", &G::Fail);
-    d.static_field("time_start", &time_start).static_field("Complete", &Complete).static_field("Show_CutScene", &Show_CutScene);
+    d.static_field("time_start", &time_start)
+        .static_field("Complete", &Complete)
+        .static_field("Show_CutScene", &Show_CutScene);
     d.field("tutorial1", &G::tutorial1).field("tutorial2", &G::tutorial2).field("tutorial3", &G::tutorial3);
     d.field("tutorial4", &G::tutorial4).field("tutorial5", &G::tutorial5);
     // Auto_info_hide reads as whether the automatic close is still pending; async as the scene
     // the pending load brings, null when none.
-    d.property("Auto_info_hide", [](G& g) { return Value::of(g.Auto_info_hide.running()); },
-               [](G&, const Value&) { return false; });
-    d.property("async", [](G& g) { return g.async ? Value::of(g.async->scene) : Value(); },
-               [](G&, const Value&) { return false; });
+    d.property(
+        "Auto_info_hide", [](G& g) { return Value::of(g.Auto_info_hide.running()); },
+        [](G&, const Value&) { return false; });
+    d.property(
+        "async", [](G& g) { return g.async ? Value::of(g.async->scene) : Value(); },
+        [](G&, const Value&) { return false; });
     d.state("isDoubleCoinsCollected", &G::isDoubleCoinsCollected).state("failied", &G::failied);
     d.field("DemojoystickAnim", &G::DemojoystickAnim);
     d.state("completed_level", &G::completed_level_).state("unplayable", &G::unplayable_);
@@ -218,10 +223,14 @@ void GameManager::describe(Describe<GameManager>& d) {
 
     d.op("AutoDoorOpen", &G::AutoDoorOpen).op("AutoPick", &G::AutoPick);
 
-    d.op("CutScene_Show", &G::CutScene_Show).op("hide_CutSCene", &G::hide_CutSCene).op("End_CutScene", &G::End_CutScene);
+    d.op("CutScene_Show", &G::CutScene_Show)
+        .op("hide_CutSCene", &G::hide_CutSCene)
+        .op("End_CutScene", &G::End_CutScene);
     d.op("Fade_Screen", &G::Fade_Screen).op("Demo", &G::Demo).op("wait_next", &G::wait_next);
     d.op("one_function", &G::one_function).op("Tutorial2", &G::Tutorial2).op("Delay", &G::Delay);
-    d.op("two_function", &G::two_function).op("pick_show_Demo", &G::pick_show_Demo).op("Door_show_Demo", &G::Door_show_Demo);
+    d.op("two_function", &G::two_function)
+        .op("pick_show_Demo", &G::pick_show_Demo)
+        .op("Door_show_Demo", &G::Door_show_Demo);
 }
 
 }  // namespace hd

@@ -29,21 +29,21 @@ public:
     static Ref<GameManager> instance;  // the controller of the gameplay scene started last
 
     SoundManger* soundmanger = nullptr;
-    Ref<AudioSource> audiosource;        // one-shot cues
-    Ref<AudioSource> audiosource_music;  // background music
+    Ref<AudioSource> audiosource;                   // one-shot cues
+    Ref<AudioSource> audiosource_music;             // background music
     std::vector<Ref<AudioSource>> audiosource_etc;  // the level's other sounds
     UI_Setting ui_setting;
     Player_Data player_data;
     Level_Data level_data;
     std::vector<CutScene_Setting> cutscene_setting;  // per level
     std::vector<Door_setting> door_setting;          // per level
-    Ref<Object> CutScene_Camera;  // carries the Animation whose clips are the cutscenes
-    int cutscene_Num = 0;         // the next cutscene of the level; the one on screen is - 1
+    Ref<Object> CutScene_Camera;                     // carries the Animation whose clips are the cutscenes
+    int cutscene_Num = 0;                            // the next cutscene of the level; the one on screen is - 1
     int Level_Num = 0;
-    bool Fail = false;            // the respawn offer has been made
-    static bool time_start;       // the countdown runs
-    static bool Complete;         // raised by the ending cutscene, cleared by completion
-    static bool Show_CutScene;    // a cutscene is on screen: the interaction ray rests
+    bool Fail = false;          // the respawn offer has been made
+    static bool time_start;     // the countdown runs
+    static bool Complete;       // raised by the ending cutscene, cleared by completion
+    static bool Show_CutScene;  // a cutscene is on screen: the interaction ray rests
     bool tutorial1 = false, tutorial2 = false, tutorial3 = false, tutorial4 = false, tutorial5 = false;
     Ref<Animation> DemojoystickAnim;  // the joystick demonstration of the movement hint
 
@@ -160,11 +160,11 @@ private:
     std::shared_ptr<AsyncLoad> async;
     bool isDoubleCoinsCollected = false;
     bool failied = false;
-    int completed_level_ = -1;  // -1 until a completion in this scene
-    bool unplayable_ = false;   // the current level has no playable data
-    bool pause_logged_ = false; // the paused line is written once per pause
+    int completed_level_ = -1;           // -1 until a completion in this scene
+    bool unplayable_ = false;            // the current level has no playable data
+    bool pause_logged_ = false;          // the paused line is written once per pause
     int door_cues_ = 0, pick_cues_ = 0;  // cues played, so an automatic action does not repeat its list's
-    int focus_listener_ = 0;    // 0: not listening
+    int focus_listener_ = 0;             // 0: not listening
 };
 
 }  // namespace hd

@@ -1,9 +1,9 @@
 // GameManager: the player's access options in play: more time for every level, and a pause
 // when the window loses focus during play.
+#include "common/guard.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
-#include "common/guard.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/scene_steps.h"
 #include "platform/device.h"

@@ -1,8 +1,8 @@
 // GameManager: the automatic door and pick, through the interaction ray on the player's camera.
+#include "common/guard.h"
 #include "engine/object.h"
 #include "engine/transform.h"
 #include "gameplay/game_manager.h"
-#include "common/guard.h"
 #include "gameplay/player_trigger.h"
 
 namespace hd {

@@ -26,9 +26,7 @@ void GameManager::start_loading(const std::string& scene) {
     Invoke("Loading_on", kLoadingSeconds);
 }
 
-void GameManager::Loading_on() {
-    need(async.get(), "async (no scene is loading)").allow_scene_activation = true;
-}
+void GameManager::Loading_on() { need(async.get(), "async (no scene is loading)").allow_scene_activation = true; }
 
 void GameManager::Pause_Function() { pause_game(true); }
 
@@ -85,7 +83,8 @@ void GameManager::RestartComplete_Function() {
 
 void GameManager::Next_Function() {
     Button_Click();
-    async = Engine::get().scenes().load_scene_async(MenuScript::levelToLoad <= kLastChainedLevel ? "GamePlay" : "Splash");
+    async =
+        Engine::get().scenes().load_scene_async(MenuScript::levelToLoad <= kLastChainedLevel ? "GamePlay" : "Splash");
     async->allow_scene_activation = false;  // held back at once, so a failing step cannot let it through
     if (!isDoubleCoinsCollected)
         if (Ads_Manager* a = ads()) a->ShowInterstitial2OnDelay(1);

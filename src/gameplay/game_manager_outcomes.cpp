@@ -87,9 +87,7 @@ void GameManager::Respwan_Function() {
     Controll_off();
 }
 
-void GameManager::Ads_Respwan() {
-    ask_reward(VideoCondition::Respwan);
-}
+void GameManager::Ads_Respwan() { ask_reward(VideoCondition::Respwan); }
 
 void GameManager::Yes_Respwan() {
     time_start = true;
@@ -99,9 +97,7 @@ void GameManager::Yes_Respwan() {
     HideLargebanners();
 }
 
-void GameManager::not_respwan_function() {
-    Fail_Function();
-}
+void GameManager::not_respwan_function() { Fail_Function(); }
 
 void GameManager::Fail_Function() {
     failied = true;
@@ -150,7 +146,8 @@ void GameManager::CompleteDelay() {
 
 void GameManager::Total_Score_Setting() {
     for (size_t i = 0; i < ui_setting.Total_Score.size(); ++i)
-        need_at(ui_setting.Total_Score, int(i), "ui_setting.Total_Score").set_text(std::to_string(Prefab_Data::Get_Coin()));
+        need_at(ui_setting.Total_Score, int(i), "ui_setting.Total_Score")
+            .set_text(std::to_string(Prefab_Data::Get_Coin()));
 }
 
 void GameManager::Score_Setting() {
@@ -158,17 +155,11 @@ void GameManager::Score_Setting() {
         need_at(ui_setting.Level_Score, int(i), "ui_setting.Level_Score").set_text(std::to_string(kLevelReward));
 }
 
-void GameManager::Double_Coins() {
-    ask_reward(VideoCondition::Double_Coins);
-}
+void GameManager::Double_Coins() { ask_reward(VideoCondition::Double_Coins); }
 
-void GameManager::Double_Coins2() {
-    ask_reward(VideoCondition::Double_Coins2);
-}
+void GameManager::Double_Coins2() { ask_reward(VideoCondition::Double_Coins2); }
 
-void GameManager::skipLevel() {
-    ask_reward(VideoCondition::skip_Level);
-}
+void GameManager::skipLevel() { ask_reward(VideoCondition::skip_Level); }
 
 void GameManager::Get_Coins(int Coins) {
     isDoubleCoinsCollected = true;

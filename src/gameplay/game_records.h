@@ -10,7 +10,8 @@ namespace hd {
 
 class Object;
 class Text;
-template <class T> class Describe;
+template <class T>
+class Describe;
 
 // The screen: panels, buttons, labels.
 struct UI_Setting {
@@ -23,7 +24,7 @@ struct UI_Setting {
     Ref<Object> Loading_Panel;
     std::vector<Ref<Object>> Control_Game;  // the on-screen controls; the tutorial uses 0, 1, 4, 5, 8
     Ref<Object> objective;
-    std::vector<Ref<Object>> Demo_Game;     // hints: move, look, pick, door
+    std::vector<Ref<Object>> Demo_Game;  // hints: move, look, pick, door
     Ref<Object> Start_instructions;
     Ref<Text> Start_info_txt;
     Ref<Object> Fade_Screen;
@@ -32,8 +33,8 @@ struct UI_Setting {
     Ref<Object> Door_open;
     Ref<Text> Time_txt;
     Ref<Text> Level_txt;
-    std::vector<Ref<Text>> Total_Score;     // coin balance labels
-    std::vector<Ref<Text>> Level_Score;     // level reward labels
+    std::vector<Ref<Text>> Total_Score;  // coin balance labels
+    std::vector<Ref<Text>> Level_Score;  // level reward labels
     Ref<Object> excellentJobObj;
 
     static void describe(Describe<UI_Setting>& d);

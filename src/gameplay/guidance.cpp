@@ -172,12 +172,13 @@ void Guidance::Update() {
     // Off the screen: toward it along the screen, at the edge.
     Vec2 dir{v.x, v.y};
     if (v.z <= 0.05f && std::fabs(v.x) < 0.05f) dir = {1, 0};  // straight behind: turn right
-    if (v.z <= 0.05f) dir.y = 0;                                 // behind: turn, not look up
+    if (v.z <= 0.05f) dir.y = 0;                               // behind: turn, not look up
     const float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
     if (len <= 0) return hide();
     dir = {dir.x / len, dir.y / len};
     const float hx = w / 2 - edge_margin, hy = h / 2 - edge_margin;
-    const float k = std::min(std::fabs(dir.x) > 0 ? hx / std::fabs(dir.x) : 1e9f, std::fabs(dir.y) > 0 ? hy / std::fabs(dir.y) : 1e9f);
+    const float k = std::min(std::fabs(dir.x) > 0 ? hx / std::fabs(dir.x) : 1e9f,
+                             std::fabs(dir.y) > 0 ? hy / std::fabs(dir.y) : 1e9f);
     show(marker.get(), false);
     show(arrow.get(), true);
     if (RectTransform* a = arrow.get()) a->anchored_position = {dir.x * k, dir.y * k};

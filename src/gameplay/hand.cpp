@@ -62,7 +62,8 @@ void Hand::put_down() {
 void Hand::describe(Describe<Hand>& d) {
     d.base<Component>();
     d.field("heldScale", &Hand::held_scale);
-    d.property("held", [](Hand& h) { return Value::of_object(h.held()); }, [](Hand&, const Value&) { return false; });
+    d.property(
+        "held", [](Hand& h) { return Value::of_object(h.held()); }, [](Hand&, const Value&) { return false; });
 }
 
 }  // namespace hd

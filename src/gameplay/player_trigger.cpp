@@ -20,7 +20,7 @@ namespace {
 
 constexpr float kReach = 1.5f;
 constexpr uint32_t kIgnorePlayerLayer = ~(1u << 8);  // the player's own colliders sit on layer 8
-constexpr int kAutoLevel = 0;       // actions also happen by themselves after a wait
+constexpr int kAutoLevel = 0;                        // actions also happen by themselves after a wait
 constexpr int kDoorsAtOnceLevel = 4;
 constexpr float kAutoDelay = 3;
 
@@ -34,7 +34,8 @@ void Player_Trigger::FixedUpdate() {
     GameManager* gm = GameManager::instance.get();
     if (!gm && !warned_) {
         warned_ = true;
-        Log::warning("Player_Trigger on " + object()->path() + ": no GameManager in the scene; the interaction buttons stay as they are");
+        Log::warning("Player_Trigger on " + object()->path() +
+                     ": no GameManager in the scene; the interaction buttons stay as they are");
     }
     RaycastHit hit;
     Transform* t = transform();

@@ -6,8 +6,8 @@
 
 #include "ads/ads_manager.h"
 #include "analytics/analytics.h"
-#include "engine/object.h"
 #include "common/guard.h"
+#include "engine/object.h"
 
 namespace hd {
 

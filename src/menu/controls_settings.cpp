@@ -81,12 +81,15 @@ void ControlsSettings::Reset_Function() {
 void ControlsSettings::describe(Describe<ControlsSettings>& d) {
     d.base<Component>();
     d.field("keyLabels", &ControlsSettings::key_labels);
-    d.field("sensitivitySlider", &ControlsSettings::sensitivity_slider).field("sensitivityLabel", &ControlsSettings::sensitivity_label);
-    d.field("invertToggle", &ControlsSettings::invert_toggle).field("guidanceToggle", &ControlsSettings::guidance_toggle);
+    d.field("sensitivitySlider", &ControlsSettings::sensitivity_slider)
+        .field("sensitivityLabel", &ControlsSettings::sensitivity_label);
+    d.field("invertToggle", &ControlsSettings::invert_toggle)
+        .field("guidanceToggle", &ControlsSettings::guidance_toggle);
     d.state("listening", &ControlsSettings::listening_);
     d.op("Rebind_Function", &ControlsSettings::Rebind_Function);
     d.op("Sensitivity_Function", &ControlsSettings::Sensitivity_Function);
-    d.op("Invert_Function", &ControlsSettings::Invert_Function).op("Guidance_Function", &ControlsSettings::Guidance_Function);
+    d.op("Invert_Function", &ControlsSettings::Invert_Function)
+        .op("Guidance_Function", &ControlsSettings::Guidance_Function);
     d.op("Reset_Function", &ControlsSettings::Reset_Function);
 }
 

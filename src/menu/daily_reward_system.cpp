@@ -4,6 +4,7 @@
 
 #include "ads/ads_manager.h"
 #include "common/advert_hooks.h"
+#include "common/guard.h"
 #include "engine/describe.h"
 #include "engine/engine.h"
 #include "engine/engine_call.h"
@@ -11,7 +12,6 @@
 #include "engine/object.h"
 #include "engine/prefs.h"
 #include "engine/ui/button.h"
-#include "common/guard.h"
 #include "engine/ui/graphic.h"
 #include "menu/menu_script.h"
 #include "platform/device.h"
@@ -53,7 +53,8 @@ void DailyRewardSystem::Start() {
     if (Days_Count < 0 || Days_Count > maxDays) {
         const int shown = Days_Count < 0 ? 0 : maxDays;
         Log::warning("DailyRewardSystem: \"" + std::string(kDay) + "\" holds " + std::to_string(Days_Count) +
-                     ", outside 0 to " + std::to_string(maxDays) + "; counting " + std::to_string(shown) + " days claimed");
+                     ", outside 0 to " + std::to_string(maxDays) + "; counting " + std::to_string(shown) +
+                     " days claimed");
         Days_Count = shown;
     }
     const auto now = whole_seconds(device().now());
@@ -203,8 +204,9 @@ void DailyRewardSystem::describe(Describe<DailyRewardSystem>& d) {
     d.static_field("Days_Count", &Days_Count).static_field("instance", &instance);
     d.field("maxDays", &R::maxDays).field("nextFreeTxt", &R::next_free_txt);
     // lastClaimTime reads as its saved text.
-    d.property("lastClaimTime", [](R& r) { return Value::of(format_claim_time(r.lastClaimTime)); },
-               [](R&, const Value&) { return false; });
+    d.property(
+        "lastClaimTime", [](R& r) { return Value::of(format_claim_time(r.lastClaimTime)); },
+        [](R&, const Value&) { return false; });
     d.op("check_reward", &R::check_reward).op("Get_Reward", &R::Get_Reward).op("claim_Reward", &R::claim_Reward);
     d.op("Ads_Day", &R::Ads_Day).op("After_Ads_Reward", &R::After_Ads_Reward);
 }

@@ -25,7 +25,7 @@ public:
     std::vector<Ref<Object>> claimads_btn;   // claim-by-advert button per day
     std::vector<Ref<Object>> claimwait_btn;  // not-yet marker per day
     int maxDays = 7;
-    Ref<Text> next_free_txt;                 // says when the next free gift comes (optional)
+    Ref<Text> next_free_txt;  // says when the next free gift comes (optional)
 
     void Start() override;
     void Update() override;  // keeps the wait on nextFreeTxt current

@@ -40,16 +40,20 @@ void UI::describe(Describe<UI>& d) {
     d.field("selectedImgs", &U::selectedImgs).field("nonSelectedImgs", &U::nonSelectedImgs);
     d.field("familyImgs", &U::familyImgs).field("familyLockTxt", &U::familyLockTxt);
     d.field("germ_value", &U::germ_value).field("Ads_Counter", &U::Ads_Counter);
-    d.field("Father_material_home", &U::Father_material_home).field("Father_material_Bussiness", &U::Father_material_Bussiness);
-    d.field("Daughter_material_home", &U::Daughter_material_home).field("Daughter_material_school", &U::Daughter_material_school);
+    d.field("Father_material_home", &U::Father_material_home)
+        .field("Father_material_Bussiness", &U::Father_material_Bussiness);
+    d.field("Daughter_material_home", &U::Daughter_material_home)
+        .field("Daughter_material_school", &U::Daughter_material_school);
     d.field("Mother_material", &U::Mother_material).field("Mother_Arm_material", &U::Mother_Arm_material);
     d.field("Baby_material", &U::Baby_material).field("Baby_Hair_material", &U::Baby_Hair_material);
 }
 
 void Family_Texture::describe(Describe<Family_Texture>& d) {
     using F = Family_Texture;
-    d.field("Father_Texture_home", &F::Father_Texture_home).field("Father_Texture_Bussiness", &F::Father_Texture_Bussiness);
-    d.field("Daughter_Texture_home", &F::Daughter_Texture_home).field("Daughter_Texture_school", &F::Daughter_Texture_school);
+    d.field("Father_Texture_home", &F::Father_Texture_home)
+        .field("Father_Texture_Bussiness", &F::Father_Texture_Bussiness);
+    d.field("Daughter_Texture_home", &F::Daughter_Texture_home)
+        .field("Daughter_Texture_school", &F::Daughter_Texture_school);
     d.field("Mother_Texture", &F::Mother_Texture).field("Mother_Arm_Texture", &F::Mother_Arm_Texture);
     d.field("Baby_Texture", &F::Baby_Texture).field("Baby__Hair_Texture", &F::Baby__Hair_Texture);
 }

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "common/video_condition.h"
 #include "common/game_statics.h"
+#include "common/video_condition.h"
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "menu/menu_records.h"
@@ -27,7 +27,7 @@ class Toggle;
 // Its class-level state (levelToLoad, Family, the advert counters, ...) is its MenuState part.
 class MenuScript : public Component, public MenuState {
 public:
-    static Ref<MenuScript> Instance; // the live menu controller
+    static Ref<MenuScript> Instance;  // the live menu controller
 
     UI ui;
     std::vector<Family_Texture> family_Textures;  // entry n dresses family n

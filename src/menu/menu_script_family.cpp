@@ -30,7 +30,8 @@ void MenuScript::start_Family() {
     Family = Prefab_Data::Player_select_Get();
     // A damaged save must not keep the menu from starting: an unknown family shows family 0.
     if (Family < 0 || size_t(Family) >= family_Textures.size()) {
-        Log::warning("MenuScript.start_Family: saved family " + std::to_string(Family) + " has no texture set; showing family 0");
+        Log::warning("MenuScript.start_Family: saved family " + std::to_string(Family) +
+                     " has no texture set; showing family 0");
         Family = 0;
     }
     GetSelectedFamily(Family);
@@ -71,8 +72,10 @@ void MenuScript::Check_Family() {
     set_active(ui.Ads_Family, !open, "ui.Ads_Family");
     if (open) return;
     Germ_set();
-    if (Family == 1) component<Text>(ui.Ads_Counter, "ui.Ads_Counter").set_text(counter_text(Ads_Counter_Family2, kFamily1Adverts));
-    else if (Family == 2) component<Text>(ui.Ads_Counter, "ui.Ads_Counter").set_text(counter_text(Ads_Counter_Family3, kFamily2Adverts));
+    if (Family == 1)
+        component<Text>(ui.Ads_Counter, "ui.Ads_Counter").set_text(counter_text(Ads_Counter_Family2, kFamily1Adverts));
+    else if (Family == 2)
+        component<Text>(ui.Ads_Counter, "ui.Ads_Counter").set_text(counter_text(Ads_Counter_Family3, kFamily2Adverts));
 }
 
 void MenuScript::Germ_set() {
@@ -138,7 +141,8 @@ void MenuScript::Germs_Family() {
     auto buy = [&](int family, int price) {
         // A family the daily gift or the adverts opened is never paid for again.
         if (family_open(family)) {
-            Log::info("MenuScript.Germs_Family: family " + std::to_string(family) + " is already unlocked; no coins taken");
+            Log::info("MenuScript.Germs_Family: family " + std::to_string(family) +
+                      " is already unlocked; no coins taken");
             return;
         }
         const int coins = Prefab_Data::Get_Coin();

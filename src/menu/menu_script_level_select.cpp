@@ -17,8 +17,8 @@ namespace hd {
 using namespace menu;
 
 namespace {
-constexpr int kLastAdvertLevel = 18;  // the highest saved level whose next level an advert opens
-constexpr int kLastSkipLevel = 19;    // the highest saved level an advert skip moves on from
+constexpr int kLastAdvertLevel = 18;   // the highest saved level whose next level an advert opens
+constexpr int kLastSkipLevel = 19;     // the highest saved level an advert skip moves on from
 constexpr double kLoadingSeconds = 2;  // the loading screen stays at least this long
 }  // namespace
 
@@ -63,7 +63,8 @@ void MenuScript::off_level_ads(int level) {
         const std::string what = "ui.levelLocks[" + std::to_string(i) + "]";
         component<Button>(need_at(ui.levelLocks, int(i), "ui.levelLocks"), what).set_interactable(false);
     }
-    for (size_t i = 0; i < ui.levelLocks_Ads.size(); ++i) need_at(ui.levelLocks_Ads, int(i), "ui.levelLocks_Ads").set_active(false);
+    for (size_t i = 0; i < ui.levelLocks_Ads.size(); ++i)
+        need_at(ui.levelLocks_Ads, int(i), "ui.levelLocks_Ads").set_active(false);
     const std::string next = "ui.levelLocks[" + std::to_string(level + 1) + "]";
     component<Button>(need_at(ui.levelLocks, level + 1, "ui.levelLocks"), next).set_interactable(true);
     need_at(ui.levelLocks_Ads, level + 1, "ui.levelLocks_Ads").set_active(true);
@@ -88,9 +89,7 @@ void MenuScript::AsignLevelNo(int levelNo) {
     Invoke("StartGamePlay", kLoadingSeconds);
 }
 
-void MenuScript::StartGamePlay() {
-    need(async.get(), "async (no level is loading)").allow_scene_activation = true;
-}
+void MenuScript::StartGamePlay() { need(async.get(), "async (no level is loading)").allow_scene_activation = true; }
 
 void MenuScript::skipLevel() {
     Button_Click();

@@ -93,8 +93,10 @@ void MenuScript::Settings_Page(int page) {
 void MenuScript::show_settings_page(int page) {
     if (page < 0 || size_t(page) >= settings_pages.size())
         throw MissingReference("settingsPages has no page " + std::to_string(page));
-    for (size_t i = 0; i < settings_pages.size(); ++i) need_at(settings_pages, int(i), "settingsPages").set_active(int(i) == page);
-    for (size_t i = 0; i < settings_tabs.size(); ++i) need_at(settings_tabs, int(i), "settingsTabs").set_active(int(i) == page);
+    for (size_t i = 0; i < settings_pages.size(); ++i)
+        need_at(settings_pages, int(i), "settingsPages").set_active(int(i) == page);
+    for (size_t i = 0; i < settings_tabs.size(); ++i)
+        need_at(settings_tabs, int(i), "settingsTabs").set_active(int(i) == page);
 }
 
 void MenuScript::Quit_Function(bool isOpen) {
@@ -118,7 +120,8 @@ void MenuScript::Rate_usP_Function(bool isOpen) {
 
 // Stars up to the one pressed light up; four or five offer the rate button, fewer only thanks.
 void MenuScript::rateusstarsbtnclick(int number) {
-    for (int i = 0; i <= number && i < kRateStars; ++i) set_active(need_at(ui.rateusSmiles, i, "ui.rateusSmiles"), true);
+    for (int i = 0; i <= number && i < kRateStars; ++i)
+        set_active(need_at(ui.rateusSmiles, i, "ui.rateusSmiles"), true);
     if (number >= kRateStars - 1) {
         set_active(ui.rateusbtn, true, "ui.rateusbtn");
         set_active(ui.thankyoubtn, false, "ui.thankyoubtn");
@@ -165,7 +168,8 @@ void MenuScript::Policy_Close() {
 
 // Without a store address the rate-us and more-games buttons would do nothing, so they go.
 void MenuScript::outbound_links() {
-    for (size_t i = 0; i < store_links.size(); ++i) need_at(store_links, int(i), "storeLinks").set_active(!store_address.empty());
+    for (size_t i = 0; i < store_links.size(); ++i)
+        need_at(store_links, int(i), "storeLinks").set_active(!store_address.empty());
 }
 
 void MenuScript::Inhouse_Ads(std::string url) { open_address("Inhouse_Ads", url); }
@@ -240,9 +244,7 @@ void MenuScript::LoadingWithIntAdSetting() {
     Invoke("DisableLoading", kOverlaySeconds);
 }
 
-void MenuScript::DisableLoading() {
-    set_active(ui.adsLoading, false, "ui.adsLoading");
-}
+void MenuScript::DisableLoading() { set_active(ui.adsLoading, false, "ui.adsLoading"); }
 
 void MenuScript::Banner_Show_Panel(bool) {}
 

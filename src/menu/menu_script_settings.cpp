@@ -78,11 +78,13 @@ void MenuScript::slide_volume(float v, Toggle& t, void (*save)(float)) {
 }
 
 void MenuScript::music_Function(Toggle* isOn) {
-    switch_volume(need(isOn, "the music toggle"), ui.Music_Slider, "ui.Music_Slider", kMusicOnLevel, &Prefab_Data::Music_Set);
+    switch_volume(need(isOn, "the music toggle"), ui.Music_Slider, "ui.Music_Slider", kMusicOnLevel,
+                  &Prefab_Data::Music_Set);
 }
 
 void MenuScript::Sound_Function(Toggle* isOn) {
-    switch_volume(need(isOn, "the sound toggle"), ui.Sound_Slider, "ui.Sound_Slider", kSoundOnLevel, &Prefab_Data::Sound_Set);
+    switch_volume(need(isOn, "the sound toggle"), ui.Sound_Slider, "ui.Sound_Slider", kSoundOnLevel,
+                  &Prefab_Data::Sound_Set);
 }
 
 void MenuScript::music_slider_function(float value) {

@@ -7,10 +7,10 @@
 
 #include "ads/ads_manager.h"
 #include "analytics/analytics.h"
+#include "common/guard.h"
 #include "engine/object.h"
 #include "engine/registry.h"
 #include "engine/transform.h"
-#include "common/guard.h"
 
 namespace hd::menu {
 
@@ -25,7 +25,9 @@ T& component(Object& o, std::string_view what) {
     throw MissingReference(std::string(what) + " (" + o.path() + ") carries no " + (t ? t->name : "such component"));
 }
 template <class T>
-T& component(const Ref<Object>& o, std::string_view what) { return component<T>(need(o, what), what); }
+T& component(const Ref<Object>& o, std::string_view what) {
+    return component<T>(need(o, what), what);
+}
 
 inline Object& child(Object& o, int index, std::string_view what) {
     Transform* c = o.transform()->child(index);
@@ -47,9 +49,7 @@ template <class F>
 void guarded_info(std::string_view op, F&& body) {
     try {
         body();
-    } catch (const std::exception& e) {
-        Log::info(std::string(op) + ": " + e.what());
-    }
+    } catch (const std::exception& e) { Log::info(std::string(op) + ": " + e.what()); }
 }
 
 }  // namespace hd::menu

@@ -93,9 +93,7 @@ bool url_may_open(std::string_view url) {
     return true;
 }
 
-void Device::reset() {
-    *this = Device();
-}
+void Device::reset() { *this = Device(); }
 
 Reachability Device::reachability() const {
     if (forced_reachability_) return *forced_reachability_;
@@ -188,7 +186,8 @@ int Device::add_focus_listener(std::function<void(bool)> f) {
 }
 
 bool Device::has_focus_listener(int id) const {
-    return std::any_of(focus_listeners_.begin(), focus_listeners_.end(), [id](const Listener& l) { return l.id == id; });
+    return std::any_of(focus_listeners_.begin(), focus_listeners_.end(),
+                       [id](const Listener& l) { return l.id == id; });
 }
 
 void Device::remove_focus_listener(int id) {

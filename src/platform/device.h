@@ -91,7 +91,10 @@ private:
     bool keep_awake_ = false;
     int screen_w_ = 1920, screen_h_ = 1080;
     bool focused_ = true;
-    struct Listener { int id; std::function<void(bool)> f; };
+    struct Listener {
+        int id;
+        std::function<void(bool)> f;
+    };
     std::vector<Listener> focus_listeners_;
     std::vector<std::jthread> browser_waits_;  // one per started browser, until it exits or we do
 };

@@ -36,12 +36,11 @@ std::filesystem::path default_cache_dir() { return xdg_dir("XDG_CACHE_HOME", ".c
 bool make_private_dir(const std::filesystem::path& dir, std::string* why) {
     std::error_code ec;
     if (std::filesystem::is_directory(dir, ec)) {
-        struct stat st{};
+        struct stat st {};
         if (::stat(dir.c_str(), &st) == 0 && (st.st_mode & 077) && st.st_uid == ::geteuid()) {
             if (::chmod(dir.c_str(), 0700) == 0)
                 Log::info(dir.string() + " was readable by others; now by its owner only");
-            else
-                Log::warning(dir.string() + " is readable by others and cannot be changed: " + std::strerror(errno));
+            else Log::warning(dir.string() + " is readable by others and cannot be changed: " + std::strerror(errno));
         }
         return true;
     }

@@ -18,7 +18,8 @@ const Color kShade{0.12f, 0.07f, 0.04f, 0.86f};
 
 Object* make(Object* parent, const std::string& name, const Place& p) {
     Engine& e = Engine::get();
-    Object* o = parent ? e.create_object(name, parent->transform()) : e.create_object(name, nullptr, e.persistent_scene());
+    Object* o =
+        parent ? e.create_object(name, parent->transform()) : e.create_object(name, nullptr, e.persistent_scene());
     auto* rt = o->add_component<RectTransform>();
     rt->anchor_min = p.anchor_min;
     rt->anchor_max = p.anchor_max;

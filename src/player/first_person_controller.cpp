@@ -197,14 +197,17 @@ void FirstPersonController::describe(Describe<FirstPersonController>& d) {
     d.field("sprintFOV", &F::sprintFOV).field("sprintFOVStepTime", &F::sprintFOVStepTime);
     d.field("useSprintBar", &F::useSprintBar).field("hideBarWhenFull", &F::hideBarWhenFull);
     d.field("sprintBarBG", &F::sprintBarBG).field("sprintBar", &F::sprintBar);
-    d.field("sprintBarWidthPercent", &F::sprintBarWidthPercent).field("sprintBarHeightPercent", &F::sprintBarHeightPercent);
+    d.field("sprintBarWidthPercent", &F::sprintBarWidthPercent)
+        .field("sprintBarHeightPercent", &F::sprintBarHeightPercent);
     d.state("sprintBarCG", &F::sprintBarCG).state("isSprinting", &F::isSprinting);
     d.state("sprintRemaining", &F::sprintRemaining);
     d.state("sprintBarWidth", &F::sprintBarWidth).state("sprintBarHeight", &F::sprintBarHeight);
     d.state("isSprintCooldown", &F::isSprintCooldown).state("sprintCooldownReset", &F::sprintCooldownReset);
     d.field("enableJump", &F::enableJump).field("jumpKey", &F::jumpKey).field("jumpPower", &F::jumpPower);
     d.state("isGrounded", &F::isGrounded);
-    d.field("enableCrouch", &F::enableCrouch).field("holdToCrouch", &F::holdToCrouch).field("holdToSprint", &F::hold_to_sprint);
+    d.field("enableCrouch", &F::enableCrouch)
+        .field("holdToCrouch", &F::holdToCrouch)
+        .field("holdToSprint", &F::hold_to_sprint);
     d.field("crouchKey", &F::crouchKey).field("crouchHeight", &F::crouchHeight);
     d.field("speedReduction", &F::speedReduction).state("isCrouched", &F::isCrouched);
     d.state("originalScale", &F::originalScale);

@@ -56,7 +56,9 @@ void FirstPersonController::FixedUpdate() {
     rb->add_force(change, ForceMode::VelocityChange);
 }
 
-bool FirstPersonController::sprint_wanted() const { return hold_to_sprint ? Input::get_key(sprintKey) : sprint_switched_on; }
+bool FirstPersonController::sprint_wanted() const {
+    return hold_to_sprint ? Input::get_key(sprintKey) : sprint_switched_on;
+}
 
 void FirstPersonController::fade_bar(float delta) {
     if (sprintBarCG) sprintBarCG->set_alpha(sprintBarCG->alpha + delta);

@@ -3,4 +3,4 @@
 namespace hd {
 // Adds the player's classes to the registry.
 void register_player_types();
-}
+}  // namespace hd

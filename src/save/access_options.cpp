@@ -20,7 +20,8 @@ Prefs& store() { return Engine::get().prefs(); }
 bool flag(const char* key, bool fallback) {
     const int v = store().get_int(key, kUnset);
     if (v == kUnset) return fallback;
-    if (v != 0 && v != 1) Log::warning(std::string("AccessOptions: \"") + key + "\" holds " + std::to_string(v) + "; reading it as on");
+    if (v != 0 && v != 1)
+        Log::warning(std::string("AccessOptions: \"") + key + "\" holds " + std::to_string(v) + "; reading it as on");
     return v != 0;
 }
 }  // namespace
@@ -31,10 +32,14 @@ AccessOptions AccessOptions::load() {
     o.captions = flag(kCaptions, Prefab_Data::Get_Sound() <= 0.0f);
     const int size = store().get_int(kTextSize, 0);
     o.text_size = std::clamp(size, 0, kTextSizes - 1);
-    if (o.text_size != size) Log::warning("AccessOptions: \"" + std::string(kTextSize) + "\" holds " + std::to_string(size) + "; using " + std::to_string(o.text_size));
+    if (o.text_size != size)
+        Log::warning("AccessOptions: \"" + std::string(kTextSize) + "\" holds " + std::to_string(size) + "; using " +
+                     std::to_string(o.text_size));
     const float fov = store().get_float(kFov, o.fov);
     o.fov = std::isfinite(fov) ? std::clamp(fov, kMinFov, kMaxFov) : kMinFov;
-    if (o.fov != fov) Log::warning("AccessOptions: \"" + std::string(kFov) + "\" holds " + std::to_string(fov) + "; using " + std::to_string(o.fov));
+    if (o.fov != fov)
+        Log::warning("AccessOptions: \"" + std::string(kFov) + "\" holds " + std::to_string(fov) + "; using " +
+                     std::to_string(o.fov));
     o.sprint_fov = flag(kSprintFov, o.sprint_fov);
     o.camera_bob = flag(kCameraBob, o.camera_bob);
     o.hold_crouch = flag(kHoldCrouch, o.hold_crouch);
@@ -49,7 +54,9 @@ float AccessOptions::text_scale(int text_size) { return kTextScales[std::clamp(t
 bool AccessOptions::chosen(const char* key) { return store().has_key(key); }
 
 void AccessOptions::save_flag(const char* key, bool on) { store().set_int(key, on ? 1 : 0); }
-void AccessOptions::save_text_size(int text_size) { store().set_int(kTextSize, std::clamp(text_size, 0, kTextSizes - 1)); }
+void AccessOptions::save_text_size(int text_size) {
+    store().set_int(kTextSize, std::clamp(text_size, 0, kTextSizes - 1));
+}
 void AccessOptions::save_fov(float degrees) {
     store().set_float(kFov, std::isfinite(degrees) ? std::clamp(degrees, kMinFov, kMaxFov) : kMinFov);
 }

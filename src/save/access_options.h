@@ -12,14 +12,14 @@ struct AccessOptions {
     static constexpr float kMinFov = 60, kMaxFov = 100;
     static constexpr float kMoreTime = 1.5f;  // the level time factor with more time on
 
-    bool captions = false;      // on by default when the sound is off
-    int text_size = 0;          // 0 normal, 1 large, 2 largest
-    float fov = 60;             // degrees, kMinFov to kMaxFov
-    bool sprint_fov = true;     // the sprint widens the view
-    bool camera_bob = true;     // the view bobs with her steps
-    bool hold_crouch = true;    // crouch while held (false: each press toggles)
-    bool hold_sprint = true;    // sprint while held (false: each press toggles)
-    bool more_time = false;     // every level's time times kMoreTime
+    bool captions = false;             // on by default when the sound is off
+    int text_size = 0;                 // 0 normal, 1 large, 2 largest
+    float fov = 60;                    // degrees, kMinFov to kMaxFov
+    bool sprint_fov = true;            // the sprint widens the view
+    bool camera_bob = true;            // the view bobs with her steps
+    bool hold_crouch = true;           // crouch while held (false: each press toggles)
+    bool hold_sprint = true;           // sprint while held (false: each press toggles)
+    bool more_time = false;            // every level's time times kMoreTime
     bool pause_on_focus_loss = false;  // during play only, with no advert
 
     // The saved options; values out of range read clamped, with a warning.

@@ -101,9 +101,9 @@ bool read_text(std::string_view text, LocalTime& t) {
     } else {
         if (p[4].size() != 4 || p[0].size() > 2) return false;
         t.year = c;
-        if (sep == ".") t.day = a, t.month = b;        // 14.03.2024
+        if (sep == ".") t.day = a, t.month = b;                 // 14.03.2024
         else if (sep == "/" && a > 12) t.day = a, t.month = b;  // 14/03/2024
-        else if (sep == "/") t.month = a, t.day = b;   // 3/14/2024
+        else if (sep == "/") t.month = a, t.day = b;            // 3/14/2024
         else return false;
     }
     return read_clock(p, 6, t);
@@ -142,7 +142,8 @@ std::optional<ClaimClock::time_point> parse_claim_time(std::string_view text) {
     fields.tm_min = t.minute;
     fields.tm_sec = t.second;
     fields.tm_isdst = -1;  // the device's own rule for that date
-    std::time_t s = t.utc_offset_minutes ? timegm(&fields) - std::time_t(*t.utc_offset_minutes) * 60 : std::mktime(&fields);
+    std::time_t s =
+        t.utc_offset_minutes ? timegm(&fields) - std::time_t(*t.utc_offset_minutes) * 60 : std::mktime(&fields);
     if (s == std::time_t(-1)) return std::nullopt;
     if (fields.tm_mday != t.day || fields.tm_mon != t.month - 1) return std::nullopt;  // 31 February
     return ClaimClock::from_time_t(s);

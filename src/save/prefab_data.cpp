@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/game_statics.h"
 #include "engine/describe.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
-#include "common/game_statics.h"
 
 namespace hd {
 
@@ -40,7 +40,8 @@ void Prefab_Data::Level_Set(int Num) { store().set_int(Level_Num, Num); }
 int Prefab_Data::Level_Get() {
     const int L = store().get_int(Level_Num);
     if (L >= 0) return L;
-    Log::warning("Prefab_Data: \"" + Level_Num + "\" holds " + std::to_string(L) + ", below 0; counting level 1 as the highest open");
+    Log::warning("Prefab_Data: \"" + Level_Num + "\" holds " + std::to_string(L) +
+                 ", below 0; counting level 1 as the highest open");
     return 0;
 }
 void Prefab_Data::Set_Demo(int Num) { store().set_int(Start_Demo, Num); }

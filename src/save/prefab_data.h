@@ -7,7 +7,8 @@
 
 namespace hd {
 
-template <class T> class Describe;
+template <class T>
+class Describe;
 
 class Prefab_Data {
 public:

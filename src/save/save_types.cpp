@@ -5,8 +5,6 @@
 
 namespace hd {
 
-void register_save_types() {
-    register_type<Prefab_Data>("Prefab_Data");
-}
+void register_save_types() { register_type<Prefab_Data>("Prefab_Data"); }
 
 }  // namespace hd

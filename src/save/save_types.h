@@ -3,4 +3,4 @@
 namespace hd {
 // Adds the saved-state classes to the registry.
 void register_save_types();
-}
+}  // namespace hd

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "common/guard.h"
 #include "engine/describe.h"
 #include "engine/ui/graphic.h"
-#include "common/guard.h"
 
 namespace hd {
 

@@ -1,5 +1,6 @@
 #include "shell/splash_scr.h"
 
+#include "common/guard.h"
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/describe.h"
@@ -7,7 +8,6 @@
 #include "engine/object.h"
 #include "engine/scene_manager.h"
 #include "engine/ui/graphic.h"
-#include "common/guard.h"
 #include "platform/device.h"
 #include "save/access_options.h"
 #include "save/prefab_data.h"
@@ -56,23 +56,15 @@ void SplashScr::KestalEnable() {
     if (Kestal) Kestal->set_active(true);
 }
 
-void SplashScr::PlayAnim() {
-    need(startSceneAnim, "SplashScr.startSceneAnim").play();
-}
+void SplashScr::PlayAnim() { need(startSceneAnim, "SplashScr.startSceneAnim").play(); }
 
-void SplashScr::LoadingPanelOff() {
-    need(loading_Panel, "SplashScr.loading_Panel").set_active(false);
-}
+void SplashScr::LoadingPanelOff() { need(loading_Panel, "SplashScr.loading_Panel").set_active(false); }
 
-void SplashScr::Skip_Delay() {
-    need(Skipe_Btn, "SplashScr.Skipe_Btn").set_active(true);
-}
+void SplashScr::Skip_Delay() { need(Skipe_Btn, "SplashScr.Skipe_Btn").set_active(true); }
 
 void SplashScr::StartMainMenu() { Engine::get().scenes().load_scene("Menu"); }
 
-void SplashScr::Delay() {
-    need(fadedScreen, "SplashScr.fadedScreen").set_active(false);
-}
+void SplashScr::Delay() { need(fadedScreen, "SplashScr.fadedScreen").set_active(false); }
 
 void SplashScr::intro_txt_Set(std::string info) {
     need(audiosource_typing, "SplashScr.audiosource_typing").play();
@@ -117,7 +109,9 @@ void SplashScr::describe(Describe<SplashScr>& d) {
     d.state("txt", &SplashScr::txt).state("story", &SplashScr::story);
     d.op("AdsManagerEnable", &SplashScr::AdsManagerEnable).op("KestalEnable", &SplashScr::KestalEnable);
     d.op("PlayAnim", &SplashScr::PlayAnim).op("LoadingPanelOff", &SplashScr::LoadingPanelOff);
-    d.op("Skip_Delay", &SplashScr::Skip_Delay).op("StartMainMenu", &SplashScr::StartMainMenu).op("Delay", &SplashScr::Delay);
+    d.op("Skip_Delay", &SplashScr::Skip_Delay)
+        .op("StartMainMenu", &SplashScr::StartMainMenu)
+        .op("Delay", &SplashScr::Delay);
     d.op("intro_txt_Set", &SplashScr::intro_txt_Set).op("FadedScreen", &SplashScr::FadedScreen);
     d.op("OnClickSkip", &SplashScr::OnClickSkip);
     d.op("Sound_Set_Start", &SplashScr::Sound_Set_Start);

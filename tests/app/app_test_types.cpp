@@ -6,7 +6,9 @@ namespace hd::test {
 
 int Gauge::made = 0;
 
-void Limits::describe(Describe<Limits>& d) { d.field("low", &Limits::low).field("high", &Limits::high).field("marks", &Limits::marks); }
+void Limits::describe(Describe<Limits>& d) {
+    d.field("low", &Limits::low).field("high", &Limits::high).field("marks", &Limits::marks);
+}
 
 void Gauge::describe(Describe<Gauge>& d) {
     d.base<Component>();

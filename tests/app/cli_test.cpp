@@ -13,9 +13,27 @@ namespace {
 CommandLine parse(std::vector<std::string> args) { return parse_command_line(args); }
 
 TEST(CommandLine, ReadsEveryOption) {
-    auto cl = parse({"--headless", "--script", "a.hds", "--data-dir=/tmp/d", "--assets", "as", "--offline",
-                     "--memory-mb", "1024", "--scene", "Menu", "--windowed", "1280x720", "--screenshot", "s.png",
-                     "--after", "2.5", "--ads", "fill=0.5,latency=2,fail=load", "--consent", "not-required"});
+    auto cl = parse({"--headless",
+                     "--script",
+                     "a.hds",
+                     "--data-dir=/tmp/d",
+                     "--assets",
+                     "as",
+                     "--offline",
+                     "--memory-mb",
+                     "1024",
+                     "--scene",
+                     "Menu",
+                     "--windowed",
+                     "1280x720",
+                     "--screenshot",
+                     "s.png",
+                     "--after",
+                     "2.5",
+                     "--ads",
+                     "fill=0.5,latency=2,fail=load",
+                     "--consent",
+                     "not-required"});
     ASSERT_TRUE(cl.ok()) << cl.error;
     const Options& o = cl.options;
     EXPECT_TRUE(o.headless);
@@ -47,7 +65,10 @@ TEST(CommandLine, Defaults) {
 }
 
 TEST(CommandLine, BadArgumentsGiveOneClearLine) {
-    struct Case { std::vector<std::string> args; const char* error; };
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
     const Case cases[] = {
         {{"--frobnicate"}, "unknown option --frobnicate"},
         {{"level1"}, "unexpected argument \"level1\""},

@@ -14,23 +14,26 @@ using DriverRefs = AppTest;
 
 TEST_F(DriverRefs, ReadsThroughComponentsObjectsRecordsAndParts) {
     start();
-    struct Case { const char* ref; const char* value; };
+    struct Case {
+        const char* ref;
+        const char* value;
+    };
     const Case cases[] = {
-        {"Gauge.limits.low", "0.25 (float)"},           // a record field
-        {"Gauge.steps[1].high", "5 (float)"},           // a list of records
+        {"Gauge.limits.low", "0.25 (float)"},  // a record field
+        {"Gauge.steps[1].high", "5 (float)"},  // a list of records
         {"Gauge.aim.y", "2 (float)"},
         {"Gauge.tint.r", "1 (float)"},
-        {"Gauge.enabled", "true (bool)"},               // a base type's field
-        {"Gauge.activeInHierarchy", "true (bool)"},     // the component's object
-        {"Gauge.pointed.position.y", "1 (float)"},      // a reference field, then its object
-        {"/Panel.limits.high", "4 (float)"},            // an object: the first component with the field
-        {"/Panel.name", "\"Panel\" (string)"},          // an object's own field
+        {"Gauge.enabled", "true (bool)"},            // a base type's field
+        {"Gauge.activeInHierarchy", "true (bool)"},  // the component's object
+        {"Gauge.pointed.position.y", "1 (float)"},   // a reference field, then its object
+        {"/Panel.limits.high", "4 (float)"},         // an object: the first component with the field
+        {"/Panel.name", "\"Panel\" (string)"},       // an object's own field
         {"/Panel/Needle.position", "(0, 1, 0) (vector3)"},
         {"/Panel/Needle.Transform.localPosition.y", "1 (float)"},  // a component by type name
-        {"/AppTest/Panel.active", "true (bool)"},       // led by the scene's name
-        {"/AppTest/Inner.active", "true (bool)"},       // a root object named like the scene
+        {"/AppTest/Panel.active", "true (bool)"},                  // led by the scene's name
+        {"/AppTest/Inner.active", "true (bool)"},                  // a root object named like the scene
         {"/AppTest.active", "true (bool)"},
-        {"Gauge.made", "0 (int)"},                      // a static field
+        {"Gauge.made", "0 (int)"},  // a static field
     };
     for (auto& c : cases) EXPECT_EQ(read(c.ref), c.value) << c.ref;
 }
@@ -104,8 +107,8 @@ TEST_F(DriverRefs, ListEntriesAndWholeRecordsWriteWithTheirTypesChecks) {
 TEST_F(DriverRefs, MistakesAreScriptErrors) {
     start();
     // Found before anything runs.
-    for (const char* bad : {"Nope.x", "/Panel.nosuchname", "Limits.low", "Gauge.steps[x]", "Gauge.steps[", "/Panel//Needle",
-                            "Time.nothing", "Time", "Gauge.", "Gauge.aim.w"})
+    for (const char* bad : {"Nope.x", "/Panel.nosuchname", "Limits.low", "Gauge.steps[x]", "Gauge.steps[",
+                            "/Panel//Needle", "Time.nothing", "Time", "Gauge.", "Gauge.aim.w"})
         EXPECT_THROW(ref(bad), ScriptError) << bad;
     // Found on the live things.
     for (const char* bad : {"Gauge.steps[2]", "/Panel/Needle.limits", "Gauge.armed.x", "Gauge.aim[0]", "Gauge.tint.z"})
@@ -113,9 +116,12 @@ TEST_F(DriverRefs, MistakesAreScriptErrors) {
 }
 
 TEST_F(DriverRefs, TellsRefsFromValues) {
-    struct Case { const char* text; bool is_ref; };
-    const Case cases[] = {{"/A", true}, {"Gauge", true}, {"Gauge.aim", true}, {"Time.time", true},
-                          {"\"/A\"", false}, {"3", false}, {"Unknown", false}, {"rgba(1,0,0,1)", false}};
+    struct Case {
+        const char* text;
+        bool is_ref;
+    };
+    const Case cases[] = {{"/A", true},      {"Gauge", true}, {"Gauge.aim", true}, {"Time.time", true},
+                          {"\"/A\"", false}, {"3", false},    {"Unknown", false},  {"rgba(1,0,0,1)", false}};
     for (auto& c : cases) EXPECT_EQ(looks_like_ref(split_line(c.text).front()), c.is_ref) << c.text;
 }
 

@@ -26,7 +26,10 @@ TEST_F(DriverRun, FailureNamesItsLineBothValuesAndStopsThere) {
 }
 
 TEST_F(DriverRun, MistakesAnywhereStopTheScriptBeforeItRuns) {
-    struct Case { const char* script; const char* message; };
+    struct Case {
+        const char* script;
+        const char* message;
+    };
     const Case cases[] = {
         {"frames 5\njump 3\n", "t.hds:2: script error: unknown command \"jump\""},
         {"frames 5\nexpect /Panel.nosuch == 1\n", "t.hds:2: script error: no registered type has a field \"nosuch\""},
@@ -59,7 +62,8 @@ TEST_F(DriverRun, MistakesAnywhereStopTheScriptBeforeItRuns) {
 }
 
 TEST_F(DriverRun, RecordsAndListEntriesAreWrittenThroughTheScript) {
-    EXPECT_EQ(play("start AppTest\nset Gauge.limits.marks[1] 60.0\nexpect Gauge.limits.marks[1] == 60\n"), 0) << err.str();
+    EXPECT_EQ(play("start AppTest\nset Gauge.limits.marks[1] 60.0\nexpect Gauge.limits.marks[1] == 60\n"), 0)
+        << err.str();
 }
 
 TEST_F(DriverRun, AScriptThatCannotBeReadIsAnError) {
@@ -69,7 +73,10 @@ TEST_F(DriverRun, AScriptThatCannotBeReadIsAnError) {
 }
 
 TEST_F(DriverRun, InputCommandsCheckWhatTheyAreGiven) {
-    struct Case { const char* script; const char* message; };
+    struct Case {
+        const char* script;
+        const char* message;
+    };
     const Case cases[] = {
         {"start AppTest\ntap /Panel\n", "cannot tap /Panel: it is not on a canvas"},
         {"start AppTest\ntap /Nowhere\n", "cannot tap /Nowhere"},
@@ -85,7 +92,10 @@ TEST_F(DriverRun, InputCommandsCheckWhatTheyAreGiven) {
 }
 
 TEST_F(DriverRun, RunTimeProblemsAreScriptErrors) {
-    struct Case { const char* script; const char* message; };
+    struct Case {
+        const char* script;
+        const char* message;
+    };
     const Case cases[] = {
         {"start Nowhere\n", "scene \"Nowhere\" could not be loaded"},
         {"set Gauge.armed \"yes\"\n", "cannot set Gauge.armed (false (bool)) to \"yes\" (string)"},
@@ -110,7 +120,11 @@ TEST_F(DriverRun, StartsTheDefaultSceneWhenTheScriptNeedsOne) {
 }
 
 TEST_F(DriverRun, WaitsInWholeFramesAndUntilStopsWhenItHolds) {
-    struct Case { const char* script; long long frames; int rc; };
+    struct Case {
+        const char* script;
+        long long frames;
+        int rc;
+    };
     const Case cases[] = {
         {"wait 1\n", 60, 0},
         {"wait 0.01\n", 1, 0},  // rounded up to a whole frame
@@ -140,24 +154,29 @@ TEST_F(DriverRun, SetsPreferencesByTheLiteralsKind) {
 }
 
 TEST_F(DriverRun, CallsOperationsWithLiteralAndReferenceArguments) {
-    ASSERT_EQ(play("call Gauge.Arm true\ncall Gauge.Point /AppTest/Inner\ncall /Panel/Needle.SetActive false\n"), 0) << err.str();
+    ASSERT_EQ(play("call Gauge.Arm true\ncall Gauge.Point /AppTest/Inner\ncall /Panel/Needle.SetActive false\n"), 0)
+        << err.str();
     Gauge* g = gauge();
     EXPECT_TRUE(g->armed);
     ASSERT_TRUE(g->pointed);
     EXPECT_EQ(g->pointed->object()->name, "Inner");  // an object argument gives its Transform
     EXPECT_FALSE(engine->find("/Panel/Needle")->active_self());
-    EXPECT_EQ(play("call /Panel.Arm false\ncall Gauge.Point Gauge.pointed\nexpect Gauge.armed == false\n"), 0) << err.str();
+    EXPECT_EQ(play("call /Panel.Arm false\ncall Gauge.Point Gauge.pointed\nexpect Gauge.armed == false\n"), 0)
+        << err.str();
 }
 
 TEST_F(DriverRun, ExpectationsOnTheSceneTheLogAndEvents) {
     {
         std::ofstream ev(folder.path() / "analytics_events.jsonl");
-        ev << R"({"time":"2024-01-01T10:00:00.000","name":"Start_Level"})" "\n"
-           << R"({"time":"2024-01-01T10:00:01.000","name":"1"})" "\n"
+        ev << R"({"time":"2024-01-01T10:00:00.000","name":"Start_Level"})"
+              "\n"
+           << R"({"time":"2024-01-01T10:00:01.000","name":"1"})"
+              "\n"
            << R"({"time":"2024-01-01T10:00:02.0)";  // torn by a crash
     }
     Log::info("door opened at last");
-    EXPECT_EQ(play("start AppTest\nexpect scene AppTest\nexpect log \"door opened\"\nexpect event Start_Level\n"), 0) << err.str();
+    EXPECT_EQ(play("start AppTest\nexpect scene AppTest\nexpect log \"door opened\"\nexpect event Start_Level\n"), 0)
+        << err.str();
     EXPECT_EQ(play("expect event Complete_Level\n"), 1);
     EXPECT_NE(err.str().find("actual:   events Start_Level, 1, "), std::string::npos) << err.str();
     EXPECT_EQ(play("expect log \"window opened\"\n"), 1);
@@ -177,7 +196,8 @@ TEST_F(DriverRun, DeviceCommandsReachTheDeviceAndItsListeners) {
 }
 
 TEST_F(DriverRun, PrintsAndDumps) {
-    ASSERT_EQ(play("set prefs Day 1\nprint Gauge.aim\nprint /Gone.active\nprint \"note\"\ndump prefs\n"), 0) << err.str();
+    ASSERT_EQ(play("set prefs Day 1\nprint Gauge.aim\nprint /Gone.active\nprint \"note\"\ndump prefs\n"), 0)
+        << err.str();
     EXPECT_EQ(out.str(),
               "Gauge.aim = (1, 2, 3) (vector3)\n"
               "/Gone.active = null (no object /Gone)\n"
@@ -192,7 +212,8 @@ TEST_F(DriverRun, PrintsAndDumps) {
 TEST_F(DriverRun, DestroyedReferencesCompareAsNull) {
     start();
     engine->destroy(engine->find("/Panel/Needle"));
-    EXPECT_EQ(play("frames 1\nexpect Gauge.pointed == null\nexpect /Panel/Needle == null\nexpect /Panel != null\n"), 0) << err.str();
+    EXPECT_EQ(play("frames 1\nexpect Gauge.pointed == null\nexpect /Panel/Needle == null\nexpect /Panel != null\n"), 0)
+        << err.str();
 }
 
 }  // namespace

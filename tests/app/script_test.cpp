@@ -12,7 +12,10 @@ std::vector<std::string> texts(const std::string& line) {
 }
 
 TEST(ScriptText, SplitsWordsStringsGroupsAndComments) {
-    struct Case { const char* line; std::vector<std::string> words; };
+    struct Case {
+        const char* line;
+        std::vector<std::string> words;
+    };
     const Case cases[] = {
         {"expect  /A.active\t== true", {"expect", "/A.active", "==", "true"}},
         {"set Label.text \"two words # not a comment\"", {"set", "Label.text", "two words # not a comment"}},
@@ -30,7 +33,7 @@ TEST(ScriptText, SplitsWordsStringsGroupsAndComments) {
 TEST(ScriptText, MarksQuotedCharactersAsLiteral) {
     auto t = split_line("\"/Main.Camera\".fov").front();
     EXPECT_EQ(t.text, "/Main.Camera.fov");
-    EXPECT_FALSE(t.quoted);  // partly quoted
+    EXPECT_FALSE(t.quoted);      // partly quoted
     EXPECT_FALSE(t.is(5, '.'));  // the dot inside the name
     EXPECT_TRUE(t.is(12, '.'));  // the member dot
     EXPECT_TRUE(split_line("\"x\"").front().quoted);

@@ -38,7 +38,9 @@ protected:
         events->screen = {960, 540, 1920, 1080};
         frames(1);
     }
-    Vec2 centre(const char* path) { return engine->ui().centre_of(engine->find(path)); }  // screen pixels, from the bottom
+    Vec2 centre(const char* path) {
+        return engine->ui().centre_of(engine->find(path));
+    }  // screen pixels, from the bottom
     void mouse(Uint32 type, Vec2 screen_px, Uint32 which = 0) {
         SDL_Event e{};
         e.type = type;

@@ -39,7 +39,7 @@ TEST_F(MixerAudioTest, StoppingAFinishedVoiceLeavesTheNewerOneOnItsChannel) {
     ASSERT_EQ(playing_count(), 0);
     audio->play(2, *tune, 1, true, false);  // takes the channel the blip had
     ASSERT_EQ(playing_count(), 1);
-    audio->stop(1);                         // the model ending the blip late
+    audio->stop(1);  // the model ending the blip late
     EXPECT_EQ(playing_count(), 1);
     audio->stop(2);
     EXPECT_EQ(playing_count(), 0);

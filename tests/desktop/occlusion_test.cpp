@@ -53,7 +53,11 @@ bool quad_in_front(const Quad& q, Vec3 p) {
 TEST_F(OcclusionTest, AWallHidesWhatIsWhollyBehindIt) {
     const Quad wall = {Vec3{-2, -2, 5}, Vec3{2, -2, 5}, Vec3{2, 2, 5}, Vec3{-2, 2, 5}};
     grid.add_polygon(wall.data(), 4);
-    struct Case { const char* what; Vec3 lo, hi; bool hidden; };
+    struct Case {
+        const char* what;
+        Vec3 lo, hi;
+        bool hidden;
+    };
     const Case cases[] = {
         {"behind the middle", {-0.5f, -0.5f, 8}, {0.5f, 0.5f, 9}, true},
         {"in front", {-0.5f, -0.5f, 3}, {0.5f, 0.5f, 4}, false},
@@ -71,7 +75,8 @@ TEST_F(OcclusionTest, CellsOnlyPartlyCoveredStayOpen) {
     grid.add_polygon(q, 4);
     for (int j = 0; j < grid.rows(); ++j)
         for (int i = 0; i < grid.cols(); ++i) {
-            const float x0 = float(i) / 16 - 1, x1 = float(i + 1) / 16 - 1, y0 = float(j) / 9 - 1, y1 = float(j + 1) / 9 - 1;
+            const float x0 = float(i) / 16 - 1, x1 = float(i + 1) / 16 - 1, y0 = float(j) / 9 - 1,
+                        y1 = float(j + 1) / 9 - 1;
             const bool inside = x0 >= -0.33f && x1 <= 0.37f && y0 >= -0.31f && y1 <= 0.29f;
             EXPECT_EQ(grid.covered(i, j), inside) << i << ", " << j;
         }
@@ -94,7 +99,10 @@ TEST_F(OcclusionTest, EdgeOnAndTinyFacesCoverNothing) {
 // Walls of every kind against many boxes around them: whatever the grid calls hidden has no
 // point in the view that a ray reaches before the wall.
 TEST_F(OcclusionTest, NothingThatShowsIsCalledHidden) {
-    struct Wall { const char* what; Quad q; };
+    struct Wall {
+        const char* what;
+        Quad q;
+    };
     const Wall walls[] = {
         {"facing the eye", {Vec3{-3, -2, 6}, Vec3{3, -2, 6}, Vec3{3, 2, 6}, Vec3{-3, 2, 6}}},
         {"slanting away", {Vec3{-4, -2, 2}, Vec3{4, -2, 12}, Vec3{4, 2, 12}, Vec3{-4, 2, 2}}},
@@ -115,10 +123,11 @@ TEST_F(OcclusionTest, NothingThatShowsIsCalledHidden) {
             for (int a = 0; a <= 4; ++a)
                 for (int b = 0; b <= 4; ++b)
                     for (int c = 0; c <= 4; ++c) {
-                        const Vec3 p{lo.x + (hi.x - lo.x) * float(a) / 4, lo.y + (hi.y - lo.y) * float(b) / 4, lo.z + (hi.z - lo.z) * float(c) / 4};
+                        const Vec3 p{lo.x + (hi.x - lo.x) * float(a) / 4, lo.y + (hi.y - lo.y) * float(b) / 4,
+                                     lo.z + (hi.z - lo.z) * float(c) / 4};
                         if (std::fabs(p.x) > p.z || std::fabs(p.y) > p.z) continue;  // outside the view
-                        ASSERT_TRUE(quad_in_front(w.q, p)) << w.what << ": hidden box " << lo.x << " " << lo.y << " " << lo.z
-                                                           << " shows at " << p.x << " " << p.y << " " << p.z;
+                        ASSERT_TRUE(quad_in_front(w.q, p)) << w.what << ": hidden box " << lo.x << " " << lo.y << " "
+                                                           << lo.z << " shows at " << p.x << " " << p.y << " " << p.z;
                     }
         }
         EXPECT_GT(hidden_count, 30) << w.what;  // the wall does hide things

@@ -32,24 +32,34 @@ int main(int argc, char** argv) {
         if (a == "--size" && i + 2 < argc) {
             int ew = std::atoi(argv[i + 1]), eh = std::atoi(argv[i + 2]);
             i += 2;
-            if (w != ew || h != eh) { std::fprintf(stderr, "size %dx%d, expected %dx%d\n", w, h, ew, eh); return 1; }
+            if (w != ew || h != eh) {
+                std::fprintf(stderr, "size %dx%d, expected %dx%d\n", w, h, ew, eh);
+                return 1;
+            }
         } else if (a == "--not-blank") {
             // A blank or single-colour frame has next to no distinct colours.
             std::set<unsigned> colours;
             for (int k = 0; k < w * h && colours.size() < 64; k += 7)
                 colours.insert(unsigned(px[k * 3]) << 16 | unsigned(px[k * 3 + 1]) << 8 | px[k * 3 + 2]);
-            if (colours.size() < 16) { std::fprintf(stderr, "blank: only %zu distinct colours\n", colours.size()); return 1; }
+            if (colours.size() < 16) {
+                std::fprintf(stderr, "blank: only %zu distinct colours\n", colours.size());
+                return 1;
+            }
         } else if (a == "--pixel" && i + 4 < argc) {
             int x = std::atoi(argv[i + 1]), y = std::atoi(argv[i + 2]);
             unsigned rgb = unsigned(std::strtoul(argv[i + 3] + (argv[i + 3][0] == '#'), nullptr, 16));
             int tol = std::atoi(argv[i + 4]);
             i += 4;
-            if (x < 0 || y < 0 || x >= w || y >= h) { std::fprintf(stderr, "pixel %d,%d outside %dx%d\n", x, y, w, h); return 1; }
+            if (x < 0 || y < 0 || x >= w || y >= h) {
+                std::fprintf(stderr, "pixel %d,%d outside %dx%d\n", x, y, w, h);
+                return 1;
+            }
             const unsigned char* p = px + (size_t(y) * size_t(w) + size_t(x)) * 3;
             int want[3] = {int(rgb >> 16 & 255), int(rgb >> 8 & 255), int(rgb & 255)};
             for (int c = 0; c < 3; ++c)
                 if (std::abs(p[c] - want[c]) > tol) {
-                    std::fprintf(stderr, "pixel %d,%d is #%02x%02x%02x, expected %s within %d\n", x, y, p[0], p[1], p[2], argv[i - 1], tol);
+                    std::fprintf(stderr, "pixel %d,%d is #%02x%02x%02x, expected %s within %d\n", x, y, p[0], p[1],
+                                 p[2], argv[i - 1], tol);
                     return 1;
                 }
         } else {

@@ -10,7 +10,10 @@ namespace {
 float outline_error(float radius_px, int segments) { return radius_px * (1 - std::cos(kPi / float(segments))); }
 
 TEST(PrimitiveLod, FewestSegmentsWithinHalfAPixel) {
-    struct Case { float radius_px; int segments; };
+    struct Case {
+        float radius_px;
+        int segments;
+    };
     for (Case c : {Case{0, 6}, Case{3.6f, 6}, Case{6, 8}, Case{14, 12}, Case{15, 16}, Case{300, 16}}) {
         SCOPED_TRACE(c.radius_px);
         EXPECT_EQ(lod_segments(c.radius_px), c.segments);
@@ -18,13 +21,9 @@ TEST(PrimitiveLod, FewestSegmentsWithinHalfAPixel) {
     const int levels[] = {6, 8, 12, 16};
     for (float r = 0; r < 40; r += 0.1f) {
         const int n = lod_segments(r);
-        if (n < 16) {
-            EXPECT_LE(outline_error(r, n), 0.5f) << r;
-        }
+        if (n < 16) { EXPECT_LE(outline_error(r, n), 0.5f) << r; }
         for (int fewer : levels) {
-            if (fewer < n) {
-                EXPECT_GT(outline_error(r, fewer), 0.5f) << r << " could use " << fewer;
-            }
+            if (fewer < n) { EXPECT_GT(outline_error(r, fewer), 0.5f) << r << " could use " << fewer; }
         }
     }
 }

@@ -16,6 +16,7 @@ public:
     }
     ~EnvVar() { had_ ? setenv(name_, old_.c_str(), 1) : unsetenv(name_); }
     void set(const char* v) { v ? setenv(name_, v, 1) : unsetenv(name_); }
+
 private:
     const char* name_;
     std::string old_;

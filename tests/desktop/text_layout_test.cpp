@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/text_layout.h"
 #include "desktop/ui_text.h"
+#include "engine/ui/text_layout.h"
 
 namespace hd::desktop {
 namespace {
@@ -21,15 +21,21 @@ std::vector<std::u32string> lines_of(const TextLayout& l) {
 }
 
 TEST(TextLayout, BreaksLinesToFitTheWidth) {
-    struct Case { const char* text; float width; bool wrap; std::vector<std::u32string> lines; std::vector<float> widths; };
+    struct Case {
+        const char* text;
+        float width;
+        bool wrap;
+        std::vector<std::u32string> lines;
+        std::vector<float> widths;
+    };
     const Case cases[] = {
-        {"hello world", 200, true, {U"hello", U"world"}, {110}},                  // fits: one line
-        {"hello world", 60, true, {U"hello", U"world"}, {50, 50}},               // breaks at the space
-        {"hello   world", 60, true, {U"hello", U"world"}, {50, 50}},             // spaces at the break vanish
-        {"hello world", 60, false, {U"hello", U"world"}, {110}},                 // no wrapping: overflows
-        {"abcdefgh", 30, true, {U"abc", U"def", U"gh"}, {30, 30, 20}},           // a long word breaks between letters
-        {"a\n\nb", 100, true, {U"a", U"", U"b"}, {10, 0, 10}},                   // line breaks, blank line kept
-        {"go to bed", 50, true, {U"goto", U"bed"}, {50, 30}},                    // exactly full (spaces draw nothing)
+        {"hello world", 200, true, {U"hello", U"world"}, {110}},        // fits: one line
+        {"hello world", 60, true, {U"hello", U"world"}, {50, 50}},      // breaks at the space
+        {"hello   world", 60, true, {U"hello", U"world"}, {50, 50}},    // spaces at the break vanish
+        {"hello world", 60, false, {U"hello", U"world"}, {110}},        // no wrapping: overflows
+        {"abcdefgh", 30, true, {U"abc", U"def", U"gh"}, {30, 30, 20}},  // a long word breaks between letters
+        {"a\n\nb", 100, true, {U"a", U"", U"b"}, {10, 0, 10}},          // line breaks, blank line kept
+        {"go to bed", 50, true, {U"goto", U"bed"}, {50, 30}},           // exactly full (spaces draw nothing)
     };
     Mono font;
     for (auto& c : cases) {
@@ -38,14 +44,19 @@ TEST(TextLayout, BreaksLinesToFitTheWidth) {
         if (c.widths.size() > 1) {
             auto got = lines_of(l);
             EXPECT_EQ(got.size(), c.lines.size()) << c.text;
-            for (size_t i = 0; i < got.size() && i < c.lines.size(); ++i) EXPECT_TRUE(got[i] == c.lines[i]) << c.text << " line " << i;
+            for (size_t i = 0; i < got.size() && i < c.lines.size(); ++i)
+                EXPECT_TRUE(got[i] == c.lines[i]) << c.text << " line " << i;
         }
         EXPECT_EQ(l.height, 20.f * float(c.widths.size())) << c.text;
     }
 }
 
 TEST(TextLayout, AlignsInTheBox) {
-    struct Case { HAlign h; VAlign v; float first_x, second_x, first_baseline; };
+    struct Case {
+        HAlign h;
+        VAlign v;
+        float first_x, second_x, first_baseline;
+    };
     // "ab cdef" in a 50 × 100 box breaks into "ab" (20 wide) and "cdef" (40 wide), 40 high.
     const Case cases[] = {
         {HAlign::Left, VAlign::Top, 0, 0, 15},
@@ -65,7 +76,8 @@ TEST(TextLayout, AlignsInTheBox) {
 
 TEST(TextLayout, DecodesUtf8AndMarksBadBytes) {
     EXPECT_TRUE(decode_utf8("caf\xc3\xa9 \xe2\x82\xac") == U"café €");
-    EXPECT_TRUE(decode_utf8("a\xff" "b") == U"a\uFFFDb");
+    EXPECT_TRUE(decode_utf8("a\xff"
+                            "b") == U"a\uFFFDb");
     EXPECT_TRUE(decode_utf8("\xe2\x82") == U"\uFFFD\uFFFD");  // cut short
     Mono font;
     EXPECT_EQ(layout_text("\xc3\xa9t\xc3\xa9", font, 100, 20, HAlign::Left, VAlign::Top, true).line_widths[0], 30);
@@ -73,7 +85,11 @@ TEST(TextLayout, DecodesUtf8AndMarksBadBytes) {
 
 // A label's alignment and size as the UI components give them.
 TEST(TextLayout, LabelsSplitTheirAlignmentAndScaleTheirSize) {
-    struct Case { TextAlignment a; HAlign h; VAlign v; };
+    struct Case {
+        TextAlignment a;
+        HAlign h;
+        VAlign v;
+    };
     const Case cases[] = {{TextAlignment::UpperLeft, HAlign::Left, VAlign::Top},
                           {TextAlignment::MiddleCenter, HAlign::Center, VAlign::Middle},
                           {TextAlignment::UpperRight, HAlign::Right, VAlign::Top},
@@ -87,7 +103,7 @@ TEST(TextLayout, LabelsSplitTheirAlignmentAndScaleTheirSize) {
     }
     EXPECT_EQ(font_pixels(36, 720.f / 1080), 24);  // a 1280 × 720 window
     EXPECT_EQ(font_pixels(36, 2), 72);
-    EXPECT_EQ(font_pixels(10, 0.1f), 4);            // never too small to rasterise
+    EXPECT_EQ(font_pixels(10, 0.1f), 4);  // never too small to rasterise
 }
 
 }  // namespace

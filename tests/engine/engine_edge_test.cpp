@@ -31,8 +31,8 @@ TEST_F(EngineEdgeTest, AThrowFromAnyEngineCallIsLoggedOnceAndTheFrameGoesOn) {
         const size_t expected = c == "Update" ? 3 : c == "FixedUpdate" ? 2 : 1;  // no step before the first Start
         EXPECT_EQ(log.count(line), expected) << "once per call made";
         EXPECT_EQ(log.count("Switcher."), expected) << "and nothing else about it";
-        std::vector<std::string> want{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:FixedUpdate", "r:Update",
-                                      "r:FixedUpdate", "r:Update", "r:OnDisable", "r:OnDestroy"};
+        std::vector<std::string> want{"r:Awake",  "r:OnEnable",    "r:Start",  "r:Update",    "r:FixedUpdate",
+                                      "r:Update", "r:FixedUpdate", "r:Update", "r:OnDisable", "r:OnDestroy"};
         EXPECT_EQ(Recorder::journal(), want);
         (void)r;
     }

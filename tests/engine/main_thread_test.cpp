@@ -18,7 +18,10 @@ TEST_F(MainThreadTest, WorkersHandTasksToTheNextFrame) {
     bool on_main = true;
     {
         std::jthread worker([&] {
-            post_to_main_thread([&] { ran.push_back("first"); on_main = on_main && std::this_thread::get_id() == main_id; });
+            post_to_main_thread([&] {
+                ran.push_back("first");
+                on_main = on_main && std::this_thread::get_id() == main_id;
+            });
             post_to_main_thread([] { throw std::runtime_error("worker result unusable"); });
             post_to_main_thread([&] {
                 ran.push_back("second");

@@ -26,7 +26,9 @@ sqlite3* raw_open(const std::filesystem::path& f) {
     sqlite3_open(f.c_str(), &db);
     return db;
 }
-void sql(sqlite3* db, const std::string& s) { ASSERT_EQ(sqlite3_exec(db, s.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << s << ": " << sqlite3_errmsg(db); }
+void sql(sqlite3* db, const std::string& s) {
+    ASSERT_EQ(sqlite3_exec(db, s.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << s << ": " << sqlite3_errmsg(db);
+}
 int scalar(sqlite3* db, const std::string& s) {
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, s.c_str(), -1, &st, nullptr);
@@ -41,7 +43,7 @@ void overwrite_page(const std::filesystem::path& f, int page, unsigned seed) {
     for (int i = 0; i < 4096; ++i) io.put(char(seed ? rng() : 0));
 }
 int mode_of(const std::filesystem::path& f) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(f.c_str(), &st) == 0 ? int(st.st_mode & 0777) : -1;
 }
 
@@ -49,7 +51,10 @@ int mode_of(const std::filesystem::path& f) {
 
 class PrefsStartupTest : public ::testing::Test {
 protected:
-    void SetUp() override { dir = temp_dir("prefs-start"); file = dir / "prefs.db"; }
+    void SetUp() override {
+        dir = temp_dir("prefs-start");
+        file = dir / "prefs.db";
+    }
     void TearDown() override {
         make_writable();
         std::filesystem::remove_all(dir);
@@ -118,7 +123,10 @@ TEST_F(PrefsStartupTest, UnreadableRowsAreSkippedAndTheRestLoads) {
 
 TEST_F(PrefsStartupTest, DamageAnywhereInTheFirstReadSetsTheStoreAside) {
     // Enough rows for the table and its key index to span many pages.
-    struct Case { const char* what; bool index; };
+    struct Case {
+        const char* what;
+        bool index;
+    };
     for (Case c : {Case{"the second half of the table", false}, Case{"the key index only", true}}) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(dir);
@@ -126,8 +134,9 @@ TEST_F(PrefsStartupTest, DamageAnywhereInTheFirstReadSetsTheStoreAside) {
         sqlite3* db = raw_open(file);
         sql(db, "PRAGMA journal_mode=DELETE");
         sql(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)");
-        sql(db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-                "INSERT INTO prefs SELECT printf('key%05d', i), 2, printf('%.*c', 60, 'x') FROM n");
+        sql(db,
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+            "INSERT INTO prefs SELECT printf('key%05d', i), 2, printf('%.*c', 60, 'x') FROM n");
         int index_root = scalar(db, "SELECT rootpage FROM sqlite_master WHERE name LIKE 'sqlite_autoindex_prefs%'");
         int pages = scalar(db, "PRAGMA page_count");
         sqlite3_close(db);
@@ -154,7 +163,10 @@ TEST_F(PrefsStartupTest, AnotherProgramsDatabaseIsSetAsideNotWrittenInto) {
     sql(db, "INSERT INTO moz_cookies (host) VALUES ('example.org')");
     sqlite3_close(db);
     LogCapture log;
-    { Prefs p(file); p.set_int("Coins", 1); }
+    {
+        Prefs p(file);
+        p.set_int("Coins", 1);
+    }
     EXPECT_TRUE(log.contains("another program's database"));
     auto aside = set_aside();
     ASSERT_EQ(aside.size(), 1u);
@@ -199,7 +211,8 @@ TEST_F(PrefsStartupTest, StoreLockedByAnotherCopyIsReadButNeverTouched) {
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(other, "PRAGMA journal_mode", -1, &st, nullptr);
     ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "delete") << "still a rollback-journal file";
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "delete")
+        << "still a rollback-journal file";
     sqlite3_finalize(st);
     EXPECT_EQ(scalar(other, "SELECT value FROM prefs WHERE key = 'Coins'"), 500);
     sqlite3_close(other);
@@ -328,8 +341,10 @@ TEST_F(PrefsStartupTest, LostWriteAheadLogTailOpensToAnEarlierConsistentState) {
         SCOPED_TRACE("cut at " + std::to_string(cut) + " of " + std::to_string(wal_size));
         auto run = dir / ("cut" + std::to_string(cut));
         std::filesystem::create_directories(run);
-        std::filesystem::copy_file(snapshot / "prefs.db", run / "prefs.db", std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::copy_file(snapshot / "prefs.db-wal", run / "prefs.db-wal", std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(snapshot / "prefs.db", run / "prefs.db",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(snapshot / "prefs.db-wal", run / "prefs.db-wal",
+                                   std::filesystem::copy_options::overwrite_existing);
         std::filesystem::resize_file(run / "prefs.db-wal", cut);
         LogCapture log;
         Prefs p(run / "prefs.db");

@@ -11,7 +11,10 @@ namespace hd::test {
 
 class PrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override { dir = temp_dir("prefs"); file = dir / "prefs.db"; }
+    void SetUp() override {
+        dir = temp_dir("prefs");
+        file = dir / "prefs.db";
+    }
     void TearDown() override { std::filesystem::remove_all(dir); }
     std::filesystem::path dir, file;
 };

@@ -23,7 +23,8 @@ std::string nested_children(int levels, const std::string& innermost) {
 std::string fan_out(int level, int levels) {
     if (level == levels) return R"({"name": "Leaf"})";
     std::string kids;
-    for (int i = 0; i < 10; ++i) kids += std::string(i ? ", " : "") + R"({"prefab": "fan)" + std::to_string(level + 1) + "\"}";
+    for (int i = 0; i < 10; ++i)
+        kids += std::string(i ? ", " : "") + R"({"prefab": "fan)" + std::to_string(level + 1) + "\"}";
     return R"({"name": "Fan", "children": [)" + kids + "]}";
 }
 
@@ -37,7 +38,9 @@ protected:
         prefab("box", R"({"name": "Box", "children": [{"name": 5}, {"name": "Lid"}]})");
         prefab("loop", R"({"name": "Loop", "children": [{"prefab": "loop"}, {"prefab": "loop"}, {"prefab": "loop"}]})");
         prefab("chair", R"({"name": "Chair", "children": [{"prefab": "kitchen"}]})");
-        prefab("kitchen", R"({"name": "Kitchen", "children": [{"prefab": "chair"}, {"prefab": "chair"}, {"prefab": "chair"}, {"prefab": "chair"}]})");
+        prefab(
+            "kitchen",
+            R"({"name": "Kitchen", "children": [{"prefab": "chair"}, {"prefab": "chair"}, {"prefab": "chair"}, {"prefab": "chair"}]})");
         prefab("deep", nested_children(100, R"({"name": "Bottom"})"));
         prefab("huge", R"({"name": "Huge", "transform": {"position": [1e400, 0, 0]}})");
         for (int level = 0; level <= 6; ++level) prefab("fan" + std::to_string(level), fan_out(level, 6));
@@ -69,20 +72,22 @@ TEST_F(SceneLimitsTest, HostileFilesAreClearErrorsNamingFileAndPath) {
     const Case cases[] = {
         {"a number past double range", R"({"objects": [{"name": "A", "transform": {"position": [1e400, 0, 0]}}]})",
          "hostile.json", "/objects/0/transform/position/0", "number overflow"},
-        {"the same inside a prefab", R"({"objects": [{"name": "A"}, {"prefab": "huge"}]})", "huge.json", "/transform/position/0",
-         "number overflow"},
-        {"a prefab child named by a number, under set", R"({"objects": [{"prefab": "box", "set": {"Lid": {"tag": "Top"}}}]})",
-         "box.json", "/objects/0/children/0/name", "expected a string"},
-        {"a prefab that holds itself three times", R"({"objects": [{"prefab": "loop"}]})", "loop.json", "/children/0/prefab",
-         "loop.json → loop.json"},
+        {"the same inside a prefab", R"({"objects": [{"name": "A"}, {"prefab": "huge"}]})", "huge.json",
+         "/transform/position/0", "number overflow"},
+        {"a prefab child named by a number, under set",
+         R"({"objects": [{"prefab": "box", "set": {"Lid": {"tag": "Top"}}}]})", "box.json",
+         "/objects/0/children/0/name", "expected a string"},
+        {"a prefab that holds itself three times", R"({"objects": [{"prefab": "loop"}]})", "loop.json",
+         "/children/0/prefab", "loop.json → loop.json"},
         {"a chair that holds the kitchen of four chairs", R"({"objects": [{"prefab": "kitchen"}]})", "chair.json",
          "/children/0/prefab", "kitchen.json → chair.json → kitchen.json"},
         {"prefabs that multiply past the cap", R"({"objects": [{"prefab": "fan0"}]})", "fan6.json", "/",
          "more than 200000 objects"},
-        {"children nested 8,000 deep", "{\"objects\": [" + nested_children(8000, "{}") + "]}", "hostile.json", "/objects/0/children/0",
-         "nested deeper than"},
-        {"children nested past the limit through a prefab", "{\"objects\": [" + nested_children(200, R"({"prefab": "deep"})") + "]}",
-         "deep.json", "/children/0", "deeper than 256 levels of children"},
+        {"children nested 8,000 deep", "{\"objects\": [" + nested_children(8000, "{}") + "]}", "hostile.json",
+         "/objects/0/children/0", "nested deeper than"},
+        {"children nested past the limit through a prefab",
+         "{\"objects\": [" + nested_children(200, R"({"prefab": "deep"})") + "]}", "deep.json", "/children/0",
+         "deeper than 256 levels of children"},
         {"arrays nested a million deep", "{\"objects\": " + std::string(1000000, '[') + std::string(1000000, ']') + "}",
          "hostile.json", "/objects/0/0/0", "nested deeper than"},
     };

@@ -14,15 +14,24 @@ class Keeper : public Component {
 public:
     static Ref<Keeper> instance;
     void Awake() override {
-        if (instance) { Engine::get().destroy(object()); return; }
+        if (instance) {
+            Engine::get().destroy(object());
+            return;
+        }
         instance = this;
         Engine::get().dont_destroy_on_load(object());
     }
-    static void describe(Describe<Keeper>& d) { d.base<Component>(); d.static_field("instance", &Keeper::instance); }
+    static void describe(Describe<Keeper>& d) {
+        d.base<Component>();
+        d.static_field("instance", &Keeper::instance);
+    }
 };
 Ref<Keeper> Keeper::instance;
 struct KeeperTypes {
-    KeeperTypes() { register_type<Keeper>("Keeper"); Registry::global().finish(); }
+    KeeperTypes() {
+        register_type<Keeper>("Keeper");
+        Registry::global().finish();
+    }
 };
 }  // namespace
 
@@ -61,7 +70,8 @@ TEST_F(SceneTest, FieldsReferencesAndPrefabOverrides) {
     auto* sw = engine->find("/Switch")->get_component<Recorder>();
     EXPECT_FLOAT_EQ(sw->speed, 0.5f);
     EXPECT_EQ(sw->numbers, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(sw->anchor.get(), engine->find("/Hall")->transform()) << "an object path gives its component of the field's type";
+    EXPECT_EQ(sw->anchor.get(), engine->find("/Hall")->transform())
+        << "an object path gives its component of the field's type";
     sw->ping();
     EXPECT_TRUE(bulb->active_self());
     EXPECT_EQ(lr->counter, 17);
@@ -69,7 +79,8 @@ TEST_F(SceneTest, FieldsReferencesAndPrefabOverrides) {
 
 TEST_F(SceneTest, ChildrenAddedToAPrefabInstanceMayBePrefabs) {
     ASSERT_TRUE(load_text(R"({"objects": [{"prefab": "lamp", "name": "Outer",
-        "children": [{"prefab": "lamp", "name": "Inner"}]}]})").empty());
+        "children": [{"prefab": "lamp", "name": "Inner"}]}]})")
+                    .empty());
     Object* inner = engine->find("/Outer/Inner");
     ASSERT_TRUE(inner);
     EXPECT_TRUE(engine->find("/Outer/Inner/Bulb")) << "the added child's prefab is expanded";
@@ -79,7 +90,8 @@ TEST_F(SceneTest, ChildrenAddedToAPrefabInstanceMayBePrefabs) {
 
 TEST_F(SceneTest, InactiveObjectsWakeOnlyWhenActivated) {
     ASSERT_TRUE(load_text(R"({"objects": [{"name": "P", "active": false, "children": [
-        {"name": "C", "components": [{"type": "Recorder", "label": "c"}]}]}]})").empty());
+        {"name": "C", "components": [{"type": "Recorder", "label": "c"}]}]}]})")
+                    .empty());
     EXPECT_TRUE(Recorder::journal().empty());
     engine->find("/P")->set_active(true);
     EXPECT_EQ(Recorder::journal(), (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
@@ -103,22 +115,26 @@ TEST_P(BadSceneTest, NamesTheFileAndTheJsonPath) {
     EXPECT_NE(errors[0].find(GetParam().where), std::string::npos) << errors[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(Errors, BadSceneTest, ::testing::Values(
-    BadScene{"unknown type", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
-             "unknown component type \"Nope\"", "/objects/0/components/0/type"},
-    BadScene{"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "sped": 1}]}]})",
-             "no field \"sped\"", "/objects/0/components/0/sped"},
-    BadScene{"wrong field type", R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "counter": "x"}]}]})",
-             "expected an integer", "/objects/0/components/0/counter"},
-    BadScene{"unknown operation", R"({"objects": [{"name": "A", "components": [{"type": "Recorder",
+INSTANTIATE_TEST_SUITE_P(
+    Errors, BadSceneTest,
+    ::testing::Values(
+        BadScene{"unknown type", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+                 "unknown component type \"Nope\"", "/objects/0/components/0/type"},
+        BadScene{"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "sped": 1}]}]})",
+                 "no field \"sped\"", "/objects/0/components/0/sped"},
+        BadScene{"wrong field type",
+                 R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "counter": "x"}]}]})",
+                 "expected an integer", "/objects/0/components/0/counter"},
+        BadScene{"unknown operation", R"({"objects": [{"name": "A", "components": [{"type": "Recorder",
              "on_ping": [{"target": "/A:Recorder", "call": "Pong"}]}]}]})",
-             "no operation \"Pong\"", "/objects/0/components/0/on_ping/0/call"},
-    BadScene{"bad reference", R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "target": "/Nowhere"}]}]})",
-             "no object at \"/Nowhere\"", "/objects/0/components/0/target"},
-    BadScene{"missing prefab", R"({"objects": [{"prefab": "ghost"}]})", "no prefab \"ghost\"", "/objects/0/prefab"},
-    BadScene{"private state", R"({"objects": [{"name": "A", "components": [{"type": "Idle", "ticks": 3}]}]})",
-             "not settable", "/objects/0/components/0/ticks"},
-    BadScene{"malformed JSON", R"({"objects": [ {"name": )", "malformed JSON", "inline.json: /"}));
+                 "no operation \"Pong\"", "/objects/0/components/0/on_ping/0/call"},
+        BadScene{"bad reference",
+                 R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "target": "/Nowhere"}]}]})",
+                 "no object at \"/Nowhere\"", "/objects/0/components/0/target"},
+        BadScene{"missing prefab", R"({"objects": [{"prefab": "ghost"}]})", "no prefab \"ghost\"", "/objects/0/prefab"},
+        BadScene{"private state", R"({"objects": [{"name": "A", "components": [{"type": "Idle", "ticks": 3}]}]})",
+                 "not settable", "/objects/0/components/0/ticks"},
+        BadScene{"malformed JSON", R"({"objects": [ {"name": )", "malformed JSON", "inline.json: /"}));
 
 TEST_F(SceneTest, BadEntriesAreSkippedAndTheRestLoads) {
     LogCapture quiet;

@@ -23,10 +23,16 @@ public:
         }
     }
     void Fire() { Recorder::journal().push_back("fired"); }
-    static void describe(Describe<Waiter>& d) { d.base<Component>(); d.op("Fire", &Waiter::Fire); }
+    static void describe(Describe<Waiter>& d) {
+        d.base<Component>();
+        d.op("Fire", &Waiter::Fire);
+    }
 };
 struct WaiterTypes {
-    WaiterTypes() { register_type<Waiter>("Waiter"); Registry::global().finish(); }
+    WaiterTypes() {
+        register_type<Waiter>("Waiter");
+        Registry::global().finish();
+    }
 };
 }  // namespace
 

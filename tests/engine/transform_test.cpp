@@ -12,7 +12,11 @@ static void expect_near(Vec3 a, Vec3 b, const char* what) {
 }
 
 TEST(TransformMath, EulerConventions) {
-    struct Case { Vec3 euler; Vec3 forward; const char* what; };
+    struct Case {
+        Vec3 euler;
+        Vec3 forward;
+        const char* what;
+    };
     const Case cases[] = {
         {{0, 0, 0}, {0, 0, 1}, "identity looks along +Z"},
         {{0, 90, 0}, {1, 0, 0}, "heading 90 turns right"},

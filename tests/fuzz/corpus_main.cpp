@@ -24,7 +24,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (inputs.empty()) { std::fprintf(stderr, "usage: %s CORPUS_DIR|FILE...\n", argv[0]); return 2; }
+    if (inputs.empty()) {
+        std::fprintf(stderr, "usage: %s CORPUS_DIR|FILE...\n", argv[0]);
+        return 2;
+    }
     for (const auto& p : inputs) {
         std::ifstream in(p, std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

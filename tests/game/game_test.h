@@ -16,13 +16,13 @@
 #include "engine/scene_manager.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/player_trigger.h"
+#include "menu/daily_reward_system.h"
 #include "menu/menu_script.h"
 #include "platform/ads_sdk/ad_service.h"
-#include "platform/consent_sdk/consent_sdk.h"
 #include "platform/analytics_sdk/analytics_sdk.h"
+#include "platform/consent_sdk/consent_sdk.h"
 #include "platform/device.h"
 #include "player/first_person_controller.h"
-#include "menu/daily_reward_system.h"
 
 namespace hd::test {
 

@@ -57,7 +57,12 @@ TEST_F(AdsSdkTest, NothingReachesAnAdvertOrALoaderThatIsGone) {
 }
 
 TEST_F(AdsSdkTest, LoadOutcomesFollowTheSettings) {
-    struct Case { const char* settings; bool online; const char* unit; std::vector<int> codes; };  // -1: filled
+    struct Case {
+        const char* settings;
+        bool online;
+        const char* unit;
+        std::vector<int> codes;
+    };  // -1: filled
     const Case cases[] = {
         {"fill=1", true, "u", {-1, -1, -1}},
         {"fill=0", true, "u", {kErrorNoFill, kErrorNoFill}},

@@ -21,7 +21,10 @@ protected:
 
 TEST_F(DeviceTest, ReachabilityComesFromInterfacesOtherThanLoopback) {
     using R = Reachability;
-    struct Case { std::vector<NetInterface> interfaces; R want; };
+    struct Case {
+        std::vector<NetInterface> interfaces;
+        R want;
+    };
     const Case cases[] = {
         {{}, R::NotReachable},
         {{{"lo", true, true}}, R::NotReachable},
@@ -32,7 +35,8 @@ TEST_F(DeviceTest, ReachabilityComesFromInterfacesOtherThanLoopback) {
         {{{"wwan0", true, false}, {"wlan0", true, false}}, R::ViaLocalAreaNetwork},  // a local network wins
         {{{"wlan0", false, false}, {"ppp0", true, false}}, R::ViaCarrierData},
     };
-    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(reachability_of(cases[i].interfaces), cases[i].want) << "case " << i;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(reachability_of(cases[i].interfaces), cases[i].want) << "case " << i;
 }
 
 TEST_F(DeviceTest, ForcedReachabilityAndMemoryWinOverTheMachine) {
@@ -65,12 +69,22 @@ TEST_F(DeviceTest, MovesTheLocalClockByHours) {
 }
 
 TEST_F(DeviceTest, OnlyHttpAndHttpsAddressesOpen) {
-    struct Case { const char* url; bool ok; };
+    struct Case {
+        const char* url;
+        bool ok;
+    };
     const Case cases[] = {
-        {"https://example.com/app?id=1", true}, {"http://example.com", true}, {"HTTPS://EXAMPLE.COM", true},
-        {"https://", false}, {"file:///etc/passwd", false}, {"javascript:alert(1)", false},
-        {"ftp://example.com", false}, {"example.com", false}, {"", false},
-        {"https://example.com/a b", false}, {"https://example.com/\n--new-window", false},
+        {"https://example.com/app?id=1", true},
+        {"http://example.com", true},
+        {"HTTPS://EXAMPLE.COM", true},
+        {"https://", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.com", false},
+        {"example.com", false},
+        {"", false},
+        {"https://example.com/a b", false},
+        {"https://example.com/\n--new-window", false},
     };
     for (auto& c : cases) EXPECT_EQ(url_may_open(c.url), c.ok) << c.url;
 }

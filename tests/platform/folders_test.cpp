@@ -30,6 +30,7 @@ public:
             else ::unsetenv(it->first.c_str());
         }
     }
+
 private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };

@@ -48,7 +48,8 @@ protected:
     }
     // Loads a scene from inline JSON text; returns its problems.
     std::vector<std::string> load_text(const std::string& text) {
-        SceneFile f = parse_scene_text(text, "inline.json", std::filesystem::path(HOMEDAY_TEST_DATA) / "scenes" / "prefabs");
+        SceneFile f =
+            parse_scene_text(text, "inline.json", std::filesystem::path(HOMEDAY_TEST_DATA) / "scenes" / "prefabs");
         if (f.unreadable) return f.errors;
         auto errors = f.errors;
         auto more = instantiate_scene(*engine, f, engine->scenes().active());

@@ -31,7 +31,11 @@ public:
     void FixedUpdate() override { journal().push_back(label + ":FixedUpdate"); }
     void OnDestroy() override { journal().push_back(label + ":OnDestroy"); }
 
-    void ping() { ++counter; journal().push_back(label + ":Ping"); on_ping.Invoke(); }
+    void ping() {
+        ++counter;
+        journal().push_back(label + ":Ping");
+        on_ping.Invoke();
+    }
     void add(int n) { counter += n; }
     void set_note(std::string s) { note = std::move(s); }
 

@@ -13,7 +13,7 @@ public:
     std::string wanted;  // only colliders whose object has this tag count; empty: every one
     int enters = 0;
     int exits = 0;
-    int seen = 0;         // every enter, whatever the tag
+    int seen = 0;  // every enter, whatever the tag
     std::string last_tag;
     bool hide_entrant = false;  // deactivates what enters, as a pickup zone might
 

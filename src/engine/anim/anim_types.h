@@ -3,4 +3,4 @@
 namespace hd {
 // Adds the animation player to the registry.
 void register_anim_types();
-}
+}  // namespace hd

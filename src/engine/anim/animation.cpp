@@ -15,7 +15,7 @@ namespace hd {
 namespace {
 // A tiny looping clip under a long step would spin; past this many cycles the rest are skipped.
 constexpr int kMaxCyclesPerStep = 1000;
-}
+}  // namespace
 
 Animation::Animation() {
     if (Engine* e = Engine::current()) {
@@ -52,7 +52,8 @@ void Animation::play(const std::string& name) {
     else if (!clips.empty()) e = &clips.entries.front();
     if (!e || !e->clip) {
         const std::string wanted = !name.empty() ? name : clip;
-        Log::error(where() + ": " + (wanted.empty() ? std::string("no clip to play") : "no clip named \"" + wanted + "\""));
+        Log::error(where() + ": " +
+                   (wanted.empty() ? std::string("no clip to play") : "no clip named \"" + wanted + "\""));
         return;
     }
     ++generation_;
@@ -79,7 +80,9 @@ void Animation::set_time(double t) {
     if (current_) {
         time_ = std::min(time_, double(current_->length));
         auto& ev = current_->events;
-        next_event_ = size_t(std::lower_bound(ev.begin(), ev.end(), time_, [](const AnimationEvent& e, double x) { return e.time < x; }) - ev.begin());
+        next_event_ = size_t(std::lower_bound(ev.begin(), ev.end(), time_,
+                                              [](const AnimationEvent& e, double x) { return e.time < x; }) -
+                             ev.begin());
     }
 }
 
@@ -122,12 +125,22 @@ void Animation::advance(double dt) {
 
 void Animation::describe(Describe<Animation>& d) {
     d.base<Component>();
-    d.field("clips", &Animation::clips).field("clip", &Animation::clip).field("playAutomatically", &Animation::play_automatically);
-    d.property("time", [](Animation& a) { return Value::of(a.time()); },
-               [](Animation& a, const Value& v) { if (!v.is_number()) return false; a.set_time(v.as_number()); return true; });
-    d.property("isPlaying", [](Animation& a) { return Value::of(a.is_playing()); }, [](Animation&, const Value&) { return false; });
-    d.property("current", [](Animation& a) { return a.current() ? Value::of(a.current()->name) : Value(); },
-               [](Animation&, const Value&) { return false; });
+    d.field("clips", &Animation::clips)
+        .field("clip", &Animation::clip)
+        .field("playAutomatically", &Animation::play_automatically);
+    d.property(
+        "time", [](Animation& a) { return Value::of(a.time()); },
+        [](Animation& a, const Value& v) {
+            if (!v.is_number()) return false;
+            a.set_time(v.as_number());
+            return true;
+        });
+    d.property(
+        "isPlaying", [](Animation& a) { return Value::of(a.is_playing()); },
+        [](Animation&, const Value&) { return false; });
+    d.property(
+        "current", [](Animation& a) { return a.current() ? Value::of(a.current()->name) : Value(); },
+        [](Animation&, const Value&) { return false; });
     d.op("Play", &Animation::play).op("Stop", &Animation::stop).op("IsPlaying", &Animation::is_playing);
 }
 

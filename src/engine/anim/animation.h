@@ -33,8 +33,8 @@ public:
     void set_time(double t);  // events from t on fire as playback passes them
 
     AnimationClip* get_clip(const std::string& name) const;
-    void add_clip(AnimationClip* c);                   // an asset clip
-    void add_clip(std::unique_ptr<AnimationClip> c);   // a clip made in code, kept by the player
+    void add_clip(AnimationClip* c);                  // an asset clip
+    void add_clip(std::unique_ptr<AnimationClip> c);  // a clip made in code, kept by the player
 
     void OnEnable() override;
 
@@ -52,7 +52,7 @@ private:
     std::shared_ptr<AnimationClip> hold_;  // keeps an owned clip alive while it plays
     std::vector<TrackBinding> bindings_;
     double time_ = 0;
-    size_t next_event_ = 0;   // the first event of this cycle not yet fired
+    size_t next_event_ = 0;  // the first event of this cycle not yet fired
     bool playing_ = false;
     unsigned generation_ = 0;  // changes with every Play, Stop and set_time
 };

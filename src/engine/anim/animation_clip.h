@@ -22,24 +22,24 @@ struct Key {
 };
 
 struct AnimationTrack {
-    std::string path;                 // child path from the player's object; "" for the object itself
+    std::string path;  // child path from the player's object; "" for the object itself
     TrackProperty property = TrackProperty::Position;
-    const TypeInfo* type = nullptr;   // Field tracks: the component type and its field
+    const TypeInfo* type = nullptr;  // Field tracks: the component type and its field
     const Field* field = nullptr;
-    std::string field_name;           // "Type.field", for messages
-    std::vector<Key<Vec3>> vec3_keys;   // position, scale
-    std::vector<Key<Quat>> rot_keys;    // rotation, read as Euler angles
-    std::vector<Key<bool>> bool_keys;   // active: each key holds until the next
-    std::vector<Key<float>> float_keys; // fields
+    std::string field_name;              // "Type.field", for messages
+    std::vector<Key<Vec3>> vec3_keys;    // position, scale
+    std::vector<Key<Quat>> rot_keys;     // rotation, read as Euler angles
+    std::vector<Key<bool>> bool_keys;    // active: each key holds until the next
+    std::vector<Key<float>> float_keys;  // fields
 
     float last_time() const;
 };
 
 struct AnimationEvent {
     float time = 0;
-    std::string op;       // an operation of a component on the player's object
-    Value arg;            // none, bool, int, float or string
-    std::string object;   // object argument: "/Path" in the scene, or a child path of the player
+    std::string op;      // an operation of a component on the player's object
+    Value arg;           // none, bool, int, float or string
+    std::string object;  // object argument: "/Path" in the scene, or a child path of the player
     bool has_object = false;
 };
 

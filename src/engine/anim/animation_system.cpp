@@ -17,7 +17,8 @@ void AnimationSystem::sample(double dt) {
     for (Animation* a : players_)
         if (a->is_active_and_enabled() && a->is_playing()) snapshot_.emplace_back(a);
     for (auto& r : snapshot_)
-        if (Animation* a = r.get(); a && a->is_active_and_enabled()) a->advance(dt);  // switched off by an earlier event: stands still
+        if (Animation* a = r.get(); a && a->is_active_and_enabled())
+            a->advance(dt);  // switched off by an earlier event: stands still
     snapshot_.clear();
 }
 

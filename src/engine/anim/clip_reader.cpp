@@ -42,20 +42,33 @@ bool read_value(const json& j, float& out) {
 
 // Keys as [time, value] pairs in time order; a bad key is skipped.
 template <class V>
-void read_keys(const json& j, std::vector<Key<V>>& keys, const char* wanted, const std::string& jp, const ClipErrorSink& error) {
-    if (!j.is_array() || j.empty()) { error(jp, "expected a list of [time, value] keys"); return; }
+void read_keys(const json& j, std::vector<Key<V>>& keys, const char* wanted, const std::string& jp,
+               const ClipErrorSink& error) {
+    if (!j.is_array() || j.empty()) {
+        error(jp, "expected a list of [time, value] keys");
+        return;
+    }
     for (size_t i = 0; i < j.size(); ++i) {
         const json& k = j[i];
         std::string kp = jp + "/" + std::to_string(i);
-        if (!k.is_array() || k.size() != 2 || !k[0].is_number()) { error(kp, "a key is [time, value]"); continue; }
+        if (!k.is_array() || k.size() != 2 || !k[0].is_number()) {
+            error(kp, "a key is [time, value]");
+            continue;
+        }
         Key<V> key;
         key.time = k[0].get<float>();
-        if (key.time < 0) { error(kp, "a key's time cannot be negative"); continue; }
+        if (key.time < 0) {
+            error(kp, "a key's time cannot be negative");
+            continue;
+        }
         if (!keys.empty() && key.time < keys.back().time) {
             error(kp, "keys out of order: " + fmt_time(key.time) + " comes after " + fmt_time(keys.back().time));
             continue;
         }
-        if (!read_value(k[1], key.value)) { error(kp + "/1", std::string("expected ") + wanted + ", found " + json_type_name(k[1])); continue; }
+        if (!read_value(k[1], key.value)) {
+            error(kp + "/1", std::string("expected ") + wanted + ", found " + json_type_name(k[1]));
+            continue;
+        }
         keys.push_back(key);
     }
 }
@@ -73,9 +86,15 @@ bool read_property(const std::string& p, AnimationTrack& t, std::string& why) {
         }
         std::string type = p.substr(0, dot), field = p.substr(dot + 1);
         t.type = Registry::global().find(type);
-        if (!t.type || !t.type->is_component) { why = "unknown component type \"" + type + "\""; return false; }
+        if (!t.type || !t.type->is_component) {
+            why = "unknown component type \"" + type + "\"";
+            return false;
+        }
         t.field = t.type->field(field);
-        if (!t.field || !t.field->set) { why = type + " has no settable field \"" + field + "\""; return false; }
+        if (!t.field || !t.field->set) {
+            why = type + " has no settable field \"" + field + "\"";
+            return false;
+        }
         t.property = TrackProperty::Field;
         t.field_name = p;
     }
@@ -83,18 +102,33 @@ bool read_property(const std::string& p, AnimationTrack& t, std::string& why) {
 }
 
 void read_track(const json& j, AnimationClip& clip, const std::string& jp, const ClipErrorSink& error) {
-    if (!j.is_object()) { error(jp, "a track is { \"path\", \"property\", \"keys\" }"); return; }
+    if (!j.is_object()) {
+        error(jp, "a track is { \"path\", \"property\", \"keys\" }");
+        return;
+    }
     for (auto& [k, _] : j.items())
         if (k != "path" && k != "property" && k != "keys") error(jp + "/" + k, "unknown track entry \"" + k + "\"");
     AnimationTrack t;
     if (j.contains("path")) {
-        if (!j["path"].is_string()) { error(jp + "/path", "expected a child path, found " + json_type_name(j["path"])); return; }
+        if (!j["path"].is_string()) {
+            error(jp + "/path", "expected a child path, found " + json_type_name(j["path"]));
+            return;
+        }
         t.path = j["path"].get<std::string>();
     }
-    if (!j.contains("property") || !j["property"].is_string()) { error(jp + "/property", "a track needs a property name"); return; }
+    if (!j.contains("property") || !j["property"].is_string()) {
+        error(jp + "/property", "a track needs a property name");
+        return;
+    }
     std::string why;
-    if (!read_property(j["property"].get<std::string>(), t, why)) { error(jp + "/property", why); return; }
-    if (!j.contains("keys")) { error(jp, "a track needs keys"); return; }
+    if (!read_property(j["property"].get<std::string>(), t, why)) {
+        error(jp + "/property", why);
+        return;
+    }
+    if (!j.contains("keys")) {
+        error(jp, "a track needs keys");
+        return;
+    }
     const json& keys = j["keys"];
     const std::string kp = jp + "/keys";
     switch (t.property) {
@@ -109,25 +143,45 @@ void read_track(const json& j, AnimationClip& clip, const std::string& jp, const
 }
 
 void read_event(const json& j, AnimationClip& clip, const std::string& jp, const ClipErrorSink& error) {
-    if (!j.is_object()) { error(jp, "an event is { \"time\", \"call\", \"arg\" }"); return; }
+    if (!j.is_object()) {
+        error(jp, "an event is { \"time\", \"call\", \"arg\" }");
+        return;
+    }
     for (auto& [k, _] : j.items())
-        if (k != "time" && k != "call" && k != "arg" && k != "object") error(jp + "/" + k, "unknown event entry \"" + k + "\"");
+        if (k != "time" && k != "call" && k != "arg" && k != "object")
+            error(jp + "/" + k, "unknown event entry \"" + k + "\"");
     AnimationEvent e;
-    if (!j.contains("time") || !j["time"].is_number() || j["time"].get<float>() < 0) { error(jp + "/time", "an event needs a time of 0 or more"); return; }
+    if (!j.contains("time") || !j["time"].is_number() || j["time"].get<float>() < 0) {
+        error(jp + "/time", "an event needs a time of 0 or more");
+        return;
+    }
     e.time = j["time"].get<float>();
-    if (!j.contains("call") || !j["call"].is_string() || j["call"].get<std::string>().empty()) { error(jp + "/call", "an event needs an operation name"); return; }
+    if (!j.contains("call") || !j["call"].is_string() || j["call"].get<std::string>().empty()) {
+        error(jp + "/call", "an event needs an operation name");
+        return;
+    }
     e.op = j["call"].get<std::string>();
-    if (j.contains("arg") && j.contains("object")) { error(jp, "an event takes either \"arg\" or \"object\""); return; }
+    if (j.contains("arg") && j.contains("object")) {
+        error(jp, "an event takes either \"arg\" or \"object\"");
+        return;
+    }
     if (j.contains("arg")) {
         const json& a = j["arg"];
         if (a.is_boolean()) e.arg = Value::of(a.get<bool>());
         else if (a.is_number_integer()) e.arg = Value::of(a.get<int>());
         else if (a.is_number()) e.arg = Value::of(a.get<double>());
         else if (a.is_string()) e.arg = Value::of(a.get<std::string>());
-        else { error(jp + "/arg", "an event's argument is a boolean, integer, number or string, found " + json_type_name(a)); return; }
+        else {
+            error(jp + "/arg",
+                  "an event's argument is a boolean, integer, number or string, found " + json_type_name(a));
+            return;
+        }
     }
     if (j.contains("object")) {
-        if (!j["object"].is_string()) { error(jp + "/object", "expected an object path, found " + json_type_name(j["object"])); return; }
+        if (!j["object"].is_string()) {
+            error(jp + "/object", "expected an object path, found " + json_type_name(j["object"]));
+            return;
+        }
         e.object = j["object"].get<std::string>();
         e.has_object = true;
     }
@@ -137,7 +191,10 @@ void read_event(const json& j, AnimationClip& clip, const std::string& jp, const
 }  // namespace
 
 void read_clip(const json& j, AnimationClip& clip, const std::string& jp, const ClipErrorSink& error) {
-    if (!j.is_object()) { error(jp, "expected a clip { name, length, loop, tracks, events }, found " + json_type_name(j)); return; }
+    if (!j.is_object()) {
+        error(jp, "expected a clip { name, length, loop, tracks, events }, found " + json_type_name(j));
+        return;
+    }
     bool has_length = false;
     for (auto& [k, v] : j.items()) {
         std::string kp = jp + "/" + k;
@@ -145,13 +202,18 @@ void read_clip(const json& j, AnimationClip& clip, const std::string& jp, const 
             if (v.is_string()) clip.name = v.get<std::string>();
             else error(kp, "expected a string, found " + json_type_name(v));
         } else if (k == "length") {
-            if (v.is_number() && v.get<float>() >= 0) { clip.length = v.get<float>(); has_length = true; }
-            else error(kp, "expected a length in seconds");
+            if (v.is_number() && v.get<float>() >= 0) {
+                clip.length = v.get<float>();
+                has_length = true;
+            } else error(kp, "expected a length in seconds");
         } else if (k == "loop") {
             if (v.is_boolean()) clip.loop = v.get<bool>();
             else error(kp, "expected a boolean, found " + json_type_name(v));
         } else if (k == "tracks" || k == "events") {
-            if (!v.is_array()) { error(kp, "expected a list, found " + json_type_name(v)); continue; }
+            if (!v.is_array()) {
+                error(kp, "expected a list, found " + json_type_name(v));
+                continue;
+            }
             for (size_t i = 0; i < v.size(); ++i)
                 (k == "tracks" ? read_track : read_event)(v[i], clip, kp + "/" + std::to_string(i), error);
         } else {
@@ -165,7 +227,8 @@ void read_clip(const json& j, AnimationClip& clip, const std::string& jp, const 
     for (auto& e : clip.events) last = std::max(last, e.time);
     if (!has_length) clip.length = last;
     else if (clip.length < last) {
-        error(jp + "/length", "the clip's keys and events run to " + fmt_time(last) + " s, past its length " + fmt_time(clip.length));
+        error(jp + "/length",
+              "the clip's keys and events run to " + fmt_time(last) + " s, past its length " + fmt_time(clip.length));
         clip.length = last;
     }
     if (clip.loop && clip.length <= 0) {

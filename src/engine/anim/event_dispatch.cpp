@@ -27,24 +27,43 @@ bool event_argument(Object* o, const AnimationEvent& e, const Operation& op, Val
         case ArgKind::Int:
         case ArgKind::Float:
             if (is_string || e.has_object) {
-                why = std::string("takes ") + (op.arg == ArgKind::Bool ? "a boolean" : op.arg == ArgKind::Int ? "an integer" : "a number") +
+                why = std::string("takes ") +
+                      (op.arg == ArgKind::Bool  ? "a boolean"
+                       : op.arg == ArgKind::Int ? "an integer"
+                                                : "a number") +
                       ", the event gives " + (e.has_object ? "an object" : "a string");
                 return false;
             }
             out = e.arg;
             return true;
         case ArgKind::String:
-            if (!is_string && !e.arg.is_none()) { why = "takes a string, not the event's " + std::string(kind_name(e.arg.kind)); return false; }
+            if (!is_string && !e.arg.is_none()) {
+                why = "takes a string, not the event's " + std::string(kind_name(e.arg.kind));
+                return false;
+            }
             out = is_string ? e.arg : Value::of(std::string());
             return true;
         case ArgKind::Object:
         case ArgKind::Component: {
-            if (!e.has_object) { why = "takes an object: give the event an \"object\" path"; return false; }
+            if (!e.has_object) {
+                why = "takes an object: give the event an \"object\" path";
+                return false;
+            }
             Object* target = event_object(o, e.object);
-            if (!target) { why = "no object at \"" + e.object + "\""; return false; }
-            if (op.arg == ArgKind::Object) { out = Value::of_object(target); return true; }
+            if (!target) {
+                why = "no object at \"" + e.object + "\"";
+                return false;
+            }
+            if (op.arg == ArgKind::Object) {
+                out = Value::of_object(target);
+                return true;
+            }
             Component* c = target->get_component(op.arg_type);
-            if (!c) { why = "\"" + e.object + "\" has no " + (op.arg_type ? op.arg_type->name : std::string("such component")); return false; }
+            if (!c) {
+                why =
+                    "\"" + e.object + "\" has no " + (op.arg_type ? op.arg_type->name : std::string("such component"));
+                return false;
+            }
             out = Value::of_component(c);
             return true;
         }

@@ -12,7 +12,8 @@ std::vector<TrackBinding> bind_tracks(const AnimationClip& clip, Object* root, c
     for (const AnimationTrack& t : clip.tracks) {
         Transform* tr = t.path.empty() ? root->transform() : root->transform()->find(t.path);
         if (!tr) {
-            Log::warning(where + ": clip \"" + clip.name + "\" animates \"" + t.path + "\", which " + root->path() + " does not have");
+            Log::warning(where + ": clip \"" + clip.name + "\" animates \"" + t.path + "\", which " + root->path() +
+                         " does not have");
             continue;
         }
         TrackBinding b;
@@ -21,8 +22,8 @@ std::vector<TrackBinding> bind_tracks(const AnimationClip& clip, Object* root, c
         if (t.property == TrackProperty::Field) {
             Component* c = tr->object()->get_component(t.type);
             if (!c) {
-                Log::warning(where + ": clip \"" + clip.name + "\" animates " + t.field_name + ", but " + tr->object()->path() +
-                             " has no " + t.type->name);
+                Log::warning(where + ": clip \"" + clip.name + "\" animates " + t.field_name + ", but " +
+                             tr->object()->path() + " has no " + t.type->name);
                 continue;
             }
             b.component = c;

@@ -41,7 +41,8 @@ std::vector<float> resample_to_clip_rate(const std::vector<float>& in, int rate)
 
 namespace {
 
-std::unique_ptr<AudioClip> load_wav(const std::filesystem::path& path, const std::string& name, const std::string& shown, std::string* why) {
+std::unique_ptr<AudioClip> load_wav(const std::filesystem::path& path, const std::string& name,
+                                    const std::string& shown, std::string* why) {
     WavData wav;
     std::string reason;
     if (!read_wav_file(path, wav, reason)) {
@@ -53,8 +54,8 @@ std::unique_ptr<AudioClip> load_wav(const std::filesystem::path& path, const std
     return clip;
 }
 
-std::unique_ptr<AudioClip> load_recipe(const AssetLibrary& lib, const std::filesystem::path& path, const std::string& name,
-                                       const std::string& shown, std::string* why) {
+std::unique_ptr<AudioClip> load_recipe(const AssetLibrary& lib, const std::filesystem::path& path,
+                                       const std::string& name, const std::string& shown, std::string* why) {
     std::ifstream in(path, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::vector<float> samples;
@@ -83,14 +84,17 @@ std::unique_ptr<AudioClip> load_recipe(const AssetLibrary& lib, const std::files
 
 // A recorded sound (NAME.wav) wins over a recipe (NAME.sound.json) of the same name.
 void add_audio_loaders(AssetLibrary& lib) {
-    lib.add_loader<AudioClip>([](AssetLibrary& l, const std::string& name, std::string* why) -> std::unique_ptr<AudioClip> {
-        const auto dir = l.root() / "audio";
-        if (std::filesystem::exists(dir / (name + ".wav"))) return load_wav(dir / (name + ".wav"), name, "audio/" + name + ".wav", why);
-        if (std::filesystem::exists(dir / (name + ".sound.json")))
-            return load_recipe(l, dir / (name + ".sound.json"), name, "audio/" + name + ".sound.json", why);
-        *why = "no audio clip \"" + name + "\" (neither audio/" + name + ".wav nor audio/" + name + ".sound.json is there)";
-        return nullptr;
-    });
+    lib.add_loader<AudioClip>(
+        [](AssetLibrary& l, const std::string& name, std::string* why) -> std::unique_ptr<AudioClip> {
+            const auto dir = l.root() / "audio";
+            if (std::filesystem::exists(dir / (name + ".wav")))
+                return load_wav(dir / (name + ".wav"), name, "audio/" + name + ".wav", why);
+            if (std::filesystem::exists(dir / (name + ".sound.json")))
+                return load_recipe(l, dir / (name + ".sound.json"), name, "audio/" + name + ".sound.json", why);
+            *why = "no audio clip \"" + name + "\" (neither audio/" + name + ".wav nor audio/" + name +
+                   ".sound.json is there)";
+            return nullptr;
+        });
 }
 
 }  // namespace hd

@@ -15,9 +15,9 @@ class AudioClip : public Asset {
 public:
     static constexpr int kRate = 44100;
 
-    float duration = 0;           // seconds
-    std::vector<float> samples;   // mono, kRate a second, in [-1, 1]
-    std::filesystem::path file;   // the file it was read from; empty for clips made in code
+    float duration = 0;          // seconds
+    std::vector<float> samples;  // mono, kRate a second, in [-1, 1]
+    std::filesystem::path file;  // the file it was read from; empty for clips made in code
 
     static std::unique_ptr<AudioClip> from_samples(std::string name, std::vector<float> samples);
     static std::unique_ptr<AudioClip> silence(std::string name, float seconds);

@@ -15,12 +15,11 @@ void AudioListener::set_volume(float v) {
     if (Engine* e = Engine::current()) e->audio().listener_volume = v < 0 ? 0 : v > 1 ? 1 : v;
 }
 
-void AudioListener::describe(Describe<AudioListener>& d) {
-    d.base<Component>();
-}
+void AudioListener::describe(Describe<AudioListener>& d) { d.base<Component>(); }
 
 void AudioListener::add_static_fields(TypeInfo& t) {
-    t.static_fields.push_back({"volume", [] { return Value::of(AudioListener::volume()); }, [](const Value& v) {
+    t.static_fields.push_back({"volume", [] { return Value::of(AudioListener::volume()); },
+                               [](const Value& v) {
                                    if (!v.is_number()) return false;
                                    AudioListener::set_volume(float(v.as_number()));
                                    return true;

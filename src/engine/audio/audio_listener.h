@@ -9,8 +9,8 @@ struct TypeInfo;
 
 class AudioListener : public Component {
 public:
-    static float volume();           // 1 without an engine
-    static void set_volume(float v); // clamped to 0..1
+    static float volume();            // 1 without an engine
+    static void set_volume(float v);  // clamped to 0..1
 
     static void describe(Describe<AudioListener>& d);
     // "AudioListener.volume" for scripts and bindings: a static field read through the engine.

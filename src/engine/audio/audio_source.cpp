@@ -20,7 +20,8 @@ AudioSource::~AudioSource() {
 void AudioSource::play() {
     if (!system_ || !clip) return;
     if (!is_active_and_enabled()) {
-        Log::warning("AudioSource on " + (object() ? object()->path() : std::string("?")) + " cannot play while it is disabled");
+        Log::warning("AudioSource on " + (object() ? object()->path() : std::string("?")) +
+                     " cannot play while it is disabled");
         return;
     }
     system_->stop(voice_);
@@ -45,7 +46,8 @@ bool AudioSource::is_playing() const { return system_ && system_->is_live(voice_
 void AudioSource::play_one_shot(AudioClip* c, float volume_scale) {
     if (!system_) return;
     if (!c) {
-        Log::warning("AudioSource on " + (object() ? object()->path() : std::string("?")) + ": PlayOneShot without a clip");
+        Log::warning("AudioSource on " + (object() ? object()->path() : std::string("?")) +
+                     ": PlayOneShot without a clip");
         return;
     }
     if (!is_active_and_enabled()) return;  // silent, as a disabled source is
@@ -62,8 +64,13 @@ void AudioSource::describe(Describe<AudioSource>& d) {
     d.base<Component>();
     d.field("clip", &AudioSource::clip).field("volume", &AudioSource::volume).field("loop", &AudioSource::loop);
     d.field("playOnAwake", &AudioSource::play_on_awake).field("mute", &AudioSource::mute);
-    d.property("isPlaying", [](AudioSource& s) { return Value::of(s.is_playing()); }, [](AudioSource&, const Value&) { return false; });
-    d.op("Play", &AudioSource::play).op("Stop", &AudioSource::stop).op("Pause", &AudioSource::pause).op("UnPause", &AudioSource::unpause);
+    d.property(
+        "isPlaying", [](AudioSource& s) { return Value::of(s.is_playing()); },
+        [](AudioSource&, const Value&) { return false; });
+    d.op("Play", &AudioSource::play)
+        .op("Stop", &AudioSource::stop)
+        .op("Pause", &AudioSource::pause)
+        .op("UnPause", &AudioSource::unpause);
 }
 
 }  // namespace hd

@@ -21,9 +21,9 @@ public:
     bool play_on_awake = true;  // plays the clip whenever the source is switched on
     bool mute = false;
 
-    void play();     // the clip from its beginning, replacing the clip's earlier playback
-    void stop();     // the clip and every one-shot
-    void pause();    // holds the clip and the one-shots where they are
+    void play();   // the clip from its beginning, replacing the clip's earlier playback
+    void stop();   // the clip and every one-shot
+    void pause();  // holds the clip and the one-shots where they are
     void unpause();
     bool is_playing() const;  // the source's own clip sounds (one-shots do not count; paused does not)
     void play_one_shot(AudioClip* c, float volume_scale = 1);

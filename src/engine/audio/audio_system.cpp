@@ -11,7 +11,7 @@ namespace hd {
 
 namespace {
 float clamp01(float v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
-}
+}  // namespace
 
 AudioSystem::AudioSystem() {
     backend_ = std::make_unique<NullAudioBackend>([this] { return now(); });

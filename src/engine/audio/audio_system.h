@@ -36,7 +36,7 @@ public:
     void stop(VoiceId id);
     void stop_all(const AudioSource& s);
     void set_paused(const AudioSource& s, bool paused);
-    bool is_live(VoiceId id) const;    // started and not yet ended or stopped
+    bool is_live(VoiceId id) const;  // started and not yet ended or stopped
     bool is_paused(VoiceId id) const;
     int voice_count(const AudioSource& s) const;
     int voice_count() const { return int(voices_.size()); }
@@ -49,7 +49,7 @@ private:
         float scale = 1;
         bool loop = false, one_shot = false, paused = false;
         double started = 0, paused_at = 0, paused_for = 0;  // real time
-        float sent_volume = 0;                             // last level the backend heard
+        float sent_volume = 0;                              // last level the backend heard
     };
     double now() const;
     float level(const Voice& v) const;

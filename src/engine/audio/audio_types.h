@@ -3,4 +3,4 @@
 namespace hd {
 // Adds the audio source and listener to the registry.
 void register_audio_types();
-}
+}  // namespace hd

@@ -12,8 +12,8 @@ namespace hd {
 struct PlayedSound {
     VoiceId id = 0;
     std::string clip;
-    float volume = 0;   // effective at the start: the voice's level times the listener volume
-    double time = 0;    // real time of the start
+    float volume = 0;  // effective at the start: the voice's level times the listener volume
+    double time = 0;   // real time of the start
     bool one_shot = false;
     bool loop = false;
 };
@@ -29,10 +29,10 @@ public:
     void set_listener_volume(float volume) override { listener_ = volume; }
 
     const std::vector<PlayedSound>& started() const { return started_; }  // every start, in order
-    std::vector<VoiceId> sounding() const;       // started, not stopped, not paused
+    std::vector<VoiceId> sounding() const;                                // started, not stopped, not paused
     int sounding_count() const { return int(sounding().size()); }
     bool is_live(VoiceId id) const { return live_.count(id) != 0; }  // started and not stopped
-    float effective_volume(VoiceId id) const;    // now; 0 for a voice that is not live
+    float effective_volume(VoiceId id) const;                        // now; 0 for a voice that is not live
     float listener_volume() const { return listener_; }
     void clear_record() { started_.clear(); }
 

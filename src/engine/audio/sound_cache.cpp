@@ -24,7 +24,8 @@ struct Header {
 };
 
 std::uint64_t hash_samples(const std::vector<float>& s) {
-    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(s.data()), s.size() * sizeof(float)));
+    return std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(s.data()), s.size() * sizeof(float)));
 }
 
 }  // namespace
@@ -40,8 +41,10 @@ std::filesystem::path SoundCache::file_for(const std::string& name, const std::s
 bool SoundCache::read(const std::string& name, const std::string& recipe_text, std::vector<float>& out) const {
     std::ifstream in(file_for(name, recipe_text), std::ios::binary);
     Header h{};
-    if (!in.read(reinterpret_cast<char*>(&h), sizeof h) || std::memcmp(h.magic, kMagic, sizeof kMagic) != 0) return false;
-    if (h.count > (std::uint64_t(1) << 31) / sizeof(float)) return false;  // no sound of ours is anywhere near that long
+    if (!in.read(reinterpret_cast<char*>(&h), sizeof h) || std::memcmp(h.magic, kMagic, sizeof kMagic) != 0)
+        return false;
+    if (h.count > (std::uint64_t(1) << 31) / sizeof(float))
+        return false;  // no sound of ours is anywhere near that long
     std::vector<float> samples(h.count);
     if (!in.read(reinterpret_cast<char*>(samples.data()), std::streamsize(h.count * sizeof(float)))) return false;
     if (in.peek() != std::char_traits<char>::eof() || hash_samples(samples) != h.check) return false;
@@ -49,7 +52,8 @@ bool SoundCache::read(const std::string& name, const std::string& recipe_text, s
     return true;
 }
 
-void SoundCache::write(const std::string& name, const std::string& recipe_text, const std::vector<float>& samples) const {
+void SoundCache::write(const std::string& name, const std::string& recipe_text,
+                       const std::vector<float>& samples) const {
     Header h{};
     std::memcpy(h.magic, kMagic, sizeof kMagic);
     h.count = samples.size();

@@ -39,7 +39,10 @@ double num(const json& j, const char* key, double def) {
 }
 
 bool read_voice(const json& j, Voice& v, const std::string& where, std::string* why) {
-    if (!j.is_object()) { if (why) *why = where + ": expected an object"; return false; }
+    if (!j.is_object()) {
+        if (why) *why = where + ": expected an object";
+        return false;
+    }
     if (j.contains("wave") && (!j["wave"].is_string() || !parse_wave(j["wave"].get<std::string>(), v.wave))) {
         if (why) *why = where + "/wave: expected sine, square, saw, triangle or noise";
         return false;
@@ -120,7 +123,10 @@ bool read_track(const json& tr, double beat, std::vector<Voice>& voices, const s
     Voice base;
     base.sustain = 0.8;
     if (!read_voice(tr, base, where, why)) return false;
-    if (!tr.contains("notes") || !tr["notes"].is_string()) { if (why) *why = where + "/notes: expected a note list"; return false; }
+    if (!tr.contains("notes") || !tr["notes"].is_string()) {
+        if (why) *why = where + "/notes: expected a note list";
+        return false;
+    }
     std::istringstream in(tr["notes"].get<std::string>());
     std::string tok;
     double at = num(tr, "at", 0);
@@ -130,15 +136,23 @@ bool read_track(const json& tr, double beat, std::vector<Voice>& voices, const s
         double beats = 1;
         std::string notes = tok.substr(0, colon);
         if (colon != std::string::npos) {
-            try { beats = std::stod(tok.substr(colon + 1)); } catch (...) { beats = -1; }
-            if (beats <= 0) { if (why) *why = where + "/notes: bad length in \"" + tok + "\""; return false; }
+            try {
+                beats = std::stod(tok.substr(colon + 1));
+            } catch (...) { beats = -1; }
+            if (beats <= 0) {
+                if (why) *why = where + "/notes: bad length in \"" + tok + "\"";
+                return false;
+            }
         }
         if (notes != "R") {
             std::stringstream chord(notes);
             std::string one;
             while (std::getline(chord, one, '+')) {
                 double hz;
-                if (!note_frequency(one, hz)) { if (why) *why = where + "/notes: bad note \"" + one + "\""; return false; }
+                if (!note_frequency(one, hz)) {
+                    if (why) *why = where + "/notes: bad note \"" + one + "\"";
+                    return false;
+                }
                 Voice v = base;
                 v.at = at;
                 v.freq = hz * std::pow(2.0, shift / 12.0);
@@ -161,8 +175,13 @@ bool note_frequency(const std::string& note, double& hz) {
     if (l < 'A' || l > 'G') return false;
     int semi = semis[l - 'A'];
     size_t i = 1;
-    if (note[i] == '#') { ++semi; ++i; }
-    else if (note[i] == 'b') { --semi; ++i; }
+    if (note[i] == '#') {
+        ++semi;
+        ++i;
+    } else if (note[i] == 'b') {
+        --semi;
+        ++i;
+    }
     if (i >= note.size()) return false;
     int octave = 0;
     for (; i < note.size(); ++i) {
@@ -176,11 +195,17 @@ bool note_frequency(const std::string& note, double& hz) {
 
 bool synthesize(const json& recipe, std::vector<float>& out, std::string* why, int rate) {
     out.clear();
-    if (!recipe.is_object()) { if (why) *why = "a sound recipe is a JSON object"; return false; }
+    if (!recipe.is_object()) {
+        if (why) *why = "a sound recipe is a JSON object";
+        return false;
+    }
     std::vector<Voice> voices;
     if (recipe.contains("voices")) {
         const json& vs = recipe["voices"];
-        if (!vs.is_array()) { if (why) *why = "/voices: expected a list"; return false; }
+        if (!vs.is_array()) {
+            if (why) *why = "/voices: expected a list";
+            return false;
+        }
         for (size_t i = 0; i < vs.size(); ++i) {
             Voice v;
             std::string where = "/voices/" + std::to_string(i);
@@ -191,7 +216,10 @@ bool synthesize(const json& recipe, std::vector<float>& out, std::string* why, i
                 const json& r = vs[i]["repeat"];
                 count = int(num(r, "count", 1));
                 every = num(r, "every", v.dur);
-                if (count < 1 || count > 1000 || every < 0) { if (why) *why = where + "/repeat: bad count or spacing"; return false; }
+                if (count < 1 || count > 1000 || every < 0) {
+                    if (why) *why = where + "/repeat: bad count or spacing";
+                    return false;
+                }
             }
             for (int k = 0; k < count; ++k) {
                 Voice c = v;
@@ -203,11 +231,17 @@ bool synthesize(const json& recipe, std::vector<float>& out, std::string* why, i
     if (recipe.contains("tracks")) {
         const json& ts = recipe["tracks"];
         double tempo = num(recipe, "tempo", 100);
-        if (!ts.is_array() || tempo <= 0) { if (why) *why = "/tracks: expected a list and a positive tempo"; return false; }
+        if (!ts.is_array() || tempo <= 0) {
+            if (why) *why = "/tracks: expected a list and a positive tempo";
+            return false;
+        }
         for (size_t i = 0; i < ts.size(); ++i)
             if (!read_track(ts[i], 60.0 / tempo, voices, "/tracks/" + std::to_string(i), why)) return false;
     }
-    if (voices.empty()) { if (why) *why = "the recipe has no voices or tracks"; return false; }
+    if (voices.empty()) {
+        if (why) *why = "the recipe has no voices or tracks";
+        return false;
+    }
     uint32_t noise = 0x2545F491u;
     for (auto& v : voices) render(v, out, rate, noise);
     double length = num(recipe, "length", 0);

@@ -29,7 +29,9 @@ void ControlButton::release() {
 void ControlButton::describe(Describe<ControlButton>& d) {
     d.base<UiBehaviour>();
     d.field("key", &ControlButton::key);
-    d.property("held", [](ControlButton& b) { return Value::of(b.held()); }, [](ControlButton&, const Value&) { return false; });
+    d.property(
+        "held", [](ControlButton& b) { return Value::of(b.held()); },
+        [](ControlButton&, const Value&) { return false; });
 }
 
 }  // namespace hd

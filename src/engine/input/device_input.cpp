@@ -75,11 +75,17 @@ bool DeviceInput::navigate(KeyCode k) {
     if (!e || captured_) return false;
     UiSystem& ui = e->ui();
     switch (k) {
-        case KeyCode::UpArrow: case KeyCode::PadUp: return ui.move_focus({0, 1});
-        case KeyCode::DownArrow: case KeyCode::PadDown: return ui.move_focus({0, -1});
-        case KeyCode::LeftArrow: case KeyCode::PadLeft: return ui.move_focus({-1, 0});
-        case KeyCode::RightArrow: case KeyCode::PadRight: case KeyCode::Tab: return ui.move_focus({1, 0});
-        case KeyCode::Return: case KeyCode::PadA: return ui.press_focused();
+        case KeyCode::UpArrow:
+        case KeyCode::PadUp: return ui.move_focus({0, 1});
+        case KeyCode::DownArrow:
+        case KeyCode::PadDown: return ui.move_focus({0, -1});
+        case KeyCode::LeftArrow:
+        case KeyCode::PadLeft: return ui.move_focus({-1, 0});
+        case KeyCode::RightArrow:
+        case KeyCode::PadRight:
+        case KeyCode::Tab: return ui.move_focus({1, 0});
+        case KeyCode::Return:
+        case KeyCode::PadA: return ui.press_focused();
         default: return false;
     }
 }
@@ -181,7 +187,8 @@ void DeviceInput::drive(const std::vector<OnScreenControl*>& controls) {
     // A canvas over the play screen (an advert) frees the pointer, so its buttons can be clicked.
     bool looks = false;
     for (OnScreenControl* c : controls)
-        if (auto* look = dynamic_cast<LookArea*>(c); look && look->usable() && !Engine::get().ui().covered_from_above(look->object()))
+        if (auto* look = dynamic_cast<LookArea*>(c);
+            look && look->usable() && !Engine::get().ui().covered_from_above(look->object()))
             looks = true;
     captured_ = looks && focused_;
 

@@ -30,9 +30,11 @@ class OnScreenControl;
 
 // The kind of device the player used last; hints name its controls.
 enum class InputDevice { Touch, KeyboardMouse, Gamepad };
-template <> struct EnumNames<InputDevice> {
-    static constexpr std::pair<InputDevice, const char*> list[] = {
-        {InputDevice::Touch, "Touch"}, {InputDevice::KeyboardMouse, "KeyboardMouse"}, {InputDevice::Gamepad, "Gamepad"}};
+template <>
+struct EnumNames<InputDevice> {
+    static constexpr std::pair<InputDevice, const char*> list[] = {{InputDevice::Touch, "Touch"},
+                                                                   {InputDevice::KeyboardMouse, "KeyboardMouse"},
+                                                                   {InputDevice::Gamepad, "Gamepad"}};
 };
 
 class DeviceInput {
@@ -47,8 +49,8 @@ public:
     Object* pointer_down(int id, Vec2 p);
     void pointer_move(int id, Vec2 p);
     void pointer_up(int id, Vec2 p);
-    Object* tap(Vec2 p, int id = 0);  // down and up at p
-    void pointer_hover(Vec2 p);       // the free mouse over the screen
+    Object* tap(Vec2 p, int id = 0);    // down and up at p
+    void pointer_hover(Vec2 p);         // the free mouse over the screen
     void wheel(Vec2 p, float notches);  // the mouse wheel at p; positive scrolls right
 
     // The next keyboard key pressed goes to `f` instead of the game (None for Escape, which
@@ -56,7 +58,7 @@ public:
     void listen_for_key(std::function<void(KeyCode)> f) { listener_ = std::move(f); }
     bool listening() const { return bool(listener_); }
 
-    void set_left_stick(Vec2 v);   // each axis -1..1
+    void set_left_stick(Vec2 v);  // each axis -1..1
     void set_right_stick(Vec2 v);
     // Holds the device input behind a virtual axis ("Horizontal", "Vertical": the left stick;
     // "Mouse X", "Mouse Y": the right stick); 0 lets go. False for any other name.

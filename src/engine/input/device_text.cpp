@@ -84,7 +84,9 @@ void DeviceText::apply() {
 
 void DeviceText::describe(Describe<DeviceText>& d) {
     d.base<Component>();
-    d.field("touch", &DeviceText::touch).field("keyboard", &DeviceText::keyboard).field("gamepad", &DeviceText::gamepad);
+    d.field("touch", &DeviceText::touch)
+        .field("keyboard", &DeviceText::keyboard)
+        .field("gamepad", &DeviceText::gamepad);
     d.field("touchOnly", &DeviceText::touch_only);
 }
 

@@ -32,7 +32,8 @@ bool Input::get_key_down_named(std::string name) { return get_key_down(named(nam
 bool Input::get_key_up_named(std::string name) { return get_key_up(named(name)); }
 
 void Input::describe(Describe<Input>& d) {
-    d.static_op("GetAxis", +[](std::string name) { return get_axis(name); });
+    d.static_op(
+        "GetAxis", +[](std::string name) { return get_axis(name); });
     d.static_op("GetKey", &Input::get_key_named).static_op("GetKeyDown", &Input::get_key_down_named);
     d.static_op("GetKeyUp", &Input::get_key_up_named);
 }

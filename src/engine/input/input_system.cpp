@@ -14,7 +14,10 @@ const char* const kStandardAxes[] = {"Horizontal", "Vertical", "Mouse X", "Mouse
 
 void InputFrame::add_axis(std::string_view name, float v) {
     for (auto& [n, value] : axes)
-        if (n == name) { value += v; return; }
+        if (n == name) {
+            value += v;
+            return;
+        }
     axes.emplace_back(std::string(name), v);
 }
 

@@ -46,7 +46,8 @@ void Joystick::describe(Describe<Joystick>& d) {
     d.base<UiBehaviour>();
     d.field("horizontalAxis", &Joystick::horizontal_axis).field("verticalAxis", &Joystick::vertical_axis);
     d.field("range", &Joystick::range).field("handle", &Joystick::handle);
-    d.property("value", [](Joystick& j) { return Value::of(j.value()); }, [](Joystick&, const Value&) { return false; });
+    d.property(
+        "value", [](Joystick& j) { return Value::of(j.value()); }, [](Joystick&, const Value&) { return false; });
 }
 
 }  // namespace hd

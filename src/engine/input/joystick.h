@@ -13,11 +13,11 @@ class Joystick : public OnScreenControl {
 public:
     std::string horizontal_axis = "Horizontal";
     std::string vertical_axis = "Vertical";
-    float range = 0;              // reference pixels of travel for a full push; 0: half the smaller side
-    Ref<RectTransform> handle;    // the knob, moved with the stick
+    float range = 0;            // reference pixels of travel for a full push; 0: half the smaller side
+    Ref<RectTransform> handle;  // the knob, moved with the stick
 
-    Vec2 device_push;             // from the devices, each frame
-    Vec2 value() const;           // finger and device together, each axis -1..1
+    Vec2 device_push;    // from the devices, each frame
+    Vec2 value() const;  // finger and device together, each axis -1..1
 
     void feed(InputFrame& f) override;
     void release() override;

@@ -16,8 +16,8 @@ KeyCode control_key_of(PlayerAction a) {
 
 KeyBindings KeyBindings::defaults() {
     KeyBindings b;
-    b.key = {KeyCode::W, KeyCode::S, KeyCode::A, KeyCode::D, KeyCode::Space, KeyCode::LeftShift,
-             KeyCode::LeftControl, KeyCode::Z, KeyCode::E, KeyCode::P};
+    b.key = {KeyCode::W,         KeyCode::S,           KeyCode::A, KeyCode::D, KeyCode::Space,
+             KeyCode::LeftShift, KeyCode::LeftControl, KeyCode::Z, KeyCode::E, KeyCode::P};
     return b;
 }
 
@@ -48,8 +48,12 @@ bool KeyBindings::does(PlayerAction a, KeyCode k) const {
 bool KeyBindings::reserved(KeyCode k) {
     if (k == KeyCode::None || k == KeyCode::Escape || is_pad_key(k) || is_mouse_key(k)) return true;
     switch (k) {
-        case KeyCode::UpArrow: case KeyCode::DownArrow: case KeyCode::LeftArrow: case KeyCode::RightArrow:
-        case KeyCode::Return: case KeyCode::Tab: return true;  // they walk, and move the focus on menus
+        case KeyCode::UpArrow:
+        case KeyCode::DownArrow:
+        case KeyCode::LeftArrow:
+        case KeyCode::RightArrow:
+        case KeyCode::Return:
+        case KeyCode::Tab: return true;  // they walk, and move the focus on menus
         default: return false;
     }
 }

@@ -16,11 +16,13 @@ class Prefs;
 enum class PlayerAction { Forward, Backward, Left, Right, Jump, Sprint, Crouch, Zoom, Interact, Pause, Count };
 constexpr int kActionCount = int(PlayerAction::Count);
 
-template <> struct EnumNames<PlayerAction> {
+template <>
+struct EnumNames<PlayerAction> {
     static constexpr std::pair<PlayerAction, const char*> list[] = {
-        {PlayerAction::Forward, "Forward"}, {PlayerAction::Backward, "Backward"}, {PlayerAction::Left, "Left"}, {PlayerAction::Right, "Right"},
-        {PlayerAction::Jump, "Jump"}, {PlayerAction::Sprint, "Sprint"}, {PlayerAction::Crouch, "Crouch"}, {PlayerAction::Zoom, "Zoom"},
-        {PlayerAction::Interact, "Interact"}, {PlayerAction::Pause, "Pause"}};
+        {PlayerAction::Forward, "Forward"}, {PlayerAction::Backward, "Backward"}, {PlayerAction::Left, "Left"},
+        {PlayerAction::Right, "Right"},     {PlayerAction::Jump, "Jump"},         {PlayerAction::Sprint, "Sprint"},
+        {PlayerAction::Crouch, "Crouch"},   {PlayerAction::Zoom, "Zoom"},         {PlayerAction::Interact, "Interact"},
+        {PlayerAction::Pause, "Pause"}};
 };
 
 // The key code of the on-screen control an action holds, or None for actions that press a

@@ -13,12 +13,17 @@ public:
     std::string vertical_axis = "Mouse Y";
     float sensitivity = 0.1f;  // axis units per pixel of movement
 
-    Vec2 device_stick;         // from a gamepad, each frame; given as it stands
+    Vec2 device_stick;  // from a gamepad, each frame; given as it stands
     void add_motion(Vec2 pixels) { motion_ = motion_ + pixels; }
 
     void feed(InputFrame& f) override;
-    void release() override { motion_ = {}; device_stick = {}; }
-    void pointer_drag(const PointerEvent& e) override { if (usable()) add_motion(e.delta); }
+    void release() override {
+        motion_ = {};
+        device_stick = {};
+    }
+    void pointer_drag(const PointerEvent& e) override {
+        if (usable()) add_motion(e.delta);
+    }
     static void describe(Describe<LookArea>& d);
 
 private:

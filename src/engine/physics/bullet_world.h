@@ -27,8 +27,8 @@ struct Pose {
     Quat rot;
     Vec3 scale{1, 1, 1};
     friend bool operator==(const Pose& a, const Pose& b) {
-        return a.pos == b.pos && a.scale == b.scale && a.rot.x == b.rot.x && a.rot.y == b.rot.y &&
-               a.rot.z == b.rot.z && a.rot.w == b.rot.w;
+        return a.pos == b.pos && a.scale == b.scale && a.rot.x == b.rot.x && a.rot.y == b.rot.y && a.rot.z == b.rot.z &&
+               a.rot.w == b.rot.w;
     }
 };
 
@@ -50,14 +50,14 @@ struct BodySlot;
 
 struct ColliderSlot {
     Collider* collider = nullptr;
-    size_t index = 0;            // in Impl::colliders
-    BodySlot* body = nullptr;    // the Rigidbody it belongs to
-    int part = -1;               // its child in the body's compound; -1 when it has its own object
-    bool stale = true;           // to be built again before the next query
+    size_t index = 0;                           // in Impl::colliders
+    BodySlot* body = nullptr;                   // the Rigidbody it belongs to
+    int part = -1;                              // its child in the body's compound; -1 when it has its own object
+    bool stale = true;                          // to be built again before the next query
     std::unique_ptr<btCollisionShape> shape;    // own object only
     std::unique_ptr<btCollisionObject> object;  // static collider or trigger
     ColliderShape built_shape;
-    Pose built_pose;             // world pose (own object) or pose in the body's frame (part)
+    Pose built_pose;  // world pose (own object) or pose in the body's frame (part)
     bool built_trigger = false;
     // What its pose was last worked out from: the stamp slots of its transform and those above,
     // and the tick then. While none changed, the pose cannot have (the centre is in the shape).
@@ -73,8 +73,8 @@ struct BodySlot {
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<ColliderSlot*> parts;  // by compound child; null once a part has left
     std::unique_ptr<btRigidBody> body;
-    Vec3 com;               // centre of mass in the object's frame
-    Vec3 last_pos;          // the transform as the world last left it
+    Vec3 com;       // centre of mass in the object's frame
+    Vec3 last_pos;  // the transform as the world last left it
     Quat last_rot;
     // Settings the body was built or last updated with.
     float mass = 0, drag = -1, angular_drag = -1;

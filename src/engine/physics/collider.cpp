@@ -31,8 +31,9 @@ Collider::~Collider() {
 void Collider::describe(Describe<Collider>& d) {
     d.base<Component>();
     d.field("isTrigger", &Collider::is_trigger).field("center", &Collider::center);
-    d.property("attachedRigidbody", [](Collider& c) { return Value::of_component(c.attached_rigidbody()); },
-               [](Collider&, const Value&) { return false; });
+    d.property(
+        "attachedRigidbody", [](Collider& c) { return Value::of_component(c.attached_rigidbody()); },
+        [](Collider&, const Value&) { return false; });
 }
 
 ColliderShape BoxCollider::shape() const { return {.kind = ColliderShape::Kind::Box, .center = center, .size = size}; }
@@ -52,7 +53,11 @@ void SphereCollider::describe(Describe<SphereCollider>& d) {
 }
 
 ColliderShape CapsuleCollider::shape() const {
-    return {.kind = ColliderShape::Kind::Capsule, .center = center, .radius = radius, .height = height, .direction = direction};
+    return {.kind = ColliderShape::Kind::Capsule,
+            .center = center,
+            .radius = radius,
+            .height = height,
+            .direction = direction};
 }
 
 void CapsuleCollider::describe(Describe<CapsuleCollider>& d) {

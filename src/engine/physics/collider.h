@@ -11,14 +11,16 @@
 namespace hd {
 
 class Rigidbody;
-namespace physics_detail { struct ColliderSlot; }
+namespace physics_detail {
+struct ColliderSlot;
+}
 
 // A collider's volume in its object's space, before the object's scale.
 struct ColliderShape {
     enum class Kind { Box, Sphere, Capsule };
     Kind kind = Kind::Box;
     Vec3 center;
-    Vec3 size{1, 1, 1};  // box
+    Vec3 size{1, 1, 1};   // box
     float radius = 0.5f;  // sphere, capsule
     float height = 2.0f;  // capsule, end to end
     int direction = 1;    // capsule axis: 0 X, 1 Y, 2 Z

@@ -3,4 +3,4 @@
 namespace hd {
 // Adds the physics components to the registry.
 void register_physics_types();
-}
+}  // namespace hd

@@ -7,7 +7,8 @@ namespace hd {
 using namespace physics_detail;
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+        !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
         return false;
     auto body_of = [](const btBroadphaseProxy* p) -> const BodySlot* {
         auto* o = static_cast<const btCollisionObject*>(p->m_clientObject);

@@ -40,8 +40,8 @@ public:
     // The nearest collider along the ray within max_distance whose object's layer is in
     // layer_mask (bit n for layer n). Triggers only when hit_triggers. Sees the transforms as of
     // the last step, and colliders added or removed since at once.
-    bool raycast(Vec3 origin, Vec3 dir, float max_distance, RaycastHit& hit,
-                 uint32_t layer_mask = kAllLayers, bool hit_triggers = false);
+    bool raycast(Vec3 origin, Vec3 dir, float max_distance, RaycastHit& hit, uint32_t layer_mask = kAllLayers,
+                 bool hit_triggers = false);
 
     Vec3 gravity() const { return gravity_; }
     void set_gravity(Vec3 g);

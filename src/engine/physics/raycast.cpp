@@ -23,7 +23,10 @@ struct NearestHit : btCollisionWorld::RayResultCallback {
     btVector3 from, inv_dir;  // the ray, with its direction inverted for the slab test
 
     NearestHit(const PhysicsWorld::Impl& w, uint32_t m, bool t, btVector3 f, btVector3 to)
-        : world(w), mask(m), triggers(t), from(f) {
+        : world(w),
+          mask(m),
+          triggers(t),
+          from(f) {
         btVector3 d = to - f;
         for (int i = 0; i < 3; ++i) inv_dir[i] = d[i] != 0 ? 1 / d[i] : BT_LARGE_FLOAT;
     }
@@ -50,7 +53,8 @@ struct NearestHit : btCollisionWorld::RayResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (starts_beyond_nearest(proxy)) return false;
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (o->getUserIndex() == kColliderOwner) return accepts(*static_cast<ColliderSlot*>(o->getUserPointer())->collider);
+        if (o->getUserIndex() == kColliderOwner)
+            return accepts(*static_cast<ColliderSlot*>(o->getUserPointer())->collider);
         return true;  // a body's colliders are judged one by one as they are hit
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {

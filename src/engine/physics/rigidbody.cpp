@@ -68,18 +68,20 @@ void Rigidbody::describe(Describe<Rigidbody>& d) {
     d.field("mass", &Rigidbody::mass).field("drag", &Rigidbody::drag).field("angularDrag", &Rigidbody::angular_drag);
     d.field("useGravity", &Rigidbody::use_gravity).field("isKinematic", &Rigidbody::is_kinematic);
     d.field("freezeRotation", &Rigidbody::freeze_rotation);
-    d.property("velocity", [](Rigidbody& r) { return Value::of(r.velocity()); },
-               [](Rigidbody& r, const Value& v) {
-                   if (v.kind != Value::Kind::Vec3) return false;
-                   r.set_velocity(v.v);
-                   return true;
-               });
-    d.property("angularVelocity", [](Rigidbody& r) { return Value::of(r.angular_velocity()); },
-               [](Rigidbody& r, const Value& v) {
-                   if (v.kind != Value::Kind::Vec3) return false;
-                   r.set_angular_velocity(v.v);
-                   return true;
-               });
+    d.property(
+        "velocity", [](Rigidbody& r) { return Value::of(r.velocity()); },
+        [](Rigidbody& r, const Value& v) {
+            if (v.kind != Value::Kind::Vec3) return false;
+            r.set_velocity(v.v);
+            return true;
+        });
+    d.property(
+        "angularVelocity", [](Rigidbody& r) { return Value::of(r.angular_velocity()); },
+        [](Rigidbody& r, const Value& v) {
+            if (v.kind != Value::Kind::Vec3) return false;
+            r.set_angular_velocity(v.v);
+            return true;
+        });
 }
 
 }  // namespace hd

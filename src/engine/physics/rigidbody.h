@@ -10,7 +10,9 @@
 
 namespace hd {
 
-namespace physics_detail { struct BodySlot; }
+namespace physics_detail {
+struct BodySlot;
+}
 
 enum class ForceMode {
     Force = 0,           // newtons over the next step
@@ -22,7 +24,7 @@ enum class ForceMode {
 class Rigidbody : public Component {
 public:
     float mass = 1;
-    float drag = 0;           // linear: velocity decays as exp(-drag * t)
+    float drag = 0;  // linear: velocity decays as exp(-drag * t)
     float angular_drag = 0.05f;
     bool use_gravity = true;
     bool is_kinematic = false;  // moved only by its transform or move_position

@@ -47,7 +47,8 @@ std::unique_ptr<btCollisionShape> make_shape(const ColliderShape& s, Vec3 scale,
             return box;
         }
         case ColliderShape::Kind::Sphere:
-            return std::make_unique<btSphereShape>(std::max(std::fabs(s.radius) * std::max({k.x, k.y, k.z}), kMinExtent));
+            return std::make_unique<btSphereShape>(
+                std::max(std::fabs(s.radius) * std::max({k.x, k.y, k.z}), kMinExtent));
         case ColliderShape::Kind::Capsule: {
             int axis = s.direction;
             if (axis < 0 || axis > 2) {

@@ -24,7 +24,8 @@ bool is_trigger(const btCollisionObject* o) {
 // hears of `other`. Disabled components too, so one can switch itself on in response.
 void send(Collider* self, Collider* other, bool enter) {
     std::vector<Object*> targets{self->object()};
-    if (Rigidbody* rb = self->attached_rigidbody(); rb && rb->object() != self->object()) targets.push_back(rb->object());
+    if (Rigidbody* rb = self->attached_rigidbody(); rb && rb->object() != self->object())
+        targets.push_back(rb->object());
     Ref<Collider> keep(other);
     for (Object* o : targets) {
         if (!o->active_in_hierarchy()) continue;
@@ -73,7 +74,10 @@ void PhysicsWorld::Impl::update_triggers() {
         }
     }
 
-    struct Event { Ref<Collider> trigger, other; bool enter; };
+    struct Event {
+        Ref<Collider> trigger, other;
+        bool enter;
+    };
     std::vector<Event> events;
     for (const TriggerPair& p : pairs)
         if (!now_set.count(p.key())) events.push_back({p.trigger, p.other, false});

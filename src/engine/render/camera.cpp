@@ -9,7 +9,8 @@ namespace hd {
 
 template <>
 struct EnumNames<CameraClear> {
-    static constexpr std::pair<CameraClear, const char*> list[] = {{CameraClear::Sky, "sky"}, {CameraClear::SolidColor, "color"}};
+    static constexpr std::pair<CameraClear, const char*> list[] = {{CameraClear::Sky, "sky"},
+                                                                   {CameraClear::SolidColor, "color"}};
 };
 template <>
 struct Codec<CameraClear> : NamedEnumCodec<CameraClear> {};

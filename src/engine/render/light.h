@@ -24,7 +24,7 @@ public:
 class RenderSettings : public Component {
 public:
     Color ambient_light{0.42f, 0.44f, 0.5f, 1};
-    Color sky_color{0.45f, 0.66f, 0.92f, 1};    // overhead
+    Color sky_color{0.45f, 0.66f, 0.92f, 1};  // overhead
     Color horizon_color{0.83f, 0.88f, 0.93f, 1};
     Color ground_color{0.35f, 0.33f, 0.3f, 1};  // below the horizon
     bool fog = true;

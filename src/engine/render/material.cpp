@@ -11,7 +11,8 @@ namespace hd {
 
 bool Material::known(const std::string& property, const char* call) const {
     if (property == kMainTex) return true;
-    Log::warning("Material \"" + name + "\": " + call + ": no texture property \"" + property + "\" (only " + kMainTex + ")");
+    Log::warning("Material \"" + name + "\": " + call + ": no texture property \"" + property + "\" (only " + kMainTex +
+                 ")");
     return false;
 }
 

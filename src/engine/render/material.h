@@ -11,7 +11,8 @@
 namespace hd {
 
 class Texture;
-template <class T> class Describe;
+template <class T>
+class Describe;
 
 class Material : public Asset {
 public:

@@ -29,17 +29,19 @@ public:
         tri(a, b, c, out);
         tri(a, c, d, out);
     }
+
 private:
     Mesh& m_;
 };
 
 void box(Mesh& m) {
     Builder b(m);
-    struct Face { Vec3 n, u, v; };
+    struct Face {
+        Vec3 n, u, v;
+    };
     const Face faces[] = {
-        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
-        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},   {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
-        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},   {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+        {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
     };
     for (auto& f : faces) {
         Vec3 c = f.n * 0.5f;
@@ -73,7 +75,11 @@ void quad(Mesh& m) {
 }
 
 // A surface of revolution about Y: rings of (radius, height, normal) profile points.
-struct ProfilePoint { float r, y; Vec2 n; float v; };
+struct ProfilePoint {
+    float r, y;
+    Vec2 n;
+    float v;
+};
 
 void revolve(Mesh& m, const std::vector<ProfilePoint>& profile, int segments) {
     Builder b(m);
@@ -82,13 +88,15 @@ void revolve(Mesh& m, const std::vector<ProfilePoint>& profile, int segments) {
         for (int s = 0; s <= segments; ++s) {
             float a = 2 * kPi * float(s) / float(segments);
             float cs = std::cos(a), sn = std::sin(a);
-            b.add({p.r * cs, p.y, p.r * sn}, Vec3{p.n.x * cs, p.n.y, p.n.x * sn}.normalized(), {float(s) / float(segments), p.v});
+            b.add({p.r * cs, p.y, p.r * sn}, Vec3{p.n.x * cs, p.n.y, p.n.x * sn}.normalized(),
+                  {float(s) / float(segments), p.v});
         }
     const std::uint32_t row = std::uint32_t(segments + 1);
     for (size_t k = 0; k + 1 < profile.size(); ++k)
         for (int s = 0; s < segments; ++s) {
             std::uint32_t a = first + std::uint32_t(k) * row + std::uint32_t(s);
-            Vec3 out = m.vertices[a].normal + m.vertices[a + 1].normal + m.vertices[a + row].normal + m.vertices[a + row + 1].normal;
+            Vec3 out = m.vertices[a].normal + m.vertices[a + 1].normal + m.vertices[a + row].normal +
+                       m.vertices[a + row + 1].normal;
             // Skip the triangle that collapses at a pole.
             if (profile[k].r > 1e-6f) b.tri(a, a + 1, a + row + 1, out);
             if (profile[k + 1].r > 1e-6f) b.tri(a, a + row + 1, a + row, out);
@@ -148,13 +156,34 @@ std::unique_ptr<Mesh> make_primitive(Primitive p, int segments) {
     auto m = std::make_unique<Mesh>();
     segments = std::max(segments, 6);
     switch (p) {
-        case Primitive::Box: box(*m); m->name = "Box"; break;
-        case Primitive::Plane: plane(*m); m->name = "Plane"; break;
-        case Primitive::Sphere: sphere(*m, segments); m->name = "Sphere"; break;
-        case Primitive::Capsule: capsule(*m, segments); m->name = "Capsule"; break;
-        case Primitive::Cylinder: cylinder(*m, segments); m->name = "Cylinder"; break;
-        case Primitive::Frustum: cylinder(*m, segments, 0.6f); m->name = "Frustum"; break;
-        case Primitive::Quad: quad(*m); m->name = "Quad"; break;
+        case Primitive::Box:
+            box(*m);
+            m->name = "Box";
+            break;
+        case Primitive::Plane:
+            plane(*m);
+            m->name = "Plane";
+            break;
+        case Primitive::Sphere:
+            sphere(*m, segments);
+            m->name = "Sphere";
+            break;
+        case Primitive::Capsule:
+            capsule(*m, segments);
+            m->name = "Capsule";
+            break;
+        case Primitive::Cylinder:
+            cylinder(*m, segments);
+            m->name = "Cylinder";
+            break;
+        case Primitive::Frustum:
+            cylinder(*m, segments, 0.6f);
+            m->name = "Frustum";
+            break;
+        case Primitive::Quad:
+            quad(*m);
+            m->name = "Quad";
+            break;
     }
     return m;
 }
@@ -207,13 +236,17 @@ std::unique_ptr<Mesh> load_mesh_file(const std::filesystem::path& file, std::str
     if (const json* ns = list("normals")) {
         if (ns->size() != m->vertices.size()) return fail("/normals: one per vertex expected");
         for (size_t i = 0; i < ns->size(); ++i)
-            if (!parse_vec3((*ns)[i], m->vertices[i].normal)) return fail("/normals/" + std::to_string(i) + ": expected [x, y, z]");
+            if (!parse_vec3((*ns)[i], m->vertices[i].normal))
+                return fail("/normals/" + std::to_string(i) + ": expected [x, y, z]");
     } else {
         // Smooth-enough normals: each vertex takes the sum of its triangles' faces.
         for (size_t t = 0; t < m->indices.size(); t += 3) {
-            Vertex &a = m->vertices[m->indices[t]], &b = m->vertices[m->indices[t + 1]], &c = m->vertices[m->indices[t + 2]];
+            Vertex &a = m->vertices[m->indices[t]], &b = m->vertices[m->indices[t + 1]],
+                   &c = m->vertices[m->indices[t + 2]];
             Vec3 n = cross(b.position - a.position, c.position - a.position);
-            a.normal += n; b.normal += n; c.normal += n;
+            a.normal += n;
+            b.normal += n;
+            c.normal += n;
         }
         for (auto& v : m->vertices) v.normal = v.normal.normalized();
     }

@@ -11,7 +11,8 @@ namespace hd {
 
 template <>
 struct EnumNames<Primitive> {
-    static constexpr std::pair<Primitive, const char*> list[] = {{Primitive::Box, "box"}, {Primitive::Plane, "plane"}, {Primitive::Sphere, "sphere"},
+    static constexpr std::pair<Primitive, const char*> list[] = {
+        {Primitive::Box, "box"},         {Primitive::Plane, "plane"},       {Primitive::Sphere, "sphere"},
         {Primitive::Capsule, "capsule"}, {Primitive::Cylinder, "cylinder"}, {Primitive::Frustum, "frustum"},
         {Primitive::Quad, "quad"}};
 };
@@ -55,21 +56,28 @@ void MeshRenderer::describe(Describe<MeshRenderer>& d) {
     d.field("primitive", &MeshRenderer::primitive_).field("mesh", &MeshRenderer::mesh_);
     d.field("material", &MeshRenderer::shared_);
     // Reads the drawn material's colour, so a per-object copy shows.
-    d.property("color", [](MeshRenderer& r) { const Material* m = r.drawn_material(); return m ? Value::of(m->color) : Value(); },
-               [](MeshRenderer& r, const Value& v) {
-                   if (v.kind != Value::Kind::Color) return false;
-                   r.material()->color = v.c;
-                   return true;
-               });
-    d.property("sharedMaterial", [](MeshRenderer& r) { return r.shared_ ? Value::of(r.shared_->name) : Value(); },
-               [](MeshRenderer& r, const Value& v) {
-                   Material* m = nullptr;
-                   if (!Codec<Material*>::set(m, v)) return false;
-                   r.set_shared_material(m);
-                   return true;
-               });
-    d.property("hasOwnMaterial", [](MeshRenderer& r) { return Value::of(r.has_own_material()); },
-               [](MeshRenderer&, const Value&) { return false; });
+    d.property(
+        "color",
+        [](MeshRenderer& r) {
+            const Material* m = r.drawn_material();
+            return m ? Value::of(m->color) : Value();
+        },
+        [](MeshRenderer& r, const Value& v) {
+            if (v.kind != Value::Kind::Color) return false;
+            r.material()->color = v.c;
+            return true;
+        });
+    d.property(
+        "sharedMaterial", [](MeshRenderer& r) { return r.shared_ ? Value::of(r.shared_->name) : Value(); },
+        [](MeshRenderer& r, const Value& v) {
+            Material* m = nullptr;
+            if (!Codec<Material*>::set(m, v)) return false;
+            r.set_shared_material(m);
+            return true;
+        });
+    d.property(
+        "hasOwnMaterial", [](MeshRenderer& r) { return Value::of(r.has_own_material()); },
+        [](MeshRenderer&, const Value&) { return false; });
 }
 
 }  // namespace hd

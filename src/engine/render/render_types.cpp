@@ -25,17 +25,18 @@ void register_render_types() {
 }
 
 void add_render_loaders(AssetLibrary& assets) {
-    assets.add_loader<Texture>([](AssetLibrary& lib, const std::string& name, std::string* why) -> std::unique_ptr<Texture> {
-        auto file = lib.root() / "textures" / (name + ".png");
-        std::error_code ec;
-        if (std::filesystem::exists(file, ec)) return load_texture_file(file, why);
-        TexturePattern p;
-        if (texture_pattern_from_name(name, p)) return cached_texture(lib.cache_dir(), p);
-        if (why)
-            *why = "no texture \"" + name + "\": " + file.string() + " does not exist and it is not a generated pattern (" +
-                   texture_pattern_names() + ")";
-        return nullptr;
-    });
+    assets.add_loader<Texture>(
+        [](AssetLibrary& lib, const std::string& name, std::string* why) -> std::unique_ptr<Texture> {
+            auto file = lib.root() / "textures" / (name + ".png");
+            std::error_code ec;
+            if (std::filesystem::exists(file, ec)) return load_texture_file(file, why);
+            TexturePattern p;
+            if (texture_pattern_from_name(name, p)) return cached_texture(lib.cache_dir(), p);
+            if (why)
+                *why = "no texture \"" + name + "\": " + file.string() +
+                       " does not exist and it is not a generated pattern (" + texture_pattern_names() + ")";
+            return nullptr;
+        });
     assets.add_loader<Material>([](AssetLibrary& lib, const std::string& name, std::string* why) {
         return load_material_file(lib, lib.root() / "materials" / (name + ".json"), why);
     });

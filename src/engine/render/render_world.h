@@ -22,11 +22,11 @@ public:
     // A front end that draws saves the next frame it shows to this file, then clears it.
     std::string screenshot_to;
 
-    Camera* main_camera() const;              // first enabled camera on an active object
+    Camera* main_camera() const;  // first enabled camera on an active object
     // The light and the settings that woke last among the active ones, so switching on a second
     // one (a level's rainy sky) overrides the scene's until it is switched off again.
     Light* main_light() const;
-    const RenderSettings& settings() const;   // else the defaults
+    const RenderSettings& settings() const;  // else the defaults
 
     // Every awake one, active or not, in the order they woke; the front end skips the inactive.
     const std::vector<MeshRenderer*>& renderers() const { return renderers_; }

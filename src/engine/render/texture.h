@@ -12,7 +12,8 @@
 
 namespace hd {
 
-template <class T> class Describe;
+template <class T>
+class Describe;
 
 class Texture : public Asset {
 public:

@@ -28,7 +28,8 @@ std::uint64_t hash_pixels(const std::vector<std::uint8_t>& px) {
 
 std::filesystem::path TextureCache::file_for(TexturePattern p, int size, std::uint32_t seed) const {
     const std::string name = texture_pattern_name(p);
-    const std::string key = name + "|" + std::to_string(size) + "|" + std::to_string(seed) + "|" + std::to_string(kTextureGeneratorVersion);
+    const std::string key =
+        name + "|" + std::to_string(size) + "|" + std::to_string(seed) + "|" + std::to_string(kTextureGeneratorVersion);
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", (unsigned long long)std::hash<std::string>{}(key));
     return dir_ / (name + "-" + hex + ".rgba");
@@ -37,7 +38,8 @@ std::filesystem::path TextureCache::file_for(TexturePattern p, int size, std::ui
 std::unique_ptr<Texture> TextureCache::read(TexturePattern p, int size, std::uint32_t seed) const {
     std::ifstream in(file_for(p, size, seed), std::ios::binary);
     Header h{};
-    if (!in.read(reinterpret_cast<char*>(&h), sizeof h) || std::memcmp(h.magic, kMagic, sizeof kMagic) != 0) return nullptr;
+    if (!in.read(reinterpret_cast<char*>(&h), sizeof h) || std::memcmp(h.magic, kMagic, sizeof kMagic) != 0)
+        return nullptr;
     // The recipe names the size; a file of another size is not this picture.
     if (h.width != std::uint32_t(size) || h.height != std::uint32_t(size)) return nullptr;
     auto t = std::make_unique<Texture>();
@@ -56,11 +58,13 @@ void TextureCache::write(TexturePattern p, int size, std::uint32_t seed, const T
     std::memcpy(h.magic, kMagic, sizeof kMagic);
     h.width = h.height = std::uint32_t(size);
     h.check = hash_pixels(t.pixels);
-    write_cache_file(file_for(p, size, seed), {std::string_view(reinterpret_cast<const char*>(&h), sizeof h),
-                                               std::string_view(reinterpret_cast<const char*>(t.pixels.data()), t.pixels.size())});
+    write_cache_file(file_for(p, size, seed),
+                     {std::string_view(reinterpret_cast<const char*>(&h), sizeof h),
+                      std::string_view(reinterpret_cast<const char*>(t.pixels.data()), t.pixels.size())});
 }
 
-std::unique_ptr<Texture> cached_texture(const std::filesystem::path& cache_dir, TexturePattern p, int size, std::uint32_t seed) {
+std::unique_ptr<Texture> cached_texture(const std::filesystem::path& cache_dir, TexturePattern p, int size,
+                                        std::uint32_t seed) {
     size = std::max(size, 4);  // as the generator makes it
     if (cache_dir.empty()) return generate_texture(p, size, seed);
     const TextureCache cache(cache_dir / "textures");

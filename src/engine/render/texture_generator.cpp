@@ -7,11 +7,20 @@ namespace hd {
 
 namespace {
 
-struct Pattern { TexturePattern p; const char* name; };
+struct Pattern {
+    TexturePattern p;
+    const char* name;
+};
 constexpr Pattern kPatterns[] = {
-    {TexturePattern::Wood, "wood"},       {TexturePattern::Tiles, "tiles"}, {TexturePattern::Fabric, "fabric"},
-    {TexturePattern::WallPaint, "wall_paint"}, {TexturePattern::Grass, "grass"}, {TexturePattern::Checker, "checker"},
-    {TexturePattern::RoofTiles, "roof_tiles"}, {TexturePattern::Bricks, "bricks"}, {TexturePattern::Siding, "siding"},
+    {TexturePattern::Wood, "wood"},
+    {TexturePattern::Tiles, "tiles"},
+    {TexturePattern::Fabric, "fabric"},
+    {TexturePattern::WallPaint, "wall_paint"},
+    {TexturePattern::Grass, "grass"},
+    {TexturePattern::Checker, "checker"},
+    {TexturePattern::RoofTiles, "roof_tiles"},
+    {TexturePattern::Bricks, "bricks"},
+    {TexturePattern::Siding, "siding"},
     {TexturePattern::Blob, "blob"},
 };
 
@@ -114,7 +123,10 @@ Color checker(float u, float v) {
 }
 
 // Where (u, v) falls in rows of pieces laid like bricks: every other row half a piece along.
-struct Course { int row, piece; float fy, fx; };
+struct Course {
+    int row, piece;
+    float fy, fx;
+};
 Course course_at(float u, float v, int rows, int per_row) {
     float y = v * float(rows);
     int row = int(std::floor(y));
@@ -128,7 +140,8 @@ Color roof_tiles(float u, float v, std::uint32_t seed) {
     // row above overlaps it.
     const int rows = 6, per_row = 6;
     const Course k = course_at(u, v, rows, per_row);
-    Color c = shade(Color{0.92f, 0.92f, 0.92f, 1}, 0.88f + 0.12f * rnd(wrap(k.piece, per_row), wrap(k.row, rows), seed));
+    Color c =
+        shade(Color{0.92f, 0.92f, 0.92f, 1}, 0.88f + 0.12f * rnd(wrap(k.piece, per_row), wrap(k.row, rows), seed));
     c = shade(c, 0.94f + 0.06f * fbm(u, v, 8, seed));
     float side = std::min(k.fx, 1 - k.fx);
     if (side < 0.04f) c = shade(c, 0.72f);
@@ -141,7 +154,8 @@ Color bricks(float u, float v, std::uint32_t seed) {
     const int courses = 8, per_course = 4;
     const Course k = course_at(u, v, courses, per_course);
     if (k.fy < 0.08f || k.fx < 0.04f) return Color{0.82f, 0.8f, 0.76f, 1};  // mortar
-    Color c = shade(Color{0.95f, 0.95f, 0.95f, 1}, 0.82f + 0.18f * rnd(wrap(k.piece, per_course), wrap(k.row, courses), seed));
+    Color c = shade(Color{0.95f, 0.95f, 0.95f, 1},
+                    0.82f + 0.18f * rnd(wrap(k.piece, per_course), wrap(k.row, courses), seed));
     return shade(c, 0.9f + 0.1f * fbm(u, v, 16, seed));
 }
 
@@ -170,7 +184,10 @@ Color blob(float u, float v) {
 
 bool texture_pattern_from_name(const std::string& name, TexturePattern& out) {
     for (auto& p : kPatterns)
-        if (name == p.name) { out = p.p; return true; }
+        if (name == p.name) {
+            out = p.p;
+            return true;
+        }
     return false;
 }
 
@@ -180,7 +197,9 @@ const char* texture_pattern_name(TexturePattern p) {
     return "";
 }
 
-const char* texture_pattern_names() { return "wood, tiles, fabric, wall_paint, grass, checker, roof_tiles, bricks, siding, blob"; }
+const char* texture_pattern_names() {
+    return "wood, tiles, fabric, wall_paint, grass, checker, roof_tiles, bricks, siding, blob";
+}
 
 std::unique_ptr<Texture> generate_texture(TexturePattern p, int size, std::uint32_t seed) {
     size = std::max(size, 4);

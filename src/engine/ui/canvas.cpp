@@ -40,10 +40,13 @@ void Canvas::describe(Describe<Canvas>& d) {
     d.base<UiBehaviour>();
     d.field("referenceResolution", &Canvas::reference_resolution).field("scaleMode", &Canvas::scale_mode);
     d.field("sortOrder", &Canvas::sort_order).field("overlay", &Canvas::overlay);
-    d.property("scaleFactor", [](Canvas& c) {
-        Engine& e = Engine::get();
-        return Value::of(c.scale_factor(e.screen_width(), e.screen_height()));
-    }, [](Canvas&, const Value&) { return false; });
+    d.property(
+        "scaleFactor",
+        [](Canvas& c) {
+            Engine& e = Engine::get();
+            return Value::of(c.scale_factor(e.screen_width(), e.screen_height()));
+        },
+        [](Canvas&, const Value&) { return false; });
 }
 
 }  // namespace hd

@@ -9,10 +9,13 @@ enum class CanvasScale {
     MatchHeight,  // reference height fills the screen height; wider screens show more width
     Shrink,       // the smaller of the width and height factors: the whole reference area fits
 };
-template <> struct EnumNames<CanvasScale> {
-    static constexpr std::pair<CanvasScale, const char*> list[] = {{CanvasScale::MatchHeight, "MatchHeight"}, {CanvasScale::Shrink, "Shrink"}};
+template <>
+struct EnumNames<CanvasScale> {
+    static constexpr std::pair<CanvasScale, const char*> list[] = {{CanvasScale::MatchHeight, "MatchHeight"},
+                                                                   {CanvasScale::Shrink, "Shrink"}};
 };
-template <> struct Codec<CanvasScale> : NamedEnumCodec<CanvasScale> {};
+template <>
+struct Codec<CanvasScale> : NamedEnumCodec<CanvasScale> {};
 
 class Canvas : public UiBehaviour {
 public:

@@ -9,7 +9,9 @@ namespace hd {
 
 namespace {
 unsigned u16(const std::string& d, size_t at) {
-    return at + 2 <= d.size() ? (unsigned(static_cast<unsigned char>(d[at])) << 8) | static_cast<unsigned char>(d[at + 1]) : 0;
+    return at + 2 <= d.size()
+               ? (unsigned(static_cast<unsigned char>(d[at])) << 8) | static_cast<unsigned char>(d[at + 1])
+               : 0;
 }
 unsigned u32(const std::string& d, size_t at) { return (u16(d, at) << 16) | u16(d, at + 2); }
 
@@ -46,7 +48,9 @@ std::unique_ptr<FontWidths> FontWidths::load(const std::vector<std::filesystem::
         f->units_per_em_ = float(u16(d, t.head + 18));
         if (f->units_per_em_ <= 0) continue;
         const unsigned metrics = u16(d, t.hhea + 34);
-        auto advance_of = [&](unsigned glyph) { return u16(d, t.hmtx + 4 * size_t(glyph < metrics ? glyph : metrics - 1)); };
+        auto advance_of = [&](unsigned glyph) {
+            return u16(d, t.hmtx + 4 * size_t(glyph < metrics ? glyph : metrics - 1));
+        };
         // The Unicode BMP subtable (format 4): segments of code points mapped to glyphs.
         const unsigned count = u16(d, t.cmap + 2);
         for (unsigned i = 0; i < count; ++i) {
@@ -54,7 +58,8 @@ std::unique_ptr<FontWidths> FontWidths::load(const std::vector<std::filesystem::
             const unsigned pid = u16(d, rec), sub = t.cmap + u32(d, rec + 4);
             if ((pid != 0 && pid != 3) || u16(d, sub) != 4) continue;
             const unsigned segs = u16(d, sub + 6) / 2;
-            const size_t ends = sub + 14, starts = ends + 2 * segs + 2, deltas = starts + 2 * segs, ranges = deltas + 2 * segs;
+            const size_t ends = sub + 14, starts = ends + 2 * segs + 2, deltas = starts + 2 * segs,
+                         ranges = deltas + 2 * segs;
             for (unsigned s = 0; s < segs; ++s) {
                 const unsigned end = u16(d, ends + 2 * s), start = u16(d, starts + 2 * s);
                 const unsigned delta = u16(d, deltas + 2 * s), range = u16(d, ranges + 2 * s);

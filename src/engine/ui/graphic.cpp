@@ -31,7 +31,8 @@ int Text::shown_size(float box_w, float box_h) const {
     if (scale <= 1.0f) return font_size;
     if (fit_.text != text || fit_.base != font_size || fit_.scale != scale || fit_.w != box_w || fit_.h != box_h ||
         fit_.wrap != wrap)
-        fit_ = {text, font_size, fitted_font_size(text, font_size, scale, box_w, box_h, wrap), scale, box_w, box_h, wrap};
+        fit_ = {text,  font_size, fitted_font_size(text, font_size, scale, box_w, box_h, wrap), scale, box_w,
+                box_h, wrap};
     return fit_.size;
 }
 
@@ -47,7 +48,8 @@ void Text::describe(Describe<Text>& d) {
     d.base<Graphic>();
     d.field("text", &Text::text).field("fontSize", &Text::font_size);
     // The size drawn now; read-only.
-    d.property("shownSize", [](Text& t) { return Value::of(t.shown_size()); }, [](Text&, const Value&) { return false; });
+    d.property(
+        "shownSize", [](Text& t) { return Value::of(t.shown_size()); }, [](Text&, const Value&) { return false; });
     d.field("alignment", &Text::alignment).field("wrap", &Text::wrap);
     d.op("SetText", &Text::set_text);
 }

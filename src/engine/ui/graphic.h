@@ -21,11 +21,13 @@ protected:
 };
 
 enum class FillMethod { Horizontal, Vertical, Radial };
-template <> struct EnumNames<FillMethod> {
+template <>
+struct EnumNames<FillMethod> {
     static constexpr std::pair<FillMethod, const char*> list[] = {
         {FillMethod::Horizontal, "Horizontal"}, {FillMethod::Vertical, "Vertical"}, {FillMethod::Radial, "Radial"}};
 };
-template <> struct Codec<FillMethod> : NamedEnumCodec<FillMethod> {};
+template <>
+struct Codec<FillMethod> : NamedEnumCodec<FillMethod> {};
 
 class Image : public Graphic {
 public:
@@ -40,22 +42,36 @@ public:
     static void describe(Describe<Image>& d);
 };
 
-enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-template <> struct EnumNames<TextAlignment> {
-    static constexpr std::pair<TextAlignment, const char*> list[] = {
-        {TextAlignment::UpperLeft, "UpperLeft"},     {TextAlignment::UpperCenter, "UpperCenter"},   {TextAlignment::UpperRight, "UpperRight"},
-        {TextAlignment::MiddleLeft, "MiddleLeft"},   {TextAlignment::MiddleCenter, "MiddleCenter"}, {TextAlignment::MiddleRight, "MiddleRight"},
-        {TextAlignment::LowerLeft, "LowerLeft"},     {TextAlignment::LowerCenter, "LowerCenter"},   {TextAlignment::LowerRight, "LowerRight"}};
+enum class TextAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
-template <> struct Codec<TextAlignment> : NamedEnumCodec<TextAlignment> {};
+template <>
+struct EnumNames<TextAlignment> {
+    static constexpr std::pair<TextAlignment, const char*> list[] = {
+        {TextAlignment::UpperLeft, "UpperLeft"},       {TextAlignment::UpperCenter, "UpperCenter"},
+        {TextAlignment::UpperRight, "UpperRight"},     {TextAlignment::MiddleLeft, "MiddleLeft"},
+        {TextAlignment::MiddleCenter, "MiddleCenter"}, {TextAlignment::MiddleRight, "MiddleRight"},
+        {TextAlignment::LowerLeft, "LowerLeft"},       {TextAlignment::LowerCenter, "LowerCenter"},
+        {TextAlignment::LowerRight, "LowerRight"}};
+};
+template <>
+struct Codec<TextAlignment> : NamedEnumCodec<TextAlignment> {};
 
 class Text : public Graphic {
 public:
     Text() { raycast_target = false; }  // a label lets the pointer through to its button
     std::string text;
-    int font_size = 36;                // reference pixels
+    int font_size = 36;  // reference pixels
     TextAlignment alignment = TextAlignment::MiddleCenter;
-    bool wrap = true;                  // break lines at the rectangle's width
+    bool wrap = true;  // break lines at the rectangle's width
 
     void set_text(std::string s) { text = std::move(s); }
     // The size it is drawn at in a box of box_w x box_h reference pixels: fontSize times the

@@ -40,7 +40,10 @@ void UiSystem::pointer_move(int id, Vec2 p) {
     if (it == pointers_.end()) return;
     Pointer& pt = it->second;
     UiBehaviour* h = pt.handler.get();
-    if (!h || !h->is_active_and_enabled()) { pointers_.erase(it); return; }  // hidden meanwhile: it let go itself
+    if (!h || !h->is_active_and_enabled()) {
+        pointers_.erase(it);
+        return;
+    }  // hidden meanwhile: it let go itself
     Vec2 delta = p - pt.last;
     pt.last = p;
     if (!pt.dragging && distance(p, pt.press) >= kDragThreshold) {

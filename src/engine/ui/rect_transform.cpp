@@ -7,7 +7,9 @@ namespace hd {
 Frame place(const Frame& parent, const RectTransform* rt, Vec2 own_scale) {
     const Rect& p = parent.rect;
     Vec2 amin{0, 0}, amax{1, 1}, pivot{0.5f, 0.5f}, offset, delta;
-    if (rt) amin = rt->anchor_min, amax = rt->anchor_max, pivot = rt->pivot, offset = rt->anchored_position, delta = rt->size_delta;
+    if (rt)
+        amin = rt->anchor_min, amax = rt->anchor_max, pivot = rt->pivot, offset = rt->anchored_position,
+        delta = rt->size_delta;
     Vec2 lo = p.min() + mul(p.size(), amin);
     Vec2 hi = p.min() + mul(p.size(), amax);
     Vec2 size = mul((hi - lo) + mul(delta, parent.scale), own_scale);

@@ -7,11 +7,11 @@ namespace hd {
 class RectTransform : public UiBehaviour {
 public:
     UiRole ui_role() const override { return UiRole::Rect; }
-    Vec2 anchor_min{0.5f, 0.5f};    // fractions of the parent's rectangle
+    Vec2 anchor_min{0.5f, 0.5f};  // fractions of the parent's rectangle
     Vec2 anchor_max{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};         // fraction of this rectangle that sits at the anchored position
-    Vec2 anchored_position;         // pivot offset from the anchors' reference point
-    Vec2 size_delta{100, 100};      // size beyond the anchors' span
+    Vec2 pivot{0.5f, 0.5f};     // fraction of this rectangle that sits at the anchored position
+    Vec2 anchored_position;     // pivot offset from the anchors' reference point
+    Vec2 size_delta{100, 100};  // size beyond the anchors' span
     // Width over height to keep, 0 for none: the rectangle the anchors give is then grown
     // (`cover`: a backdrop fills the screen without stretching) or shrunk to that shape about
     // its centre, so a picture of the same shape shows undistorted on any screen.

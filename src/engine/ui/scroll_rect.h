@@ -10,8 +10,8 @@ namespace hd {
 class ScrollRect : public UiBehaviour {
 public:
     UiRole ui_role() const override { return UiRole::Scroll; }
-    Ref<RectTransform> content;   // a descendant of the view
-    float scroll = 0;             // horizontal normalized position; write through set_scroll
+    Ref<RectTransform> content;     // a descendant of the view
+    float scroll = 0;               // horizontal normalized position; write through set_scroll
     CallbackList on_value_changed;  // dynamic entries get the position (or the view)
 
     void set_scroll(float s);

@@ -17,7 +17,10 @@ public:
     void pointer_down(const PointerEvent&) override;
     void pointer_up(const PointerEvent&, bool over_self) override;
     void pointer_cancel() override { pressed_ = false; }
-    void OnDisable() override { UiBehaviour::OnDisable(); pressed_ = false; }
+    void OnDisable() override {
+        UiBehaviour::OnDisable();
+        pressed_ = false;
+    }
 
     static void describe(Describe<Selectable>& d);
 

@@ -56,12 +56,13 @@ void Slider::describe(Describe<Slider>& d) {
     scene_property(d, "value", &Slider::value, &Slider::set_value);
     d.field("fillRect", &Slider::fill_rect).field("handleRect", &Slider::handle_rect);
     d.field("onValueChanged", &Slider::on_value_changed);
-    d.property("normalizedValue", [](Slider& s) { return Value::of(s.normalized()); },
-               [](Slider& s, const Value& v) {
-                   if (!v.is_number()) return false;
-                   s.set_value(s.min_value + (s.max_value - s.min_value) * float(v.as_number()));
-                   return true;
-               });
+    d.property(
+        "normalizedValue", [](Slider& s) { return Value::of(s.normalized()); },
+        [](Slider& s, const Value& v) {
+            if (!v.is_number()) return false;
+            s.set_value(s.min_value + (s.max_value - s.min_value) * float(v.as_number()));
+            return true;
+        });
     d.op("SetValue", &Slider::set_value).op("SetValueWithoutNotify", &Slider::set_value_without_notify);
 }
 

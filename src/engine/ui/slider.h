@@ -12,9 +12,9 @@ public:
     float min_value = 0;
     float max_value = 1;
     bool whole_numbers = false;
-    float value = 0;               // write through set_value: it clamps and runs the change list
-    Ref<RectTransform> fill_rect;   // stretched from the left edge to the value
-    Ref<RectTransform> handle_rect; // placed at the value
+    float value = 0;                 // write through set_value: it clamps and runs the change list
+    Ref<RectTransform> fill_rect;    // stretched from the left edge to the value
+    Ref<RectTransform> handle_rect;  // placed at the value
     CallbackList on_value_changed;   // dynamic entries get the value (or the slider)
 
     void set_value(float v);

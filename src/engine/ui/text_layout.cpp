@@ -9,14 +9,25 @@ std::u32string decode_utf8(std::string_view s) {
     while (i < s.size()) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
-        if (extra < 0) { out.push_back(0xFFFD); ++i; continue; }
+        if (extra < 0) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
         char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
         bool ok = i + size_t(extra) < s.size();
         for (int k = 1; ok && k <= extra; ++k) {
-            if ((static_cast<unsigned char>(s[i + size_t(k)]) & 0xC0) != 0x80) { ok = false; break; }
+            if ((static_cast<unsigned char>(s[i + size_t(k)]) & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
             cp = (cp << 6) | (static_cast<unsigned char>(s[i + size_t(k)]) & 0x3F);
         }
-        if (!ok) { out.push_back(0xFFFD); ++i; continue; }
+        if (!ok) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
         out.push_back(cp);
         i += size_t(extra) + 1;
     }
@@ -25,7 +36,10 @@ std::u32string decode_utf8(std::string_view s) {
 
 namespace {
 
-struct Line { size_t begin, end; float width; };  // [begin, end) of the text, trailing spaces excluded
+struct Line {
+    size_t begin, end;
+    float width;
+};  // [begin, end) of the text, trailing spaces excluded
 
 float run_width(const std::u32string& t, size_t b, size_t e, const FontMetrics& f) {
     float w = 0;
@@ -75,7 +89,8 @@ void break_paragraph(const std::u32string& t, size_t b, size_t e, const FontMetr
 
 }  // namespace
 
-TextLayout layout_text(std::string_view utf8, const FontMetrics& f, float box_w, float box_h, HAlign h, VAlign v, bool wrap) {
+TextLayout layout_text(std::string_view utf8, const FontMetrics& f, float box_w, float box_h, HAlign h, VAlign v,
+                       bool wrap) {
     const std::u32string t = decode_utf8(utf8);
     std::vector<Line> lines;
     size_t p = 0;

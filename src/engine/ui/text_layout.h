@@ -29,13 +29,13 @@ struct PlacedGlyph {
 struct TextLayout {
     std::vector<PlacedGlyph> glyphs;  // spaces and line breaks left out
     std::vector<float> line_widths;
-    float height = 0;                 // of all lines
+    float height = 0;  // of all lines
 };
 
 // Invalid UTF-8 bytes become U+FFFD, so bad text still shows where it went wrong.
 std::u32string decode_utf8(std::string_view s);
 
-TextLayout layout_text(std::string_view utf8, const FontMetrics& font, float box_width, float box_height,
-                       HAlign h, VAlign v, bool wrap);
+TextLayout layout_text(std::string_view utf8, const FontMetrics& font, float box_width, float box_height, HAlign h,
+                       VAlign v, bool wrap);
 
 }  // namespace hd

@@ -9,8 +9,8 @@ namespace hd {
 
 class Toggle : public Selectable {
 public:
-    bool isOn = true;           // write through set_is_on so the change list runs
-    Ref<Graphic> graphic;       // the check mark, shown while on
+    bool isOn = true;      // write through set_is_on so the change list runs
+    Ref<Graphic> graphic;  // the check mark, shown while on
     CallbackList on_value_changed;
 
     void set_is_on(bool on);

@@ -7,11 +7,11 @@
 namespace hd {
 
 struct PointerEvent {
-    int id = 0;               // finger or mouse
-    Vec2 position;            // screen pixels
-    Vec2 delta;               // since the previous call for this pointer
+    int id = 0;     // finger or mouse
+    Vec2 position;  // screen pixels
+    Vec2 delta;     // since the previous call for this pointer
     Vec2 press_position;
-    Frame frame;              // the receiving element's rectangle and scale now
+    Frame frame;  // the receiving element's rectangle and scale now
 };
 
 // What the layout needs to know of a component without casting to each kind.

@@ -49,7 +49,8 @@ bool UiSystem::move_focus(Vec2 dir) {
         Vec2 c = n.frame.rect.centre();
         const bool listed = scroll_of(n.object) != nullptr;
         if (!listed && handler_of(hit_index(c)) != s) continue;
-        if (listed && !n.clip.contains(c) && !(n.frame.rect.y < n.clip.y + n.clip.h && n.frame.rect.y + n.frame.rect.h > n.clip.y))
+        if (listed && !n.clip.contains(c) &&
+            !(n.frame.rect.y < n.clip.y + n.clip.h && n.frame.rect.y + n.frame.rect.h > n.clip.y))
             continue;
         all.push_back({s, c});
     }
@@ -92,7 +93,8 @@ bool UiSystem::move_focus(Vec2 dir) {
             const float travel = cf->rect.w - view->rect.w;
             float shift = 0;
             if (f->rect.x < view->rect.x) shift = f->rect.x - view->rect.x;
-            else if (f->rect.x + f->rect.w > view->rect.x + view->rect.w) shift = f->rect.x + f->rect.w - view->rect.x - view->rect.w;
+            else if (f->rect.x + f->rect.w > view->rect.x + view->rect.w)
+                shift = f->rect.x + f->rect.w - view->rect.x - view->rect.w;
             if (shift != 0) list->set_scroll(std::clamp(list->scroll + shift / travel, 0.0f, 1.0f));
         }
     }

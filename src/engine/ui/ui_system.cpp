@@ -58,10 +58,18 @@ UiParts scan(const Object* o) {
         auto* u = static_cast<UiBehaviour*>(c.get());
         bool on = u->enabled();
         switch (u->ui_role()) {
-            case UiRole::Rect: if (!p.rect) p.rect = static_cast<RectTransform*>(u); break;
-            case UiRole::Graphic: if (on && !p.graphic) p.graphic = static_cast<Graphic*>(u); break;
-            case UiRole::Group: if (on && !p.group) p.group = static_cast<CanvasGroup*>(u); break;
-            case UiRole::Canvas: if (!p.canvas) p.canvas = static_cast<Canvas*>(u); break;
+            case UiRole::Rect:
+                if (!p.rect) p.rect = static_cast<RectTransform*>(u);
+                break;
+            case UiRole::Graphic:
+                if (on && !p.graphic) p.graphic = static_cast<Graphic*>(u);
+                break;
+            case UiRole::Group:
+                if (on && !p.group) p.group = static_cast<CanvasGroup*>(u);
+                break;
+            case UiRole::Canvas:
+                if (!p.canvas) p.canvas = static_cast<Canvas*>(u);
+                break;
             case UiRole::Scroll:
                 if (!p.scroll) p.scroll = static_cast<ScrollRect*>(u);
                 [[fallthrough]];
@@ -92,7 +100,8 @@ Frame UiSystem::root_frame(const Canvas& c) const {
 
 void UiSystem::layout() {
     nodes_.clear();
-    std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) { return a->draws_before(*b); });
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->draws_before(*b); });
     for (Canvas* c : canvases_) {
         Object* o = c->object();
         if (!c->is_active_and_enabled() || has_canvas_above(o)) continue;  // a nested canvas is laid out by its parent
@@ -102,7 +111,8 @@ void UiSystem::layout() {
     }
 }
 
-void UiSystem::walk(Object* o, const UiParts& parts, const Frame& f, int parent, float alpha, bool blocks, Rect clip, const Canvas* canvas) {
+void UiSystem::walk(Object* o, const UiParts& parts, const Frame& f, int parent, float alpha, bool blocks, Rect clip,
+                    const Canvas* canvas) {
     if (parts.group) {
         alpha *= std::clamp(parts.group->alpha, 0.0f, 1.0f);
         blocks = blocks && parts.group->blocks_raycasts;

@@ -87,7 +87,7 @@ public:
     void pointer_up(int id, Vec2 p);
     void cancel_pointers();
     void forget_pointers_of(const UiBehaviour* h);  // without calls: it is going away
-    static constexpr float kDragThreshold = 10;  // pixels before a press becomes a drag
+    static constexpr float kDragThreshold = 10;     // pixels before a press becomes a drag
 
     // Kept by the canvases themselves while enabled.
     void add_canvas(Canvas* c);
@@ -100,7 +100,8 @@ private:
         Vec2 press, last;
         bool dragging = false;
     };
-    void walk(Object* o, const UiParts& parts, const Frame& f, int parent, float alpha, bool blocks, Rect clip, const Canvas* canvas);
+    void walk(Object* o, const UiParts& parts, const Frame& f, int parent, float alpha, bool blocks, Rect clip,
+              const Canvas* canvas);
     int hit_index(Vec2 p) const;
     UiBehaviour* handler_of(int index) const;
     Frame root_frame(const Canvas& c) const;

@@ -34,7 +34,11 @@ bool MobileAds::initialized() { return svc().sdk_initialized; }
 
 void MobileAds::OpenAdInspector(std::function<void(std::optional<AdError>)> done) {
     svc().overlay().open_inspector([done = std::move(done)] {
-        svc().after(0, [done] { svc().post([done] { if (done) done(std::nullopt); }); });
+        svc().after(0, [done] {
+            svc().post([done] {
+                if (done) done(std::nullopt);
+            });
+        });
     });
 }
 
@@ -56,7 +60,8 @@ void RewardedAd::LoadAd(const AdRequest&) {
 
 void RewardedAd::Show() {
     std::weak_ptr<RewardedAd> w = weak_from_this();
-    std::optional<AdError> err = loaded_ ? svc().show_outcome() : AdError{kErrorInternal, "The ad is not ready to show."};
+    std::optional<AdError> err =
+        loaded_ ? svc().show_outcome() : AdError{kErrorInternal, "The ad is not ready to show."};
     if (err) {
         svc().after(0, [w, m = err->message] { raise(w, &RewardedAd::OnAdFailedToShow, m); });
         return;
@@ -89,7 +94,8 @@ void InterstitialAd::LoadAd(const AdRequest&) {
 
 void InterstitialAd::Show() {
     std::weak_ptr<InterstitialAd> w = weak_from_this();
-    std::optional<AdError> err = loaded_ ? svc().show_outcome() : AdError{kErrorInternal, "The ad is not ready to show."};
+    std::optional<AdError> err =
+        loaded_ ? svc().show_outcome() : AdError{kErrorInternal, "The ad is not ready to show."};
     if (err) {
         svc().after(0, [w, m = err->message] { raise(w, &InterstitialAd::OnAdFailedToShow, m); });
         return;
@@ -105,7 +111,8 @@ void InterstitialAd::Show() {
 
 void PresentedAd::present(std::function<void(const Reward&)> earned) {
     std::weak_ptr<PresentedAd> w = weak_from_this();
-    std::optional<AdError> err = used_ ? AdError{kErrorInternal, "The ad has already been shown."} : svc().show_outcome();
+    std::optional<AdError> err =
+        used_ ? AdError{kErrorInternal, "The ad has already been shown."} : svc().show_outcome();
     if (err) {
         svc().after(0, [w, e = *err] { raise(w, &PresentedAd::OnAdFailedToPresentFullScreenContent, e); });
         return;
@@ -115,9 +122,7 @@ void PresentedAd::present(std::function<void(const Reward&)> earned) {
     f.format = rewarded_ ? AdFormat::RewardedInterstitial : AdFormat::AppOpen;
     f.unit = unit_;
     if (earned) {
-        f.raise_earned = [w, earned] {
-            svc().deliver<PresentedAd>(w, [earned](PresentedAd&) { earned(Reward{}); });
-        };
+        f.raise_earned = [w, earned] { svc().deliver<PresentedAd>(w, [earned](PresentedAd&) { earned(Reward{}); }); };
     }
     f.raise_closed = [w] { raise(w, &PresentedAd::OnAdDidDismissFullScreenContent); };
     svc().present(std::move(f));
@@ -150,7 +155,8 @@ void RewardedInterstitialAd::Load(const TicketPtr& owner, const std::string& uni
     static_load<RewardedInterstitialAd>(owner, unit, std::move(done));
 }
 
-void AppOpenAd::Load(const TicketPtr& owner, const std::string& unit, ScreenOrientation, const AdRequest&, Loaded done) {
+void AppOpenAd::Load(const TicketPtr& owner, const std::string& unit, ScreenOrientation, const AdRequest&,
+                     Loaded done) {
     static_load<AppOpenAd>(owner, unit, std::move(done));
 }
 
@@ -172,7 +178,9 @@ void BannerView::LoadAd(const AdRequest&) {
     });
 }
 
-int AppStateEventNotifier::Subscribe(std::function<void(AppState)> f) { return svc().add_app_state_listener(std::move(f)); }
+int AppStateEventNotifier::Subscribe(std::function<void(AppState)> f) {
+    return svc().add_app_state_listener(std::move(f));
+}
 void AppStateEventNotifier::Unsubscribe(int id) { svc().remove_app_state_listener(id); }
 
 }  // namespace hd::adsdk

@@ -101,8 +101,8 @@ public:
 class AppOpenAd : public PresentedAd {
 public:
     using Loaded = std::function<void(std::shared_ptr<AppOpenAd>, std::optional<AdError>)>;
-    static void Load(const TicketPtr& owner, const std::string& unit, ScreenOrientation orientation, const AdRequest& request,
-                     Loaded done);
+    static void Load(const TicketPtr& owner, const std::string& unit, ScreenOrientation orientation,
+                     const AdRequest& request, Loaded done);
     void Show() { present(nullptr); }
     explicit AppOpenAd(std::string unit) : PresentedAd(std::move(unit), false) {}
 };
@@ -123,7 +123,10 @@ public:
     const std::string& unit() const { return unit_; }
 
 private:
-    BannerView(std::string unit, AdSize size, AdPosition position) : unit_(std::move(unit)), size_(size), position_(position) {}
+    BannerView(std::string unit, AdSize size, AdPosition position)
+        : unit_(std::move(unit)),
+          size_(size),
+          position_(position) {}
     std::string unit_;
     AdSize size_;
     AdPosition position_;

@@ -30,11 +30,12 @@ struct Creative {
 };
 const Color kGold{0.86f, 0.58f, 0.20f, 1};
 const Creative kCreatives[] = {
-    {"Twenty busy days at home", "Kettle, laundry, baby, doorbell: clear every level before the clock runs out.", "menu_house_200",
-     kBerry, Color{0.80f, 0.42f, 0.36f, 1}},
-    {"Three families to play", "Pick the family you like and dress them for home, school and business.", "family1_portrait", kLeaf,
+    {"Twenty busy days at home", "Kettle, laundry, baby, doorbell: clear every level before the clock runs out.",
+     "menu_house_200", kBerry, Color{0.80f, 0.42f, 0.36f, 1}},
+    {"Three families to play", "Pick the family you like and dress them for home, school and business.",
+     "family1_portrait", kLeaf, Color{1, 1, 1, 1}},
+    {"A gift every day", "Come back each day for seven days of coins in the daily calendar.", "menu_coin_150", kGold,
      Color{1, 1, 1, 1}},
-    {"A gift every day", "Come back each day for seven days of coins in the daily calendar.", "menu_coin_150", kGold, Color{1, 1, 1, 1}},
 };
 constexpr int kCreativeCount = 3;
 
@@ -43,8 +44,9 @@ struct BannerLine {
     const char* text;
     int creative;
 };
-const BannerLine kBannerLines[] = {{"The next level is waiting", 0}, {"Dress your family", 1}, {"Your daily gift is ready", 2},
-                                   {"Beat the clock at home", 0},    {"Three families to play", 1}, {"Seven days of gifts", 2},
+const BannerLine kBannerLines[] = {{"The next level is waiting", 0}, {"Dress your family", 1},
+                                   {"Your daily gift is ready", 2},  {"Beat the clock at home", 0},
+                                   {"Three families to play", 1},    {"Seven days of gifts", 2},
                                    {"A busy day begins", 0}};
 
 // Anchors of the SDK's positions, on the overlay canvas.
@@ -91,8 +93,8 @@ void AdOverlay::build() {
         image(make(b, "Band", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {16, 0}}), c.band);
         Image* icon = image(make(b, "Icon", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {26, 0}, {64, 64}}), c.tint, c.picture);
         banner_icon_[i] = icon->object();
-        banner_text_[i] = text(make(b, "Text", {{0, 0}, {1, 1}, {0, 0.5f}, {100, 0}, {-150, -8}}), kBannerLines[i].text, 28, kInk,
-                               TextAlignment::MiddleLeft);
+        banner_text_[i] = text(make(b, "Text", {{0, 0}, {1, 1}, {0, 0.5f}, {100, 0}, {-150, -8}}), kBannerLines[i].text,
+                               28, kInk, TextAlignment::MiddleLeft);
         Object* tag = make(b, "Ad", {{1, 1}, {1, 1}, {1, 1}, {-4, -4}, {44, 26}});
         image(tag, kInk);
         text(make(tag, "Label", fill()), "Ad", 20, kCream);
@@ -108,7 +110,8 @@ void AdOverlay::build() {
     image(make(card, "Band", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 150}}), kBerry);
     title_ = text(make(card, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {-80, 130}}), "", 72, kCream);
     image(make(card, "Picture", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {90, -60}, {440, 440}}), Color{1, 1, 1, 1});
-    body_ = text(make(card, "Body", {{0, 0}, {1, 1}, {0, 0.5f}, {580, -40}, {-660, -340}}), "", 50, kInk, TextAlignment::MiddleLeft);
+    body_ = text(make(card, "Body", {{0, 0}, {1, 1}, {0, 0.5f}, {580, -40}, {-660, -340}}), "", 50, kInk,
+                 TextAlignment::MiddleLeft);
     Object* bar = make(card, "Progress", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 130}, {-80, 16}});
     image(bar, Color{0.35f, 0.18f, 0.10f, 0.2f});
     progress_ = image(make(bar, "Fill", fill()), kBerry);
@@ -116,7 +119,8 @@ void AdOverlay::build() {
     progress_bar_ = bar;
     Object* cd = make(card, "Countdown", {{0, 0}, {0, 0}, {0, 0}, {40, 30}, {520, 90}});
     countdown_ = text(cd, "", 40, kInk, TextAlignment::MiddleLeft);
-    text(make(card, "Sponsor", {{1, 0}, {1, 0}, {1, 0}, {-40, 30}, {520, 90}}), "Advert · Homeday", 34, kInk, TextAlignment::MiddleRight);
+    text(make(card, "Sponsor", {{1, 0}, {1, 0}, {1, 0}, {-40, 30}, {520, 90}}), "Advert · Homeday", 34, kInk,
+         TextAlignment::MiddleRight);
     Object* close = button(full, "Close", {{1, 1}, {1, 1}, {1, 1}, {-40, -40}, {260, 100}}, "Close", kInk,
                            [] { AdService::get().request_close(); });
     close_ = close;
@@ -125,7 +129,8 @@ void AdOverlay::build() {
     image(ask, kShade, "", true);
     Object* q = make(ask, "Card", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 480}});
     image(q, kCream, "", true);
-    text(make(q, "Question", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-80, 220}}), "Close the video and give up your reward?", 54, kInk);
+    text(make(q, "Question", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-80, 220}}),
+         "Close the video and give up your reward?", 54, kInk);
     button(q, "Keep", {{0.5f, 0}, {0.5f, 0}, {1, 0}, {-20, 50}, {420, 120}}, "Keep watching", kLeaf,
            [] { AdService::get().answer_close(false); });
     button(q, "GiveUp", {{0.5f, 0}, {0.5f, 0}, {0, 0}, {20, 50}, {420, 120}}, "Give up reward", kBerry,
@@ -177,14 +182,17 @@ bool AdOverlay::inspector_open() const { return inspector_ && inspector_->active
 void AdOverlay::sync_inspector(AdService& s) {
     std::string t = std::string("SDK initialised: ") + (s.sdk_initialized ? "yes" : "no") + "\n";
     char line[160];
-    std::snprintf(line, sizeof line, "Network: fill %.2f, latency %.2f s, load failures %s, show failures %s\n", s.settings.fill,
-                  s.settings.latency, s.settings.fail_load ? "on" : "off", s.settings.fail_show ? "on" : "off");
+    std::snprintf(line, sizeof line, "Network: fill %.2f, latency %.2f s, load failures %s, show failures %s\n",
+                  s.settings.fill, s.settings.latency, s.settings.fail_load ? "on" : "off",
+                  s.settings.fail_show ? "on" : "off");
     t += line;
     const FullScreen* f = s.showing();
-    t += std::string("On screen: ") + (f ? format_name(f->format) + std::string(" (") + f->unit + ")" : std::string("nothing")) + "\n";
+    t += std::string("On screen: ") +
+         (f ? format_name(f->format) + std::string(" (") + f->unit + ")" : std::string("nothing")) + "\n";
     for (auto& b : s.banners()) {
         std::snprintf(line, sizeof line, "Banner %s %dx%d, %s: %s, %s\n", position_name(b->position()), b->size().width,
-                      b->size().height, b->unit().c_str(), b->loaded() ? "loaded" : "not loaded", b->visible() ? "shown" : "hidden");
+                      b->size().height, b->unit().c_str(), b->loaded() ? "loaded" : "not loaded",
+                      b->visible() ? "shown" : "hidden");
         t += line;
     }
     set_text(inspector_text_, t);
@@ -222,7 +230,8 @@ void AdOverlay::sync_full_screen(AdService& s) {
             im->set_picture(c.picture);
             im->color = c.tint;
         }
-        if (Transform* band = card ? card->transform()->find("Band") : nullptr) band->object()->get_component<Image>()->color = c.band;
+        if (Transform* band = card ? card->transform()->find("Band") : nullptr)
+            band->object()->get_component<Image>()->color = c.band;
         if (Image* p = progress_.get()) p->color = c.band;
     }
     const bool rewarded = f->format == AdFormat::Rewarded || f->format == AdFormat::RewardedInterstitial;
@@ -263,8 +272,10 @@ void AdOverlay::sync_banners(AdService& s) {
                 // The rectangle has room for a larger picture and a larger line.
                 const bool large = b->size().height > 100;
                 if (Text* t = banner_text_[i].get()) t->font_size = large ? 46 : 28;
-                if (Object* icon = banner_icon_[i].get()) icon->get_component<RectTransform>()->size_delta = large ? Vec2{120, 120} : Vec2{64, 64};
-                if (RectTransform* t = banner_text_[i] ? banner_text_[i]->object()->get_component<RectTransform>() : nullptr) {
+                if (Object* icon = banner_icon_[i].get())
+                    icon->get_component<RectTransform>()->size_delta = large ? Vec2{120, 120} : Vec2{64, 64};
+                if (RectTransform* t =
+                        banner_text_[i] ? banner_text_[i]->object()->get_component<RectTransform>() : nullptr) {
                     t->anchored_position = {large ? 160.f : 100.f, 0};
                     t->size_delta = {large ? -200.f : -150.f, -8};
                 }
@@ -312,7 +323,9 @@ void AdOverlay::fit_banners() {
         if (!o || !o->active_self()) continue;
         auto* rt = o->get_component<RectTransform>();
         const Vec2 a = rt->anchor_min, size = rt->size_delta * k;
-        auto rect_at = [&](float dx) { return Rect{a.x * W - a.x * size.x + dx * k, a.y * H - a.y * size.y, size.x, size.y}; };
+        auto rect_at = [&](float dx) {
+            return Rect{a.x * W - a.x * size.x + dx * k, a.y * H - a.y * size.y, size.x, size.y};
+        };
         const float room = std::max(0.0f, W / k - rt->size_delta.x);
         float best = 0, best_cost = cost(rect_at(0));
         for (float d = kStep; d <= room + 1e-3f && best_cost > 0; d += kStep) {

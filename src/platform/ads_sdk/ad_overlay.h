@@ -15,7 +15,7 @@ namespace hd {
 class Object;
 class Text;
 class Image;
-}
+}  // namespace hd
 
 namespace hd::adsdk {
 
@@ -53,7 +53,10 @@ private:
     int creative_ = 0;
     static constexpr int kFitEvery = 15;
     int frames_since_fit_ = 0;
-    struct Obstacle { Rect rect; float weight; };
+    struct Obstacle {
+        Rect rect;
+        float weight;
+    };
     static constexpr float kControlWeight = 100;  // a covered button counts for this much of a label
     std::vector<Obstacle> obstacles_;
 };

@@ -41,7 +41,10 @@ bool parse_ad_settings(const std::string& text, AdSettings& into, std::string* w
     AdSettings s = into;
     std::stringstream in(text);
     std::string item;
-    auto bad = [&](const std::string& w) { if (why) *why = w; return false; };
+    auto bad = [&](const std::string& w) {
+        if (why) *why = w;
+        return false;
+    };
     while (std::getline(in, item, ',')) {
         auto eq = item.find('=');
         if (eq == std::string::npos) return bad("\"" + item + "\" is not NAME=VALUE");
@@ -80,7 +83,9 @@ AdService& AdService::get() {
 }
 
 AdService::AdService()
-    : worker_(std::make_unique<SdkWorker>()), generation_(std::make_shared<int>(0)), overlay_(std::make_unique<AdOverlay>()) {
+    : worker_(std::make_unique<SdkWorker>()),
+      generation_(std::make_shared<int>(0)),
+      overlay_(std::make_unique<AdOverlay>()) {
     worker_id_ = worker_->id();
 }
 
@@ -139,7 +144,8 @@ void AdService::pump() {
         if (first_later != jobs_.begin()) {
             std::vector<Job> due(std::make_move_iterator(jobs_.begin()), std::make_move_iterator(first_later));
             jobs_.erase(jobs_.begin(), first_later);
-            std::sort(due.begin(), due.end(), [](const Job& a, const Job& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
+            std::sort(due.begin(), due.end(),
+                      [](const Job& a, const Job& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
             std::vector<std::function<void()>> batch;
             batch.reserve(due.size());
             for (auto& j : due) batch.push_back(std::move(j.run));
@@ -180,9 +186,7 @@ bool AdService::present(FullScreen f) {
 }
 
 // What the player sees follows at once, not at the next frame's hand-over.
-void AdService::redraw() {
-    overlay_->sync(*this);
-}
+void AdService::redraw() { overlay_->sync(*this); }
 
 void AdService::rewarded_time_up(long id) {
     if (!showing_ || showing_->id != id || showing_->earned) return;
@@ -193,7 +197,8 @@ void AdService::rewarded_time_up(long id) {
 
 bool AdService::close_offered() const {
     if (!showing_) return false;
-    if (showing_->format == AdFormat::Interstitial) return now() - showing_->shown_at >= settings.interstitial_close_after - 1e-9;
+    if (showing_->format == AdFormat::Interstitial)
+        return now() - showing_->shown_at >= settings.interstitial_close_after - 1e-9;
     return true;
 }
 

@@ -19,11 +19,11 @@ class AdOverlay;
 class SdkWorker;
 
 struct AdSettings {
-    double fill = 1;                 // share of requests the network fills, 0..1
-    double latency = 0.5;            // seconds from a load to its outcome
-    bool fail_load = false;          // every load fails with an internal error
-    bool fail_show = false;          // every show fails
-    double rewarded_seconds = 15;    // how long a rewarded advert plays before it pays
+    double fill = 1;                      // share of requests the network fills, 0..1
+    double latency = 0.5;                 // seconds from a load to its outcome
+    bool fail_load = false;               // every load fails with an internal error
+    bool fail_show = false;               // every show fails
+    double rewarded_seconds = 15;         // how long a rewarded advert plays before it pays
     double interstitial_close_after = 3;  // when an interstitial offers its close button
 };
 // "fill=0.5,latency=1,fail=load|show|none,rewarded=15"; false with a reason for a bad text.
@@ -37,9 +37,9 @@ struct FullScreen {
     long id = 0;
     AdFormat format = AdFormat::Interstitial;
     std::string unit;
-    double shown_at = 0;          // unscaled engine time
-    bool earned = false;          // rewarded kinds: the reward was earned
-    bool asking_to_leave = false; // rewarded kinds: the give-up question is up
+    double shown_at = 0;           // unscaled engine time
+    bool earned = false;           // rewarded kinds: the reward was earned
+    bool asking_to_leave = false;  // rewarded kinds: the give-up question is up
     // Raise the format's events; run on the worker thread.
     std::function<void()> raise_earned, raise_closed;
 };
@@ -75,10 +75,10 @@ public:
     // The full-screen advert. present() is false while another one is up.
     bool present(FullScreen f);
     const FullScreen* showing() const { return showing_ ? &*showing_ : nullptr; }
-    bool close_offered() const;   // its close button is there
-    void watch_to_end();          // the player watches it to its end and closes it
-    void close_now();             // closed at once, earned or not
-    void request_close();         // the close button: a rewarded advert not yet earned asks first
+    bool close_offered() const;  // its close button is there
+    void watch_to_end();         // the player watches it to its end and closes it
+    void close_now();            // closed at once, earned or not
+    void request_close();        // the close button: a rewarded advert not yet earned asks first
     void answer_close(bool give_up);
 
     // Banners the overlay draws.
@@ -95,11 +95,15 @@ public:
 
 private:
     AdService();
-    void hook();                            // into the main-thread hand-over, once
-    void pump();                            // main thread, once a frame
+    void hook();  // into the main-thread hand-over, once
+    void pump();  // main thread, once a frame
     void rewarded_time_up(long id);
     void redraw();
-    struct Job { double due; long seq; std::function<void()> run; };
+    struct Job {
+        double due;
+        long seq;
+        std::function<void()> run;
+    };
 
     std::unique_ptr<SdkWorker> worker_;
     std::thread::id worker_id_;
@@ -111,7 +115,10 @@ private:
     double fill_credit_ = 0;
     std::optional<FullScreen> showing_;
     std::vector<std::weak_ptr<BannerView>> banners_;
-    struct Listener { int id; std::function<void(AppState)> f; };
+    struct Listener {
+        int id;
+        std::function<void(AppState)> f;
+    };
     std::vector<Listener> app_state_listeners_;
     int next_listener_ = 1;
     std::unique_ptr<AdOverlay> overlay_;

@@ -34,7 +34,9 @@ void SdkWorker::loop() {
         lock.unlock();
         for (auto& job : batch) {
             // A fault in one job of ours must not take the game's thread down with it.
-            try { job(); } catch (const std::exception& e) { Log::error(std::string("advert SDK worker: ") + e.what()); }
+            try {
+                job();
+            } catch (const std::exception& e) { Log::error(std::string("advert SDK worker: ") + e.what()); }
         }
         lock.lock();
         has_batch_ = false;

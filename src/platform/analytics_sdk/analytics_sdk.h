@@ -9,7 +9,13 @@
 
 namespace hd {
 
-enum class DependencyStatus { Available, UnavailableDisabled, UnavailableInvalid, UnavailableMissing, UnavailableOther };
+enum class DependencyStatus {
+    Available,
+    UnavailableDisabled,
+    UnavailableInvalid,
+    UnavailableMissing,
+    UnavailableOther
+};
 const char* dependency_status_name(DependencyStatus s);
 
 struct AnalyticsApp {
@@ -36,7 +42,10 @@ public:
     void LogEvent(const std::string& name);
 
     // Forces the next dependency check's outcome (tests, `--analytics-unavailable`).
-    void force_status(DependencyStatus s) { forced_ = s; has_forced_ = true; }
+    void force_status(DependencyStatus s) {
+        forced_ = s;
+        has_forced_ = true;
+    }
 
 private:
     std::filesystem::path file_;

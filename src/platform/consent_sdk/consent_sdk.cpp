@@ -67,7 +67,8 @@ void ConsentService::pump() {
 
 void ConsentService::update(const ConsentRequestParameters&, std::function<void(std::optional<FormError>)> done) {
     std::optional<FormError> err;
-    if (settings.fail == ConsentSettings::Fail::Update) err = FormError{kErrorNetwork, "Consent information could not be updated: no answer from the server."};
+    if (settings.fail == ConsentSettings::Fail::Update)
+        err = FormError{kErrorNetwork, "Consent information could not be updated: no answer from the server."};
     after(settings.latency, [this, err, done = std::move(done)] {
         if (!err) updated_ = true;
         if (done) done(err);
@@ -76,7 +77,8 @@ void ConsentService::update(const ConsentRequestParameters&, std::function<void(
 
 void ConsentService::load(std::function<void(std::shared_ptr<ConsentForm>, std::optional<FormError>)> done) {
     std::optional<FormError> err;
-    if (settings.fail == ConsentSettings::Fail::Load) err = FormError{kErrorTimeout, "The consent form could not be loaded: timed out."};
+    if (settings.fail == ConsentSettings::Fail::Load)
+        err = FormError{kErrorTimeout, "The consent form could not be loaded: timed out."};
     else if (!form_available()) err = FormError{kErrorInternal, "No consent form is available."};
     after(settings.latency, [err, done = std::move(done)] {
         if (!done) return;
@@ -87,8 +89,11 @@ void ConsentService::load(std::function<void(std::shared_ptr<ConsentForm>, std::
 
 void ConsentService::show(std::function<void(std::optional<FormError>)> done) {
     if (settings.fail == ConsentSettings::Fail::Show || form_showing()) {
-        FormError err{kErrorInternal, form_showing() ? "A consent form is already showing." : "The consent form could not be shown."};
-        after(0, [err, done = std::move(done)] { if (done) done(err); });
+        FormError err{kErrorInternal,
+                      form_showing() ? "A consent form is already showing." : "The consent form could not be shown."};
+        after(0, [err, done = std::move(done)] {
+            if (done) done(err);
+        });
         return;
     }
     on_answer_ = done ? std::move(done) : [](std::optional<FormError>) {};
@@ -118,8 +123,10 @@ void ConsentService::build_dialog() {
     Text* body = text(make(card, "Body", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 40}, {-120, -380}}), kWhat, 40, kInk,
                       TextAlignment::MiddleLeft);
     body->wrap = true;
-    button(card, "Accept", {{0.5f, 0}, {0.5f, 0}, {0, 0}, {20, 50}, {460, 130}}, "Accept", kLeaf, [] { ConsentService::get().answer(true); });
-    button(card, "Decline", {{0.5f, 0}, {0.5f, 0}, {1, 0}, {-20, 50}, {460, 130}}, "Decline", kInk, [] { ConsentService::get().answer(false); });
+    button(card, "Accept", {{0.5f, 0}, {0.5f, 0}, {0, 0}, {20, 50}, {460, 130}}, "Accept", kLeaf,
+           [] { ConsentService::get().answer(true); });
+    button(card, "Decline", {{0.5f, 0}, {0.5f, 0}, {1, 0}, {-20, 50}, {460, 130}}, "Decline", kInk,
+           [] { ConsentService::get().answer(false); });
     dialog_ = root;
 }
 

@@ -33,7 +33,7 @@ struct ConsentSettings {
     bool required = true;        // the player's region asks for consent
     bool form_available = true;  // the SDK has a form to offer
     enum class Fail { None, Update, Load, Show } fail = Fail::None;
-    double latency = 0.3;        // seconds before an update or a load answers
+    double latency = 0.3;  // seconds before an update or a load answers
 };
 
 class ConsentForm;
@@ -46,7 +46,9 @@ public:
 
     ConsentStatus status() const;
     void update(const ConsentRequestParameters& p, std::function<void(std::optional<FormError>)> done);
-    bool form_available() const { return updated_ && settings.form_available && status() != ConsentStatus::NotRequired; }
+    bool form_available() const {
+        return updated_ && settings.form_available && status() != ConsentStatus::NotRequired;
+    }
     void load(std::function<void(std::shared_ptr<ConsentForm>, std::optional<FormError>)> done);
     void show(std::function<void(std::optional<FormError>)> done);
 
@@ -60,7 +62,10 @@ private:
     void after(double delay, std::function<void()> f);
     void pump();
     void build_dialog();
-    struct Pending { double due; std::function<void()> run; };
+    struct Pending {
+        double due;
+        std::function<void()> run;
+    };
     std::vector<Pending> pending_;
     int source_ = 0;
     bool updated_ = false;

@@ -10,8 +10,8 @@ namespace {
 std::string scene_with_clip(const std::string& clip, bool autoplay = true) {
     return R"({ "objects": [ { "name": "Cam", "components": [
         { "type": "Recorder", "label": "cam" },
-        { "type": "Animation", "playAutomatically": )" + std::string(autoplay ? "true" : "false") +
-           R"(, "clips": [ )" + clip + R"( ] } ],
+        { "type": "Animation", "playAutomatically": )" +
+           std::string(autoplay ? "true" : "false") + R"(, "clips": [ )" + clip + R"( ] } ],
       "children": [ { "name": "Arm", "components": [ { "type": "Recorder", "label": "arm" } ],
                       "children": [ { "name": "Hand" } ] } ] } ] })";
 }
@@ -111,8 +111,10 @@ TEST_F(AnimationTest, TracksMoveTheObjectAndItsChildren) {
 }
 
 TEST_F(AnimationTest, ADisabledPlayerStandsStill) {
-    load(R"({ "name": "Move", "length": 1, "tracks": [ { "path": "Arm", "property": "position", "keys": [[0, [0, 0, 0]], [1, [8, 0, 0]]] } ],
-              "events": [ { "time": 0.5, "call": "Ping" } ] })", false);
+    load(
+        R"({ "name": "Move", "length": 1, "tracks": [ { "path": "Arm", "property": "position", "keys": [[0, [0, 0, 0]], [1, [8, 0, 0]]] } ],
+              "events": [ { "time": 0.5, "call": "Ping" } ] })",
+        false);
     Object* arm = engine->find("/Cam/Arm");
     player->play("Move");
     step(2);
@@ -129,7 +131,9 @@ TEST_F(AnimationTest, ADisabledPlayerStandsStill) {
 }
 
 TEST_F(AnimationTest, AnEventThatDisablesThePlayerHoldsTheRestOfItsStep) {
-    load(R"({ "name": "Cut", "length": 1, "events": [ { "time": 0.1, "call": "Ping" }, { "time": 0.2, "call": "Add", "arg": 10 } ] })", false);
+    load(
+        R"({ "name": "Cut", "length": 1, "events": [ { "time": 0.1, "call": "Ping" }, { "time": 0.2, "call": "Add", "arg": 10 } ] })",
+        false);
     player->play("Cut");
     rec->on_ping.add_listener([&](const Value&) { player->set_enabled(false); });
     frames(1, 0.25);
@@ -141,7 +145,8 @@ TEST_F(AnimationTest, AnEventThatDisablesThePlayerHoldsTheRestOfItsStep) {
 }
 
 TEST_F(AnimationTest, PlayByNameAndTheDefaultClip) {
-    load(R"({ "name": "A", "length": 1 }, { "name": "B", "length": 1, "events": [ { "time": 0, "call": "Ping" } ] })", false);
+    load(R"({ "name": "A", "length": 1 }, { "name": "B", "length": 1, "events": [ { "time": 0, "call": "Ping" } ] })",
+         false);
     EXPECT_FALSE(player->is_playing());
     player->clip = "B";
     player->play();

@@ -1,6 +1,6 @@
+#include "engine/audio/audio_source.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_listener.h"
-#include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/object.h"
@@ -124,7 +124,8 @@ TEST_F(AudioSourceTest, ASceneSourcePlaysItsClipOnAwake) {
     EXPECT_EQ(rec->started()[0].clip, "music");
     EXPECT_FLOAT_EQ(rec->started()[0].volume, 0.5f);
 
-    auto bad = load_text(R"({ "objects": [ { "name": "Radio2", "components": [ { "type": "AudioSource", "clip": "nothing" } ] } ] })");
+    auto bad = load_text(
+        R"({ "objects": [ { "name": "Radio2", "components": [ { "type": "AudioSource", "clip": "nothing" } ] } ] })");
     ASSERT_EQ(bad.size(), 1u);
     EXPECT_NE(bad[0].find("no audio clip \"nothing\""), std::string::npos) << bad[0];
 }

@@ -39,7 +39,10 @@ TEST(SoundCache, ADamagedOrStaleFileIsNotRead) {
     const std::vector<float> samples{0.1f, -0.2f, 0.3f, -0.4f};
     const std::string recipe = R"({"voices": []})";
     const auto file = cache.file_for("s", recipe);
-    struct Case { const char* what; std::function<void()> harm; };
+    struct Case {
+        const char* what;
+        std::function<void()> harm;
+    };
     const Case cases[] = {
         {"intact", [] {}},
         {"a changed sample", [&] { overwrite(file, 24 + 4, "\x7f"); }},
@@ -55,9 +58,7 @@ TEST(SoundCache, ADamagedOrStaleFileIsNotRead) {
         std::vector<float> got;
         const bool read = cache.read("s", recipe, got);
         EXPECT_EQ(read, std::string(c.what) == "intact") << c.what;
-        if (read) {
-            EXPECT_EQ(got, samples);
-        }
+        if (read) { EXPECT_EQ(got, samples); }
     }
     // Another recipe under the same name is another file.
     cache.write("s", recipe, samples);

@@ -8,8 +8,12 @@
 namespace hd {
 
 TEST(Synth, NotesNameTheirPitch) {
-    struct Case { const char* note; double hz; };
-    for (auto c : {Case{"A4", 440.0}, Case{"A5", 880.0}, Case{"C4", 261.6256}, Case{"C#4", 277.1826}, Case{"Eb3", 155.5635}}) {
+    struct Case {
+        const char* note;
+        double hz;
+    };
+    for (auto c :
+         {Case{"A4", 440.0}, Case{"A5", 880.0}, Case{"C4", 261.6256}, Case{"C#4", 277.1826}, Case{"Eb3", 155.5635}}) {
         double hz = 0;
         ASSERT_TRUE(note_frequency(c.note, hz)) << c.note;
         EXPECT_NEAR(hz, c.hz, 1e-3) << c.note;
@@ -43,7 +47,10 @@ TEST(Synth, FixedLengthEndsALoopOnItsBar) {
 }
 
 TEST(Synth, BadRecipesSayWhere) {
-    struct Case { const char* json; const char* where; };
+    struct Case {
+        const char* json;
+        const char* where;
+    };
     for (auto c : {Case{R"({})", "no voices"}, Case{R"({"voices": [{"wave": "organ"}]})", "/voices/0/wave"},
                    Case{R"({"voices": [{"dur": -1}]})", "/voices/0"},
                    Case{R"({"tracks": [{"notes": "Q9:1"}]})", "/tracks/0/notes"}}) {

@@ -15,7 +15,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-void put32(Bytes& b, size_t at, std::uint32_t v) { for (int i = 0; i < 4; ++i) b[at + size_t(i)] = std::uint8_t(v >> (8 * i)); }
+void put32(Bytes& b, size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + size_t(i)] = std::uint8_t(v >> (8 * i));
+}
 
 // The encoder writes a 44-byte header: fmt at 12, channels at 22, bits at 34, data size at 40.
 Bytes tone(int rate = 44100, size_t n = 100) {
@@ -50,14 +52,19 @@ TEST(Wav, StereoIsAveragedToMono) {
 }
 
 TEST(Wav, DamagedFilesAreRejectedWithTheReason) {
-    struct Case { const char* what; std::function<void(Bytes&)> damage; const char* why; };
+    struct Case {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+        const char* why;
+    };
     const Case cases[] = {
         {"empty", [](Bytes& b) { b.clear(); }, "not a RIFF/WAVE file"},
         {"another format", [](Bytes& b) { std::memcpy(b.data() + 8, "AVI ", 4); }, "not a RIFF/WAVE file"},
         {"cut short", [](Bytes& b) { b.resize(b.size() - 10); }, "its sound data is cut short (190 of 200 bytes)"},
         {"8-bit", [](Bytes& b) { b[34] = 8; }, "only 16-bit PCM is supported (this file has 8-bit samples)"},
         {"compressed", [](Bytes& b) { b[20] = 2; }, "only PCM sound is supported"},
-        {"no format", [](Bytes& b) { std::memcpy(b.data() + 12, "junk", 4); }, "its sound data comes before its format"},
+        {"no format", [](Bytes& b) { std::memcpy(b.data() + 12, "junk", 4); },
+         "its sound data comes before its format"},
         {"no data", [](Bytes& b) { std::memcpy(b.data() + 36, "list", 4); }, "it has no sound data"},
         {"chunk too long", [](Bytes& b) { put32(b, 16, 1000); }, "its \"fmt \" chunk runs past the end of the file"},
     };
@@ -75,13 +82,15 @@ TEST(Wav, ClipsLoadByNameFromARecordingOrARecipe) {
     auto root = temp_dir("audio");
     std::filesystem::create_directories(root / "audio");
     auto write = [&](const std::string& name, const Bytes& b) {
-        std::ofstream(root / "audio" / (name + ".wav"), std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+        std::ofstream(root / "audio" / (name + ".wav"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
     };
     write("half", tone(22050, 11025));
     Bytes broken = tone();
     broken.resize(60);
     write("broken", broken);
-    std::ofstream(root / "audio" / "beep.sound.json") << R"({ "length": 0.5, "voices": [ { "wave": "sine", "freq": 440, "dur": 0.25 } ] })";
+    std::ofstream(root / "audio" / "beep.sound.json")
+        << R"({ "length": 0.5, "voices": [ { "wave": "sine", "freq": 440, "dur": 0.25 } ] })";
     std::ofstream(root / "audio" / "hum.sound.json") << R"({ "voices": [ { "wave": "hum" } ] })";
     {
         AssetLibrary lib(root);

@@ -17,7 +17,8 @@ TEST_F(CallbackListTest, EntriesRunInOrderAndAGoneTargetIsSkipped) {
             {"target": "/C", "call": "SetActive", "arg": false},
             {"target": "/B:Recorder", "call": "Add", "arg": 1}]}]},
         {"name": "B", "components": [{"type": "Recorder"}]},
-        {"name": "C"}]})").empty());
+        {"name": "C"}]})")
+                    .empty());
     auto* a = engine->find("/A")->get_component<Recorder>();
     auto* b = engine->find("/B")->get_component<Recorder>();
     std::vector<int> order;
@@ -33,25 +34,31 @@ TEST_F(CallbackListTest, EntriesRunInOrderAndAGoneTargetIsSkipped) {
     frames(1);
     a->on_ping.Invoke(Value::of("again"));
     EXPECT_EQ(b->counter, 12) << "the entries after the gone one still ran";
-    EXPECT_TRUE(log.contains("callback SetActive (inline.json: /objects/0/components/0/on_ping/2): its target was destroyed"));
+    EXPECT_TRUE(
+        log.contains("callback SetActive (inline.json: /objects/0/components/0/on_ping/2): its target was destroyed"));
 }
 
 // Each mistake in a list names its JSON path.
 TEST_F(CallbackListTest, BadEntriesAreLoadErrorsAtTheirPath) {
-    struct Case { const char* entry; const char* error; };
+    struct Case {
+        const char* entry;
+        const char* error;
+    };
     const Case cases[] = {
         {R"({"target": "/B:Recorder"})", "/on_ping/0: a call is"},
         {R"({"target": "/B:Nope", "call": "Add"})", "/on_ping/0/target: unknown type \"Nope\""},
         {R"({"target": "/B:Recorder", "call": "Fly"})", "/on_ping/0/call: Recorder has no operation \"Fly\""},
-        {R"({"target": "/B:Recorder", "call": "Add", "arg": "five"})", "/on_ping/0/arg: Add takes an integer, found a string"},
+        {R"({"target": "/B:Recorder", "call": "Add", "arg": "five"})",
+         "/on_ping/0/arg: Add takes an integer, found a string"},
         {R"({"target": "/B:Recorder", "call": "Ping", "arg": 1})", "/on_ping/0/arg: Ping takes no argument"},
         {R"({"target": "/B:Recorder", "call": "Add", "when": 1})", "/on_ping/0/when: unknown call entry \"when\""},
         {R"({"target": "/Nowhere:Recorder", "call": "Add"})", "/on_ping/0/target"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
-        auto errors = load_text(std::string(R"({"objects": [{"name": "B", "components": [{"type": "Recorder", "on_ping": [)") +
-                                c.entry + "]}]}]}");
+        auto errors =
+            load_text(std::string(R"({"objects": [{"name": "B", "components": [{"type": "Recorder", "on_ping": [)") +
+                      c.entry + "]}]}]}");
         ASSERT_FALSE(errors.empty());
         EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
     }

@@ -8,8 +8,14 @@
 namespace hd::test {
 
 namespace {
-struct Plain { int n = 0; float x = 0; void Go() {} };
-struct Other { int n = 0; };
+struct Plain {
+    int n = 0;
+    float x = 0;
+    void Go() {}
+};
+struct Other {
+    int n = 0;
+};
 class Unlisted : public Component {};  // never registered
 class Loose : public Component {
 public:
@@ -24,31 +30,42 @@ struct BadTable {
 };
 
 const BadTable kBadTables[] = {
-    {"a field twice", [](Registry& r) {
+    {"a field twice",
+     [](Registry& r) {
          Describe<Plain> d(r.add("Plain", typeid(Plain)));
          d.field("n", &Plain::n).field("n", &Plain::n);
-     }, "Plain: field \"n\" is declared twice"},
-    {"an operation twice", [](Registry& r) {
+     },
+     "Plain: field \"n\" is declared twice"},
+    {"an operation twice",
+     [](Registry& r) {
          Describe<Plain> d(r.add("Plain", typeid(Plain)));
          d.op("Go", &Plain::Go).op("Go", &Plain::Go);
-     }, "Plain: operation \"Go\" is declared twice"},
-    {"an argument of an unregistered component type", [](Registry& r) {
+     },
+     "Plain: operation \"Go\" is declared twice"},
+    {"an argument of an unregistered component type",
+     [](Registry& r) {
          TypeInfo& t = r.add("Loose", typeid(Loose));
          t.is_component = true;
          t.base = &r.add("Component", typeid(Component));
          Describe<Loose> d(t);
          d.op("Take", &Loose::Take);
-     }, "Loose.Take: its component argument's type is not registered"},
+     },
+     "Loose.Take: its component argument's type is not registered"},
     {"a component without a base", [](Registry& r) { r.add("Loose", typeid(Loose)).is_component = true; },
      "Loose: a component type names no base"},
-    {"two classes under one name", [](Registry& r) {
+    {"two classes under one name",
+     [](Registry& r) {
          r.add("Plain", typeid(Plain));
          r.add("Plain", typeid(Other));
-     }, "\"Plain\" is registered by two classes, hd::test::(anonymous namespace)::Plain and hd::test::(anonymous namespace)::Other"},
-    {"one class under two names", [](Registry& r) {
+     },
+     "\"Plain\" is registered by two classes, hd::test::(anonymous namespace)::Plain and hd::test::(anonymous "
+     "namespace)::Other"},
+    {"one class under two names",
+     [](Registry& r) {
          r.add("Plain", typeid(Plain));
          r.add("Simple", typeid(Plain));
-     }, "hd::test::(anonymous namespace)::Plain is registered under two names, \"Plain\" and \"Simple\""},
+     },
+     "hd::test::(anonymous namespace)::Plain is registered under two names, \"Plain\" and \"Simple\""},
 };
 }  // namespace
 

@@ -58,7 +58,11 @@ TEST(Value, NumbersConvertAndEverythingPrintsPlainly) {
     std::string s;
     EXPECT_FALSE(Codec<std::string>::set(s, Value::of(3))) << "a number does not become text unasked";
 
-    struct Case { Value v; const char* printed; bool truthy; };
+    struct Case {
+        Value v;
+        const char* printed;
+        bool truthy;
+    };
     const Case cases[] = {
         {Value(), "null", false},
         {Value::of(false), "false", false},

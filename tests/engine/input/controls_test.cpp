@@ -101,15 +101,16 @@ TEST_P(KeyEdges, ComeOncePerPressAndRelease) {
     }
 }
 
-const std::vector<KeyStep> kHoldThenLetGo{{"press", true, true, false}, {"", false, true, false}, {"release", false, false, true}, {"", false, false, false}};
+const std::vector<KeyStep> kHoldThenLetGo{
+    {"press", true, true, false}, {"", false, true, false}, {"release", false, false, true}, {"", false, false, false}};
 const std::vector<KeyStep> kTapWithinAFrame{{"tap", true, false, true}, {"", false, false, false}};
 
-INSTANTIATE_TEST_SUITE_P(Input, KeyEdges, ::testing::Values(
-    KeyCase{"DeviceKeyHeld", false, kHoldThenLetGo},
-    KeyCase{"FingerHeld", true, kHoldThenLetGo},
-    KeyCase{"DeviceKeyTapped", false, kTapWithinAFrame},
-    KeyCase{"FingerTapped", true, kTapWithinAFrame}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Input, KeyEdges,
+                         ::testing::Values(KeyCase{"DeviceKeyHeld", false, kHoldThenLetGo},
+                                           KeyCase{"FingerHeld", true, kHoldThenLetGo},
+                                           KeyCase{"DeviceKeyTapped", false, kTapWithinAFrame},
+                                           KeyCase{"FingerTapped", true, kTapWithinAFrame}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControlsTest, AHiddenButtonLetsGoAndIgnoresItsKey) {
     Vec2 sprint = centre("/Canvas/Sprint");
@@ -175,7 +176,8 @@ TEST_F(ControlsTest, HeldAxesStandForAGamepadsSticks) {
 }
 
 TEST_F(ControlsTest, ControlsInAGroupThatIsNotInteractableGiveNothing) {
-    load(R"({"objects": [{"name": "Locked", "components": [{"type": "Canvas"}, {"type": "CanvasGroup", "interactable": false}],
+    load(
+        R"({"objects": [{"name": "Locked", "components": [{"type": "Canvas"}, {"type": "CanvasGroup", "interactable": false}],
         "children": [{"name": "Zoom", "components": [{"type": "ControlButton", "key": "Mouse1"}]}]}]})");
     device().key(KeyCode::Mouse1, true);
     frames(1);
@@ -196,9 +198,11 @@ TEST_F(ControlsTest, AnUnknownAxisIsAnErrorLineOnce) {
 TEST_F(ControlsTest, KeyCodesReadByNameFromScenes) {
     EXPECT_EQ(get<ControlButton>("/Canvas/Sprint")->key, KeyCode::LeftShift);
     EXPECT_EQ(read("/Canvas/Sprint", "key").s, "LeftShift");
-    auto errors = load_text(R"({"objects": [{"name": "B", "components": [{"type": "ControlButton", "key": "Shift"}]}]})");
+    auto errors =
+        load_text(R"({"objects": [{"name": "B", "components": [{"type": "ControlButton", "key": "Shift"}]}]})");
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("/objects/0/components/0/key: expected one of None, A, B"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("/objects/0/components/0/key: expected one of None, A, B"), std::string::npos)
+        << errors[0];
 }
 
 }  // namespace hd::test

@@ -72,7 +72,10 @@ TEST_F(BodyTest, VelocityIsAFieldOfTheRegistry) {
 
 TEST_F(BodyTest, ForceModesChangeVelocityByTheirRule) {
     // A 2 kg body without gravity; 4 units along x; one step of 0.02 s.
-    struct Case { ForceMode mode; float want; };
+    struct Case {
+        ForceMode mode;
+        float want;
+    };
     const Case cases[] = {
         {ForceMode::Force, 4.0f / 2 * 0.02f},
         {ForceMode::Acceleration, 4.0f * 0.02f},
@@ -81,7 +84,8 @@ TEST_F(BodyTest, ForceModesChangeVelocityByTheirRule) {
     };
     for (bool built : {false, true}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string("mode ") + std::to_string(int(c.mode)) + (built ? " on a built body" : " before the first step"));
+            SCOPED_TRACE(std::string("mode ") + std::to_string(int(c.mode)) +
+                         (built ? " on a built body" : " before the first step"));
             Object* o = engine->create_object("Ball");
             o->add_component<SphereCollider>();
             auto* rb = o->add_component<Rigidbody>();

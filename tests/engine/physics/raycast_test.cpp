@@ -41,7 +41,14 @@ protected:
 };
 
 TEST_F(RaycastTest, NearestHitAmongTheLayersOfTheMask) {
-    struct Case { const char* what; float length; uint32_t mask; bool triggers; const char* want; float distance; };
+    struct Case {
+        const char* what;
+        float length;
+        uint32_t mask;
+        bool triggers;
+        const char* want;
+        float distance;
+    };
     const Case cases[] = {
         {"every layer: the wall", 100, kAllLayers, false, "Wall", 4.9f},
         {"layer 8 left out: the box behind", 100, kNot8, false, "Back", 9.5f},
@@ -55,9 +62,7 @@ TEST_F(RaycastTest, NearestHitAmongTheLayersOfTheMask) {
         SCOPED_TRACE(c.what);
         float d = -1;
         EXPECT_EQ(cast(c.length, c.mask, c.triggers, &d), c.want);
-        if (*c.want) {
-            EXPECT_NEAR(d, c.distance, 1e-3f);
-        }
+        if (*c.want) { EXPECT_NEAR(d, c.distance, 1e-3f); }
     }
 }
 
@@ -75,7 +80,10 @@ TEST_F(RaycastTest, HitReportsPointNormalAndCollider) {
 }
 
 TEST_F(RaycastTest, CollidersLeaveTheWorldWithTheirObjects) {
-    struct Case { const char* what; std::function<void(Engine&)> leave, back; };
+    struct Case {
+        const char* what;
+        std::function<void(Engine&)> leave, back;
+    };
     const Case cases[] = {
         {"object deactivated", [](Engine& e) { e.find("/Holder/Back")->set_active(false); },
          [](Engine& e) { e.find("/Holder/Back")->set_active(true); }},
@@ -83,7 +91,12 @@ TEST_F(RaycastTest, CollidersLeaveTheWorldWithTheirObjects) {
          [](Engine& e) { e.find("/Holder")->set_active(true); }},
         {"collider disabled", [](Engine& e) { e.find("/Holder/Back")->get_component<Collider>()->set_enabled(false); },
          [](Engine& e) { e.find("/Holder/Back")->get_component<Collider>()->set_enabled(true); }},
-        {"object destroyed", [](Engine& e) { e.destroy(e.find("/Holder/Back")); e.frame(0.02); }, nullptr},
+        {"object destroyed",
+         [](Engine& e) {
+             e.destroy(e.find("/Holder/Back"));
+             e.frame(0.02);
+         },
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -100,7 +113,11 @@ TEST_F(RaycastTest, CollidersLeaveTheWorldWithTheirObjects) {
 }
 
 TEST_F(RaycastTest, StaticCollidersFollowTheirTransforms) {
-    struct Case { const char* what; std::function<void(Transform*)> edit; float distance; };
+    struct Case {
+        const char* what;
+        std::function<void(Transform*)> edit;
+        float distance;
+    };
     const Case cases[] = {
         {"moved nearer",
          [](Transform* t) {
@@ -134,10 +151,7 @@ TEST_F(RaycastTest, StaticCollidersFollowTheirTransforms) {
          },
          8.5f},
         {"put under the wall, keeping its local place",
-         [](Transform* t) {
-             t->set_parent(Engine::get().find("/Wall")->transform());
-         },
-         14.5f},
+         [](Transform* t) { t->set_parent(Engine::get().find("/Wall")->transform()); }, 14.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -32,12 +32,12 @@ TEST_F(MaterialTest, OwnCopyLeavesTheSharedMaterialAlone) {
 
     Material* own = a->material();
     ASSERT_NE(own, wall);
-    EXPECT_EQ(own->color, wall->color);                 // starts as a copy
+    EXPECT_EQ(own->color, wall->color);  // starts as a copy
     EXPECT_EQ(own->main_texture_offset, wall->main_texture_offset);
     own->color = {1, 0, 0, 1};
     own->set_texture_offset("_MainTex", {0.5f, 0});
 
-    EXPECT_EQ(a->material(), own);                      // one copy, made on the first call
+    EXPECT_EQ(a->material(), own);  // one copy, made on the first call
     EXPECT_EQ(a->drawn_material(), own);
     EXPECT_EQ(a->shared_material(), wall);
     EXPECT_EQ(wall->color, (Color{0.2f, 0.4f, 0.6f, 1}));

@@ -19,7 +19,8 @@ TEST_F(RenderModelTest, MainCameraIsTheFirstEnabledOnAnActiveObject) {
         { "name": "Off", "active": false, "components": [ { "type": "Camera", "fov": 30 } ] },
         { "name": "Disabled", "components": [ { "type": "Camera", "enabled": false, "fov": 40 } ] },
         { "name": "Player", "components": [ { "type": "Camera", "fov": 75, "near": 0.05, "far": 80 } ] },
-        { "name": "Spare", "components": [ { "type": "Camera", "fov": 90 } ] } ] })").empty());
+        { "name": "Spare", "components": [ { "type": "Camera", "fov": 90 } ] } ] })")
+                    .empty());
     ASSERT_NE(Camera::main(), nullptr);
     EXPECT_EQ(Camera::main()->field_of_view, 75);
     EXPECT_FLOAT_EQ(Camera::main()->near_clip_plane, 0.05f);
@@ -42,8 +43,10 @@ TEST_F(RenderModelTest, SceneFilesNameTheirPrimitivesAndMaterials) {
           "components": [ { "type": "Light", "color": "#ffeedd", "intensity": 0.8 } ] },
         { "name": "Look", "components": [ { "type": "RenderSettings", "ambientLight": [0.1, 0.2, 0.3], "fog": false } ] } ] })");
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("/objects/1/components/0/primitive: expected one of box, plane, sphere, capsule, cylinder, frustum, quad, found \"cube\""),
-              std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("/objects/1/components/0/primitive: expected one of box, plane, sphere, capsule, "
+                             "cylinder, frustum, quad, found \"cube\""),
+              std::string::npos)
+        << errors[0];
 
     auto* ball = engine->find("/Ball")->get_component<MeshRenderer>();
     EXPECT_EQ(ball->primitive(), Primitive::Sphere);
@@ -80,9 +83,12 @@ TEST_F(RenderModelTest, TheLightAndLookSwitchedOnLastWin) {
 
 // Faces wind outwards and agree with their normals, so none is culled from the outside.
 TEST(Primitives, FacesPointOutwardsAndFillTheirSize) {
-    struct Case { Primitive p; Vec3 size; };
+    struct Case {
+        Primitive p;
+        Vec3 size;
+    };
     const Case cases[] = {
-        {Primitive::Box, {1, 1, 1}},     {Primitive::Plane, {10, 0, 10}}, {Primitive::Sphere, {1, 1, 1}},
+        {Primitive::Box, {1, 1, 1}},     {Primitive::Plane, {10, 0, 10}},  {Primitive::Sphere, {1, 1, 1}},
         {Primitive::Capsule, {1, 2, 1}}, {Primitive::Cylinder, {1, 2, 1}}, {Primitive::Frustum, {1, 2, 1}},
         {Primitive::Quad, {1, 0, 1}},
     };
@@ -102,7 +108,8 @@ TEST(Primitives, FacesPointOutwardsAndFillTheirSize) {
         EXPECT_NEAR(extent.z, c.size.z, 1e-4) << m.name;
         int bad = 0;
         for (size_t t = 0; t < m.indices.size(); t += 3) {
-            const Vertex &a = m.vertices[m.indices[t]], &b = m.vertices[m.indices[t + 1]], &d = m.vertices[m.indices[t + 2]];
+            const Vertex &a = m.vertices[m.indices[t]], &b = m.vertices[m.indices[t + 1]],
+                         &d = m.vertices[m.indices[t + 2]];
             Vec3 face = cross(b.position - a.position, d.position - a.position);
             Vec3 centre = (a.position + b.position + d.position) / 3;
             bool outward = c.p == Primitive::Plane || c.p == Primitive::Quad ? face.y > 0 : dot(face, centre) > 0;
@@ -115,15 +122,19 @@ TEST(Primitives, FacesPointOutwardsAndFillTheirSize) {
 TEST_F(RenderModelTest, CutawayHidesFromAnEyeInsideItsBoxAroundTheObject) {
     ASSERT_TRUE(load_text(R"({ "objects": [
         { "name": "Roof", "transform": { "position": [10, 0, 5] },
-          "components": [ { "type": "Cutaway", "center": [0, 25, 0], "size": [20, 50, 10] } ] } ] })").empty());
+          "components": [ { "type": "Cutaway", "center": [0, 25, 0], "size": [20, 50, 10] } ] } ] })")
+                    .empty());
     ASSERT_EQ(engine->render().cutaways().size(), 1u);
     const Cutaway& c = *engine->render().cutaways()[0];
-    const struct { Vec3 eye; bool hidden; } cases[] = {
-        {{10, 4, 5}, true},     // a cutscene camera over the rooms
+    const struct {
+        Vec3 eye;
+        bool hidden;
+    } cases[] = {
+        {{10, 4, 5}, true},          // a cutscene camera over the rooms
         {{0.5f, 1.6f, 9.5f}, true},  // the player inside, near a corner
-        {{10, 3, -9}, false},   // out in the garden
-        {{21, 3, 5}, false},    // just past the east edge
-        {{10, -1, 5}, false},   // under the box
+        {{10, 3, -9}, false},        // out in the garden
+        {{21, 3, 5}, false},         // just past the east edge
+        {{10, -1, 5}, false},        // under the box
     };
     for (auto& k : cases) EXPECT_EQ(c.hides_from(k.eye), k.hidden) << k.eye.x << " " << k.eye.y << " " << k.eye.z;
     engine->find("/Roof")->transform()->set_position({40, 0, 5});  // the box goes with its object

@@ -36,18 +36,16 @@ Fingerprint fingerprint(const std::vector<std::uint8_t>& bytes) {
 // A kept picture is only right while the generator makes the same pixels: whoever changes a
 // pattern's pixels bumps kTextureGeneratorVersion and these sums together.
 TEST(TextureCache, TheGeneratorVersionNamesThesePixels) {
-    struct Case { TexturePattern p; std::int64_t plain, weighted; };
+    struct Case {
+        TexturePattern p;
+        std::int64_t plain, weighted;
+    };
     const Case cases[] = {
-        {TexturePattern::Wood, 10416260, -146702},
-        {TexturePattern::Tiles, 14937824, -95141},
-        {TexturePattern::Fabric, 13844457, -89076},
-        {TexturePattern::WallPaint, 15786434, -67895},
-        {TexturePattern::Grass, 8978736, -83343},
-        {TexturePattern::Checker, 13271040, -39239},
-        {TexturePattern::RoofTiles, 14116932, -48118},
-        {TexturePattern::Bricks, 14623075, -47095},
-        {TexturePattern::Siding, 14927213, -82078},
-        {TexturePattern::Blob, 14655628, 95264},
+        {TexturePattern::Wood, 10416260, -146702},     {TexturePattern::Tiles, 14937824, -95141},
+        {TexturePattern::Fabric, 13844457, -89076},    {TexturePattern::WallPaint, 15786434, -67895},
+        {TexturePattern::Grass, 8978736, -83343},      {TexturePattern::Checker, 13271040, -39239},
+        {TexturePattern::RoofTiles, 14116932, -48118}, {TexturePattern::Bricks, 14623075, -47095},
+        {TexturePattern::Siding, 14927213, -82078},    {TexturePattern::Blob, 14655628, 95264},
     };
     // Room for a few dozen bytes off by one; a pattern that changed moves by thousands.
     constexpr std::int64_t kPlainSlack = 64, kWeightedSlack = 64 * 8;
@@ -85,7 +83,10 @@ TEST(TextureCache, ADamagedOrStaleFileIsNotRead) {
     const auto made = generate_texture(TexturePattern::Tiles, 16, 3);
     const auto file = cache.file_for(TexturePattern::Tiles, 16, 3);
     const std::streamoff pixels_at = 24;
-    struct Case { const char* what; std::function<void()> harm; };
+    struct Case {
+        const char* what;
+        std::function<void()> harm;
+    };
     const Case cases[] = {
         {"intact", [] {}},
         {"a changed pixel", [&] { overwrite(file, pixels_at + 5, "\x01"); }},
@@ -97,7 +98,11 @@ TEST(TextureCache, ADamagedOrStaleFileIsNotRead) {
         {"another size", [&] { overwrite(file, 8, std::string("\x20\0\0\0", 4)); }},
         {"a huge size", [&] { overwrite(file, 8, std::string("\xff\xff\xff\x7f\xff\xff\xff\x7f", 8)); }},
         {"removed", [&] { std::filesystem::remove(file); }},
-        {"a folder in its place", [&] { std::filesystem::remove(file); std::filesystem::create_directory(file); }},
+        {"a folder in its place",
+         [&] {
+             std::filesystem::remove(file);
+             std::filesystem::create_directory(file);
+         }},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(file);
@@ -105,9 +110,7 @@ TEST(TextureCache, ADamagedOrStaleFileIsNotRead) {
         c.harm();
         const auto got = cache.read(TexturePattern::Tiles, 16, 3);
         EXPECT_EQ(got != nullptr, std::string(c.what) == "intact") << c.what;
-        if (got) {
-            EXPECT_EQ(got->pixels, made->pixels);
-        }
+        if (got) { EXPECT_EQ(got->pixels, made->pixels); }
         // Loading through the cache always gives the right picture.
         const auto loaded = cached_texture(dir, TexturePattern::Tiles, 16, 3);
         ASSERT_TRUE(loaded) << c.what;

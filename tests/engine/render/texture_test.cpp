@@ -21,7 +21,10 @@ TEST_F(TextureTest, PngLoadsTopRowFirst) {
 }
 
 TEST_F(TextureTest, LoadFailuresSayWhatAndWhere) {
-    struct Case { const char* name; const char* says; };
+    struct Case {
+        const char* name;
+        const char* says;
+    };
     const Case cases[] = {
         {"broken", "textures/broken.png: not a readable PNG"},
         {"nothing_here", "textures/nothing_here.png does not exist and it is not a generated pattern (wood,"},
@@ -34,7 +37,8 @@ TEST_F(TextureTest, LoadFailuresSayWhatAndWhere) {
 }
 
 TEST_F(TextureTest, PatternNamesGenerateTexturesThatTile) {
-    for (const char* name : {"wood", "tiles", "fabric", "wall_paint", "grass", "checker", "roof_tiles", "bricks", "siding", "blob"}) {
+    for (const char* name :
+         {"wood", "tiles", "fabric", "wall_paint", "grass", "checker", "roof_tiles", "bricks", "siding", "blob"}) {
         Texture* t = engine->assets().get<Texture>(name);
         ASSERT_NE(t, nullptr) << name;
         ASSERT_EQ(t->width, 128) << name;

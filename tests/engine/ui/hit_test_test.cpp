@@ -49,26 +49,35 @@ TEST_P(TapThrough, ClicksOnlyWhenNothingCoversOrDisablesTheButton) {
 }
 
 std::string overlay_with(const std::string& components) {
-    return R"(, {"name": "Overlay", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, "components": [)" + components + "]}";
+    return R"(, {"name": "Overlay", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, "components": [)" +
+           components + "]}";
 }
 std::string canvas_with_overlay(const std::string& canvas_fields) {
-    return R"(, {"name": "Other", "components": [{"type": "Canvas")" + canvas_fields + R"(}], "children": [{"name": "Cover", "components": [{"type": "Image"}]}]})";
+    return R"(, {"name": "Other", "components": [{"type": "Canvas")" + canvas_fields +
+           R"(}], "children": [{"name": "Cover", "components": [{"type": "Image"}]}]})";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ui, TapThrough, ::testing::Values(
-    TapCase{"NothingInTheWay", "", "", "", 1},
-    TapCase{"HiddenOverlay", "", R"(, {"name": "Overlay", "active": false, "components": [{"type": "Image"}]})", "", 1},
-    TapCase{"OverlayThatIsNoRaycastTarget", "", overlay_with(R"({"type": "Image", "raycastTarget": false})"), "", 1},
-    TapCase{"OverlayInAGroupLettingThePointerThrough", "", overlay_with(R"({"type": "Image"}, {"type": "CanvasGroup", "blocksRaycasts": false})"), "", 1},
-    TapCase{"OverlayFadedOutByItsGroup", "", overlay_with(R"({"type": "Image"}, {"type": "CanvasGroup", "alpha": 0})"), "", 1},
-    TapCase{"InvisibleImageStillBlocks", "", overlay_with(R"({"type": "Image", "color": [0, 0, 0, 0]})"), "", 0},
-    TapCase{"OverlayWithDisabledImage", "", overlay_with(R"({"type": "Image", "enabled": false})"), "", 1},
-    TapCase{"CanvasBelow", "", "", canvas_with_overlay(R"(, "sortOrder": -1)"), 1},
-    TapCase{"CanvasAbove", "", "", canvas_with_overlay(R"(, "sortOrder": 1)"), 0},
-    TapCase{"LaterCanvasOfTheSameOrder", "", "", canvas_with_overlay(""), 0},
-    TapCase{"OverlayCanvasDespiteALowerOrder", "", "", canvas_with_overlay(R"(, "sortOrder": -5, "overlay": true)"), 0},
-    TapCase{"DisabledCanvasAbove", "", "", canvas_with_overlay(R"(, "sortOrder": 1, "enabled": false)"), 1},
-    TapCase{"InAGroupThatIsNotInteractable", R"(, {"type": "CanvasGroup", "interactable": false})", "", "", 0}),
+INSTANTIATE_TEST_SUITE_P(
+    Ui, TapThrough,
+    ::testing::Values(
+        TapCase{"NothingInTheWay", "", "", "", 1},
+        TapCase{"HiddenOverlay", "", R"(, {"name": "Overlay", "active": false, "components": [{"type": "Image"}]})", "",
+                1},
+        TapCase{"OverlayThatIsNoRaycastTarget", "", overlay_with(R"({"type": "Image", "raycastTarget": false})"), "",
+                1},
+        TapCase{"OverlayInAGroupLettingThePointerThrough", "",
+                overlay_with(R"({"type": "Image"}, {"type": "CanvasGroup", "blocksRaycasts": false})"), "", 1},
+        TapCase{"OverlayFadedOutByItsGroup", "",
+                overlay_with(R"({"type": "Image"}, {"type": "CanvasGroup", "alpha": 0})"), "", 1},
+        TapCase{"InvisibleImageStillBlocks", "", overlay_with(R"({"type": "Image", "color": [0, 0, 0, 0]})"), "", 0},
+        TapCase{"OverlayWithDisabledImage", "", overlay_with(R"({"type": "Image", "enabled": false})"), "", 1},
+        TapCase{"CanvasBelow", "", "", canvas_with_overlay(R"(, "sortOrder": -1)"), 1},
+        TapCase{"CanvasAbove", "", "", canvas_with_overlay(R"(, "sortOrder": 1)"), 0},
+        TapCase{"LaterCanvasOfTheSameOrder", "", "", canvas_with_overlay(""), 0},
+        TapCase{"OverlayCanvasDespiteALowerOrder", "", "", canvas_with_overlay(R"(, "sortOrder": -5, "overlay": true)"),
+                0},
+        TapCase{"DisabledCanvasAbove", "", "", canvas_with_overlay(R"(, "sortOrder": 1, "enabled": false)"), 1},
+        TapCase{"InAGroupThatIsNotInteractable", R"(, {"type": "CanvasGroup", "interactable": false})", "", "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiHitTest, NotInteractableButtonsAndGroupsIgnoreTaps) {

@@ -29,17 +29,25 @@ TEST_P(CanvasScaling, PlacesTheRectangleOnTheScreen) {
 }
 
 const char* kCentred = R"({"anchoredPosition": [100, 50], "sizeDelta": [200, 100]})";
-const char* kCorner = R"({"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0], "anchoredPosition": [-20, 20], "sizeDelta": [300, 100]})";
+const char* kCorner =
+    R"({"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0], "anchoredPosition": [-20, 20], "sizeDelta": [300, 100]})";
 const char* kStretched = R"({"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-40, -40]})";
 
-INSTANTIATE_TEST_SUITE_P(Ui, CanvasScaling, ::testing::Values(
-    ScaleCase{"CentredAtReference", 1920, 1080, "MatchHeight", kCentred, {960, 540, 200, 100}},
-    ScaleCase{"CentredAt720p", 1280, 720, "MatchHeight", kCentred, {640, 360, 200.0f * 2 / 3, 100.0f * 2 / 3}},
-    ScaleCase{"CornerAtReference", 1920, 1080, "MatchHeight", kCorner, {1600, 20, 300, 100}},
-    ScaleCase{"CornerOnAWideScreen", 2400, 1080, "MatchHeight", kCorner, {2080, 20, 300, 100}},
-    ScaleCase{"CornerOn4By3MatchingHeight", 1440, 1080, "MatchHeight", kCorner, {1120, 20, 300, 100}},
-    ScaleCase{"CornerOn4By3Shrinking", 1440, 1080, "Shrink", kCorner, {1200, 15, 225, 75}},
-    ScaleCase{"StretchedAt720p", 1280, 720, "MatchHeight", kStretched, {40.0f / 3, 40.0f / 3, 1280 - 80.0f / 3, 720 - 80.0f / 3}}),
+INSTANTIATE_TEST_SUITE_P(
+    Ui, CanvasScaling,
+    ::testing::Values(
+        ScaleCase{"CentredAtReference", 1920, 1080, "MatchHeight", kCentred, {960, 540, 200, 100}},
+        ScaleCase{"CentredAt720p", 1280, 720, "MatchHeight", kCentred, {640, 360, 200.0f * 2 / 3, 100.0f * 2 / 3}},
+        ScaleCase{"CornerAtReference", 1920, 1080, "MatchHeight", kCorner, {1600, 20, 300, 100}},
+        ScaleCase{"CornerOnAWideScreen", 2400, 1080, "MatchHeight", kCorner, {2080, 20, 300, 100}},
+        ScaleCase{"CornerOn4By3MatchingHeight", 1440, 1080, "MatchHeight", kCorner, {1120, 20, 300, 100}},
+        ScaleCase{"CornerOn4By3Shrinking", 1440, 1080, "Shrink", kCorner, {1200, 15, 225, 75}},
+        ScaleCase{"StretchedAt720p",
+                  1280,
+                  720,
+                  "MatchHeight",
+                  kStretched,
+                  {40.0f / 3, 40.0f / 3, 1280 - 80.0f / 3, 720 - 80.0f / 3}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiLayoutTest, LocalScaleShrinksAboutThePivotAndCarriesToChildren) {

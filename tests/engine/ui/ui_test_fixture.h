@@ -36,7 +36,8 @@ protected:
         Object* o = obj(path);
         if (o)
             for (auto& c : o->components())
-                if (const Field* f = c->type() ? c->type()->field(field) : nullptr) return f->get(Registry::self_of(c.get(), f->owner));
+                if (const Field* f = c->type() ? c->type()->field(field) : nullptr)
+                    return f->get(Registry::self_of(c.get(), f->owner));
         ADD_FAILURE() << path << " has no field " << field;
         return Value();
     }
@@ -44,7 +45,8 @@ protected:
         Object* o = obj(path);
         if (o)
             for (auto& c : o->components())
-                if (const Field* f = c->type() ? c->type()->field(field) : nullptr) return f->set(Registry::self_of(c.get(), f->owner), v);
+                if (const Field* f = c->type() ? c->type()->field(field) : nullptr)
+                    return f->set(Registry::self_of(c.get(), f->owner), v);
         return false;
     }
 };

@@ -12,7 +12,10 @@ class ToggleProbe : public Component {
 public:
     std::vector<std::pair<Toggle*, bool>> seen;
     void Got(Toggle* t) { seen.emplace_back(t, t ? t->isOn : false); }
-    static void describe(Describe<ToggleProbe>& d) { d.base<Component>(); d.op("Got", &ToggleProbe::Got); }
+    static void describe(Describe<ToggleProbe>& d) {
+        d.base<Component>();
+        d.op("Got", &ToggleProbe::Got);
+    }
 };
 
 class UiWidgetTest : public UiTest {
@@ -70,22 +73,27 @@ class ValueClamping : public UiTest, public ::testing::WithParamInterface<ClampC
 TEST_P(ValueClamping, KeepsTheValueInItsRange) {
     const ClampCase& c = GetParam();
     load(std::string(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-        {"name": "W", "components": [)") + c.component + "]}]}]}");
+        {"name": "W", "components": [)") +
+         c.component + "]}]}]}");
     EXPECT_TRUE(write("/Canvas/W", c.field, Value::of(c.set)));
     EXPECT_FLOAT_EQ(float(read("/Canvas/W", c.field).as_number()), float(c.want));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ui, ValueClamping, ::testing::Values(
-    ClampCase{"SliderInside", R"({"type": "Slider"})", "value", 0.25, 0.25},
-    ClampCase{"SliderAbove", R"({"type": "Slider"})", "value", 1.5, 1},
-    ClampCase{"SliderBelow", R"({"type": "Slider"})", "value", -0.2, 0},
-    ClampCase{"SliderOwnRange", R"({"type": "Slider", "minValue": 2, "maxValue": 10})", "value", 12, 10},
-    ClampCase{"SliderWholeNumbers", R"({"type": "Slider", "minValue": 2, "maxValue": 10, "wholeNumbers": true})", "value", 3.6, 4},
-    ClampCase{"ScrollAbove", R"({"type": "ScrollRect"})", "scroll", 1.5, 1},
-    ClampCase{"ScrollBelow", R"({"type": "ScrollRect"})", "scroll", -1, 0},
-    ClampCase{"ScrollSinglePrecision", R"({"type": "ScrollRect"})", "scroll", double(19.0f / 20.0f), double(19.0f / 20.0f)},
-    ClampCase{"FillAbove", R"({"type": "Image"})", "fill", 2, 1},
-    ClampCase{"FillBelow", R"({"type": "Image"})", "fill", -0.5, 0}),
+INSTANTIATE_TEST_SUITE_P(
+    Ui, ValueClamping,
+    ::testing::Values(
+        ClampCase{"SliderInside", R"({"type": "Slider"})", "value", 0.25, 0.25},
+        ClampCase{"SliderAbove", R"({"type": "Slider"})", "value", 1.5, 1},
+        ClampCase{"SliderBelow", R"({"type": "Slider"})", "value", -0.2, 0},
+        ClampCase{"SliderOwnRange", R"({"type": "Slider", "minValue": 2, "maxValue": 10})", "value", 12, 10},
+        ClampCase{"SliderWholeNumbers", R"({"type": "Slider", "minValue": 2, "maxValue": 10, "wholeNumbers": true})",
+                  "value", 3.6, 4},
+        ClampCase{"ScrollAbove", R"({"type": "ScrollRect"})", "scroll", 1.5, 1},
+        ClampCase{"ScrollBelow", R"({"type": "ScrollRect"})", "scroll", -1, 0},
+        ClampCase{"ScrollSinglePrecision", R"({"type": "ScrollRect"})", "scroll", double(19.0f / 20.0f),
+                  double(19.0f / 20.0f)},
+        ClampCase{"FillAbove", R"({"type": "Image"})", "fill", 2, 1},
+        ClampCase{"FillBelow", R"({"type": "Image"})", "fill", -0.5, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiWidgetTest, ScenesValuesOutOfRangeAreClampedWhenTheObjectWakes) {
@@ -147,10 +155,13 @@ TEST_F(UiWidgetTest, SceneListsCanDriveEveryWidgetThroughItsOperations) {
 }
 
 TEST_F(UiWidgetTest, BadWidgetDataIsALoadErrorNamingThePlace) {
-    auto errors = load_text(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas", "scaleMode": "Stretch"}],
+    auto errors =
+        load_text(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas", "scaleMode": "Stretch"}],
         "children": [{"name": "T", "components": [{"type": "Text", "alignment": "Middle"}]}]}]})");
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("/objects/0/components/0/scaleMode: expected one of MatchHeight, Shrink"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("/objects/0/components/0/scaleMode: expected one of MatchHeight, Shrink"),
+              std::string::npos)
+        << errors[0];
     EXPECT_NE(errors[1].find("/children/0/components/0/alignment"), std::string::npos) << errors[1];
 }
 

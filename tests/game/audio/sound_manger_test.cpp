@@ -48,7 +48,10 @@ TEST_F(ClipBank, LoadsBothListsInOrder) {
 }
 
 TEST_F(ClipBank, EffectsPlayOnceScaledByTheSavedSoundVolumeReadAtThatMoment) {
-    struct Case { float saved, source; float heard; };
+    struct Case {
+        float saved, source;
+        float heard;
+    };
     for (Case c : {Case{0.0f, 1.0f, 0.0f}, Case{0.5f, 0.5f, 0.25f}, Case{1.0f, 0.5f, 0.5f}}) {
         Prefab_Data::Sound_Set(c.saved);
         effects->volume = c.source;
@@ -113,7 +116,8 @@ protected:
         root = std::filesystem::temp_directory_path() / ("homeday-bank-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "data");
         std::filesystem::create_directories(root / "audio");
-        std::ofstream(root / "audio" / "beep.sound.json") << R"({"voices": [{"wave": "sine", "freq": 440, "dur": 0.1}]})";
+        std::ofstream(root / "audio" / "beep.sound.json")
+            << R"({"voices": [{"wave": "sine", "freq": 440, "dur": 0.1}]})";
         EngineConfig c;
         c.assets_dir = root;
         engine = std::make_unique<Engine>(c);
@@ -133,7 +137,8 @@ protected:
 };
 
 TEST_F(BadBank, SaysWhichEntryIsWrong) {
-    EXPECT_NE(why_not(R"({"btn_Sound": ["beep", "missing"]})").find("data/Bank.json: /btn_Sound/1: no audio clip \"missing\""),
+    EXPECT_NE(why_not(R"({"btn_Sound": ["beep", "missing"]})")
+                  .find("data/Bank.json: /btn_Sound/1: no audio clip \"missing\""),
               std::string::npos);
     EXPECT_NE(why_not(R"({"bg_music": "beep"})").find("/bg_music: expected a list"), std::string::npos);
     EXPECT_NE(why_not(R"({"btn_sound": []})").find("/btn_sound: unknown entry"), std::string::npos);

@@ -16,10 +16,8 @@ TEST_F(GameScene, CompletionAdvancesTheChainAndOpensTheNextLevelOnlyFromTheHighe
         int level_after, saved_after, replay;
     };
     const Case cases[] = {
-        {"highest open level", 3, 3, true, 4, 4, 3},
-        {"an older level", 1, 6, true, 2, 6, 1},
-        {"the last of the chain", 14, 14, true, 15, 15, 14},
-        {"past the chain", 17, 17, true, 17, 17, 17},
+        {"highest open level", 3, 3, true, 4, 4, 3},         {"an older level", 1, 6, true, 2, 6, 1},
+        {"the last of the chain", 14, 14, true, 15, 15, 14}, {"past the chain", 17, 17, true, 17, 17, 17},
         {"without Complete raised", 2, 2, false, 2, 2, 2},
     };
     for (const Case& c : cases) {
@@ -48,7 +46,11 @@ TEST_F(GameScene, CompletionAdvancesTheChainAndOpensTheNextLevelOnlyFromTheHighe
 }
 
 TEST_F(GameScene, TheSkipRewardOpensOneMoreLevelBelowFifteenOnly) {
-    struct Case { int level, saved; int level_after, saved_after; bool loads; };
+    struct Case {
+        int level, saved;
+        int level_after, saved_after;
+        bool loads;
+    };
     for (Case c : {Case{2, 9, 3, 10, true}, Case{2, 15, 2, 15, false}}) {
         GameManager& gm = start(0);
         Prefab_Data::Level_Set(c.saved);

@@ -5,10 +5,13 @@
 namespace hd::test {
 
 TEST(CountdownText, MinutesAndSecondsRoundDownWithTwoDigitsAtLeast) {
-    struct Case { float seconds; const char* shown; };
+    struct Case {
+        float seconds;
+        const char* shown;
+    };
     const Case cases[] = {
-        {59.99f, "00:59"}, {60, "01:00"}, {0.5f, "00:00"}, {0, "00:00"},
-        {61.5f, "01:01"}, {3599.9f, "59:59"}, {6000, "100:00"},
+        {59.99f, "00:59"}, {60, "01:00"},      {0.5f, "00:00"},  {0, "00:00"},
+        {61.5f, "01:01"},  {3599.9f, "59:59"}, {6000, "100:00"},
     };
     for (const Case& c : cases) EXPECT_EQ(GameManager::countdown_text(c.seconds), c.shown) << c.seconds << " s";
 }

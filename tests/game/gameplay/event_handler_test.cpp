@@ -28,13 +28,17 @@ protected:
 };
 
 TEST_F(ZoneTest, OnlyThePlayerTagSetsOffTheList) {
-    struct Case { const char* tag; int runs; };
+    struct Case {
+        const char* tag;
+        int runs;
+    };
     const Case cases[] = {{"Player", 2}, {"Untagged", 0}, {"Pick", 0}, {"player", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         TearDown();
         SetUp();
-        load(std::string(kZone) + R"(, { "name": "Visitor", "tag": ")" + c.tag + R"(", "transform": { "position": [0, 1, 0] },
+        load(std::string(kZone) + R"(, { "name": "Visitor", "tag": ")" + c.tag +
+             R"(", "transform": { "position": [0, 1, 0] },
             "components": [ { "type": "Rigidbody", "useGravity": false }, { "type": "SphereCollider", "radius": 0.3 } ] })");
         runs = 0;
         count_runs();

@@ -29,7 +29,8 @@ const char* kGame = R"({ "name": "Game", "components": [ { "type": "GameManager"
 std::string target(const std::string& tag, bool handler, bool removes_itself = false, bool active = true) {
     std::string list = removes_itself ? R"([ { "target": "/Target", "call": "SetActive", "arg": false } ])" : "[]";
     std::string comps = R"([ { "type": "BoxCollider", "size": [0.4, 0.4, 0.4] })" +
-                        (handler ? R"(, { "type": "Event_Handler", "Action_PerForm": )" + list + " }" : std::string()) + " ]";
+                        (handler ? R"(, { "type": "Event_Handler", "Action_PerForm": )" + list + " }" : std::string()) +
+                        " ]";
     return R"({ "name": "Target", "tag": ")" + tag + R"(", "active": )" + (active ? "true" : "false") +
            R"(, "transform": { "position": [0, 1.3, 1.0] }, "components": )" + comps + " }";
 }
@@ -37,7 +38,8 @@ std::string target(const std::string& tag, bool handler, bool removes_itself = f
 class TriggerTest : public PlayerWorld {
 protected:
     void build(int level, const std::string& extra) {
-        load(std::string(kFloor) + "," + kScreen + "," + kGame + "," + player_entry() + (extra.empty() ? "" : "," + extra));
+        load(std::string(kFloor) + "," + kScreen + "," + kGame + "," + player_entry() +
+             (extra.empty() ? "" : "," + extra));
         runs = 0;
         gm = component<GameManager>("/Game");
         GameManager::instance = gm;
@@ -49,7 +51,8 @@ protected:
     // Counts the runs of the target's action list.
     void count_runs() {
         Object* t = find("/Target");
-        if (auto* h = t ? t->get_component<Event_Handler>() : nullptr) h->Action_PerForm.add_listener([this](const Value&) { ++runs; });
+        if (auto* h = t ? t->get_component<Event_Handler>() : nullptr)
+            h->Action_PerForm.add_listener([this](const Value&) { ++runs; });
     }
 
     GameManager* gm = nullptr;
@@ -96,7 +99,8 @@ TEST_F(TriggerTest, ButtonsFollowWhatTheRayRestsOn) {
         EXPECT_EQ(pick_btn->active_self(), c.pick_after);
         EXPECT_EQ(door_btn->active_self(), c.door_after);
         for (const char* hint : {"PickHint", "DoorHint"})
-            EXPECT_EQ(find(std::string("/Screen/") + hint)->active_self(), c.hint && std::string(c.hint) == hint) << hint;
+            EXPECT_EQ(find(std::string("/Screen/") + hint)->active_self(), c.hint && std::string(c.hint) == hint)
+                << hint;
         bool hit = c.tag && !c.cutscene;
         EXPECT_EQ(Player_Trigger::Dummy_object.get(), hit ? find("/Target") : nullptr);
     }
@@ -175,9 +179,15 @@ TEST_F(TriggerTest, LevelIndexFourOpensADoorTheFrameAfterTheRayTouchesIt) {
 // The door's own list plays the door cue; the automatic action adds its cue only where the list
 // played none, so each opening and each pick is heard once.
 TEST_F(TriggerTest, AnAutomaticActionPlaysItsCueOnce) {
-    struct Case { const char* tag; const char* cue_op; const char* cue_log; };
-    const Case cases[] = {{"Doorin", "Door_Sound", "DoorSound"}, {"Doorin", nullptr, "DoorSound"},
-                          {"Pick", "Pick_Sound", "Pick_Sound"}, {"Pick", nullptr, "Pick_Sound"}};
+    struct Case {
+        const char* tag;
+        const char* cue_op;
+        const char* cue_log;
+    };
+    const Case cases[] = {{"Doorin", "Door_Sound", "DoorSound"},
+                          {"Doorin", nullptr, "DoorSound"},
+                          {"Pick", "Pick_Sound", "Pick_Sound"},
+                          {"Pick", nullptr, "Pick_Sound"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.tag) + (c.cue_op ? " with its cue in the list" : " without"));
         TearDown();
@@ -186,7 +196,8 @@ TEST_F(TriggerTest, AnAutomaticActionPlaysItsCueOnce) {
         if (c.cue_op) list += std::string(R"(, { "target": "/Game:GameManager", "call": ")") + c.cue_op + R"(" })";
         list += " ]";
         std::string t = target(c.tag, true);
-        t.replace(t.find("\"Action_PerForm\": []"), std::string("\"Action_PerForm\": []").size(), "\"Action_PerForm\": " + list);
+        t.replace(t.find("\"Action_PerForm\": []"), std::string("\"Action_PerForm\": []").size(),
+                  "\"Action_PerForm\": " + list);
         LogCapture log;
         build(0, t);
         seconds(3.5);
@@ -197,7 +208,13 @@ TEST_F(TriggerTest, AnAutomaticActionPlaysItsCueOnce) {
 }
 
 TEST_F(TriggerTest, WithoutAnActionListTheButtonStays) {
-    struct Case { const char* name; const char* tag; const char* button; bool door; bool picked; };
+    struct Case {
+        const char* name;
+        const char* tag;
+        const char* button;
+        bool door;
+        bool picked;
+    };
     const Case cases[] = {
         {"a door", "Doorin", "/Screen/DoorButton", true, false},
         {"an item", "Pick", "/Screen/PickButton", false, true},

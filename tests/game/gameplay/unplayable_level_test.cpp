@@ -48,9 +48,13 @@ TEST_F(UnplayableLevel, SaysWhatIsMissingShowsTheMessageAndGoesBackToTheMenu) {
          "Level 2 cannot be played: no start marker"},
         {"no cutscene", 1, [](GameManager& gm) { gm.cutscene_setting[1].Inner_CutScene.clear(); },
          "Level 2 cannot be played: no cutscene"},
-        {"a clip the camera lacks", 0, [](GameManager& gm) { gm.cutscene_setting[0].CutScene_Animation[1] = "L9_Gone"; },
+        {"a clip the camera lacks", 0,
+         [](GameManager& gm) { gm.cutscene_setting[0].CutScene_Animation[1] = "L9_Gone"; },
          "Level 1 cannot be played: no clip \"L9_Gone\" on the cutscene camera"},
-        {"a door without a blocker", 1, [](GameManager& gm) { gm.door_setting[1].Door_Num = {0, 7}; },
+        {"a door without a blocker", 1,
+         [](GameManager& gm) {
+             gm.door_setting[1].Door_Num = {0, 7};
+         },
          "Level 2 cannot be played: no blocker for door 7"},
         {"an empty instruction", 0, [](GameManager& gm) { gm.level_data.L_info[0].clear(); },
          "Level 1 cannot be played: no instruction text"},
@@ -64,7 +68,8 @@ TEST_F(UnplayableLevel, SaysWhatIsMissingShowsTheMessageAndGoesBackToTheMenu) {
         EXPECT_EQ(log.count("cannot be played"), 1u);
         EXPECT_TRUE(log.contains(c.logged)) << "logged: " << (log.lines().empty() ? "" : log.lines().back().text);
         EXPECT_TRUE(active("/Canvas/Instructions"));
-        EXPECT_EQ(message(gm), "Level " + std::to_string(c.level + 1) + " is not ready to play yet. Back to the menu...");
+        EXPECT_EQ(message(gm),
+                  "Level " + std::to_string(c.level + 1) + " is not ready to play yet. Back to the menu...");
         EXPECT_FALSE(active("/Canvas/Stick"));
         seconds(3.1);  // the message's time, as the instructions', then the loading screen
         EXPECT_EQ(loading(gm), "Menu");

@@ -36,8 +36,8 @@ protected:
                 if (r.w <= 0 || r.h <= 0) continue;  // scrolled out of its list
                 const float e = 0.5f;
                 if (r.x < -e || r.y < -e || r.x + r.w > float(s.w) + e || r.y + r.h > float(s.h) + e)
-                    out << s.w << "x" << s.h << " " << what << ": " << n.object->path() << " at (" << r.x << ", "
-                        << r.y << ", " << r.w << " x " << r.h << ")\n";
+                    out << s.w << "x" << s.h << " " << what << ": " << n.object->path() << " at (" << r.x << ", " << r.y
+                        << ", " << r.w << " x " << r.h << ")\n";
             }
         }
         return out.str();
@@ -55,15 +55,23 @@ TEST_F(ScreenFit, EveryMenuPanelAndDialogFitsEveryWindow) {
     ASSERT_TRUE(menu);
     UI& ui = menu->ui;
     Object* main = ui.mainmenu_Panel.get();
-    std::vector<Object*> panels = {main, ui.Customization.get(), ui.Mode_Panel.get(), ui.mode2Panel.get(),
-                                   ui.Level_Panel.get(), ui.Store_Panel.get(), ui.Daily_Reward_Panel.get(),
-                                   ui.Setting_Panel.get(), ui.Quit_Panel.get(), ui.Rate_Us_Panel.get(),
+    std::vector<Object*> panels = {main,
+                                   ui.Customization.get(),
+                                   ui.Mode_Panel.get(),
+                                   ui.mode2Panel.get(),
+                                   ui.Level_Panel.get(),
+                                   ui.Store_Panel.get(),
+                                   ui.Daily_Reward_Panel.get(),
+                                   ui.Setting_Panel.get(),
+                                   ui.Quit_Panel.get(),
+                                   ui.Rate_Us_Panel.get(),
                                    ui.Loading_Screen.get()};
     std::string report;
     for (Object* p : panels) {
         ASSERT_TRUE(p);
         only(panels, p);
-        if (p == ui.Setting_Panel.get() || p == ui.Quit_Panel.get() || p == ui.Rate_Us_Panel.get()) main->set_active(true);
+        if (p == ui.Setting_Panel.get() || p == ui.Quit_Panel.get() || p == ui.Rate_Us_Panel.get())
+            main->set_active(true);
         if (p == ui.Store_Panel.get()) {
             for (int page : {0, 1}) {
                 menu->Store_Pack_open(page);
@@ -83,8 +91,13 @@ TEST_F(ScreenFit, ThePlayScreenAndItsPanelsFitEveryWindow) {
     auto& s = gm.ui_setting;
     for (Object* o : {s.pick_btn.get(), s.Door_open.get(), s.Skip_Btn.get()}) o->set_active(true);
     for (auto& c : s.Control_Game) c->set_active(true);
-    std::vector<Object*> panels = {nullptr, s.Pause_Panel.get(), s.Complete_Panel.get(), s.Before_Complete_Panel.get(),
-                                   s.Fail_Panel.get(), s.Respwan_Panel.get(), s.Start_instructions.get()};
+    std::vector<Object*> panels = {nullptr,
+                                   s.Pause_Panel.get(),
+                                   s.Complete_Panel.get(),
+                                   s.Before_Complete_Panel.get(),
+                                   s.Fail_Panel.get(),
+                                   s.Respwan_Panel.get(),
+                                   s.Start_instructions.get()};
     std::string report;
     for (Object* p : panels) {
         only(panels, p);

@@ -9,8 +9,8 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene.h"
-#include "gameplay/event_handler.h"
 #include "game/levels/house_scene.h"
+#include "gameplay/event_handler.h"
 
 namespace hd::test {
 namespace {
@@ -27,7 +27,8 @@ protected:
     }
     std::vector<Object*> all_objects() {
         std::vector<Object*> out;
-        for (Object* r : engine->scenes().active()->roots) each_object(r->transform(), [&](Object* o) { out.push_back(o); });
+        for (Object* r : engine->scenes().active()->roots)
+            each_object(r->transform(), [&](Object* o) { out.push_back(o); });
         return out;
     }
 };
@@ -153,10 +154,11 @@ TEST_F(GameplaySceneTest, TheFamilyWearsTheSharedMaterials) {
     started();
     std::set<std::string> used;
     for (Object* o : all_objects())
-        if (auto* r = o->get_component<MeshRenderer>(); r && r->shared_material()) used.insert(r->shared_material()->name);
-    for (const char* m : {"Father_material_home", "Father_material_Bussiness", "Daughter_material_home",
-                          "Daughter_material_school", "Mother_material", "Mother_Arm_material", "Baby_material",
-                          "Baby_Hair_material"})
+        if (auto* r = o->get_component<MeshRenderer>(); r && r->shared_material())
+            used.insert(r->shared_material()->name);
+    for (const char* m :
+         {"Father_material_home", "Father_material_Bussiness", "Daughter_material_home", "Daughter_material_school",
+          "Mother_material", "Mother_Arm_material", "Baby_material", "Baby_Hair_material"})
         EXPECT_TRUE(used.count(m)) << m;
 }
 

@@ -1,9 +1,9 @@
 // What she carries shows in her hand until she puts it down, and an open door is solid once
 // its swing has ended.
 #include "engine/physics/physics_world.h"
+#include "game/levels/house_scene.h"
 #include "gameplay/hand.h"
 #include "gameplay/player_trigger.h"
-#include "game/levels/house_scene.h"
 
 namespace hd::test {
 namespace {

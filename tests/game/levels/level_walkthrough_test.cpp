@@ -2,8 +2,8 @@
 // bot walks the level's route, presses the door and pick buttons as they show, and the level
 // ends on the complete panel with the reward paid and the next level open.
 #include "engine/input/device_input.h"
-#include "engine/log.h"
 #include "engine/input/input_system.h"
+#include "engine/log.h"
 #include "engine/ui/button.h"
 #include "game/levels/house_scene.h"
 #include "game/levels/walkthrough_routes_later.h"
@@ -50,7 +50,8 @@ TEST_P(LevelWalkthrough, FinishesWellInsideTheTimeLimit) {
         ASSERT_TRUE(bot.run(route.steps[i])) << "step " << i << ": " << bot.failure;
 
     Object* before = gm.ui_setting.Before_Complete_Panel.get();
-    ASSERT_TRUE(bot.until([&] { return before->active_in_hierarchy(); }, 15)) << "the ending did not complete the level";
+    ASSERT_TRUE(bot.until([&] { return before->active_in_hierarchy(); }, 15))
+        << "the ending did not complete the level";
     const float left = gm.level_data.Level_Time.at(size_t(level));
     EXPECT_GT(left, limit * 0.4f) << "finished with " << left << " s of " << limit << " s left";
 

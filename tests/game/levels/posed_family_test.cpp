@@ -54,7 +54,6 @@ Capsule capsule_in(const Shape& s) {
     return {s.object, s.centre - d, s.centre + d, radius};
 }
 
-
 float point_segment(Vec3 p, Vec3 a, Vec3 b) {
     const Vec3 ab = b - a;
     const float len2 = dot(ab, ab);
@@ -141,7 +140,8 @@ protected:
                 const Capsule c = capsule_in(shape_of(*r));
                 p.parts.push_back(c);
                 if (under(part, o, "Elbow")) p.hands.push_back(c);
-                else if (!under(part, o, "Arm_L") && !under(part, o, "Arm_R") && part->name != "Neck") p.body.push_back(c);
+                else if (!under(part, o, "Arm_L") && !under(part, o, "Arm_R") && part->name != "Neck")
+                    p.body.push_back(c);
             });
             out.push_back(std::move(p));
         });
@@ -158,12 +158,14 @@ protected:
                 for (const Shape& s : house_) {
                     if ((s.centre - mid).length() > span + reach(s)) continue;
                     const float d = depth(c, s);
-                    if (d > kTolerance) bad << "\n  " << name(c.object) << " in " << name(s.object) << " by " << d * 100 << " cm";
+                    if (d > kTolerance)
+                        bad << "\n  " << name(c.object) << " in " << name(s.object) << " by " << d * 100 << " cm";
                 }
                 for (size_t j = i + 1; j < people.size(); ++j)
                     for (const Capsule& o : people[j].parts) {
                         const float d = depth(c, o);
-                        if (d > kTolerance) bad << "\n  " << name(c.object) << " in " << name(o.object) << " by " << d * 100 << " cm";
+                        if (d > kTolerance)
+                            bad << "\n  " << name(c.object) << " in " << name(o.object) << " by " << d * 100 << " cm";
                     }
             }
         }
@@ -171,7 +173,8 @@ protected:
             for (const Capsule& h : p.hands)
                 for (const Capsule& b : p.body)
                     if (float d = depth(h, b); d > kTolerance)
-                        bad << "\n  " << name(h.object) << " in its own " << b.object->name << " by " << d * 100 << " cm";
+                        bad << "\n  " << name(h.object) << " in its own " << b.object->name << " by " << d * 100
+                            << " cm";
         EXPECT_TRUE(bad.str().empty()) << frame << ":" << bad.str();
     }
 

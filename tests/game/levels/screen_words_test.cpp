@@ -1,9 +1,9 @@
 // The play screen's words that follow the game: the pick button says PUT over a place to put
 // what she carries, and the objective's mark shows done only when a task is.
+#include "gameplay/screen_words.h"
 #include "engine/ui/graphic.h"
 #include "game/levels/house_scene.h"
 #include "gameplay/player_trigger.h"
-#include "gameplay/screen_words.h"
 
 namespace hd::test {
 namespace {

@@ -74,8 +74,9 @@ TEST_P(DailyRewardClock, TheNextDayIsFreeOnlyFromTwentyFourHoursOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Save, DailyRewardClock,
-                         ::testing::Values(ClockMove{"OneMinuteShort", 23.0 + 59.0 / 60.0, false}, ClockMove{"TwentyFourHours", 24.0, true},
-                                           ClockMove{"TwoDays", 48.0, true}, ClockMove{"ClockSetBack", -5.0, false}),
+                         ::testing::Values(ClockMove{"OneMinuteShort", 23.0 + 59.0 / 60.0, false},
+                                           ClockMove{"TwentyFourHours", 24.0, true}, ClockMove{"TwoDays", 48.0, true},
+                                           ClockMove{"ClockSetBack", -5.0, false}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(DailyReward, SevenClaimsPayEveryGiftAndTheCalendarStaysComplete) {
@@ -124,11 +125,13 @@ TEST_P(DailyRewardLevelGift, TheFifthDayOpensLevelsUpToTheFifth) {
     engine->find_component<MenuScript>()->Level_Unlock();
     for (int i = 0; i < 5; ++i) r.After_Ads_Reward();
     EXPECT_EQ(Prefab_Data::Level_Get(), c.after);
-    EXPECT_TRUE(get<Button>("/Levels/Level" + std::to_string(c.after)).interactable) << "the level panel follows at once";
+    EXPECT_TRUE(get<Button>("/Levels/Level" + std::to_string(c.after)).interactable)
+        << "the level panel follows at once";
     EXPECT_TRUE(active("/Levels/Level" + std::to_string(c.after) + "/Marker"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Save, DailyRewardLevelGift, ::testing::Values(LevelGift{2, 4}, LevelGift{4, 4}, LevelGift{7, 7}),
+INSTANTIATE_TEST_SUITE_P(Save, DailyRewardLevelGift,
+                         ::testing::Values(LevelGift{2, 4}, LevelGift{4, 4}, LevelGift{7, 7}),
                          [](const auto& info) { return "Saved" + std::to_string(info.param.saved); });
 
 TEST_F(DailyReward, AnAdvertClaimMovesTheWaitOnLikeAFreeOne) {

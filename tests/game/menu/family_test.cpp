@@ -107,14 +107,16 @@ TEST_P(CoinUnlock, OpensOnlyWithTheFullPrice) {
     EXPECT_EQ(slot_open_looks(c.family), c.opens);
     EXPECT_EQ(offers_select(), c.opens);
     EXPECT_EQ(log.contains("Not Enought Germs"), !c.opens);
-    EXPECT_EQ(coin_display(), c.opens ? std::to_string(c.balance_after) : "old") << "only a purchase refreshes the displays";
+    EXPECT_EQ(coin_display(), c.opens ? std::to_string(c.balance_after) : "old")
+        << "only a purchase refreshes the displays";
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, CoinUnlock,
-                         ::testing::Values(CoinCase{1, 499, false, 499}, CoinCase{1, 500, true, 0}, CoinCase{2, 999, false, 999},
-                                           CoinCase{2, 1250, true, 250}),
+                         ::testing::Values(CoinCase{1, 499, false, 499}, CoinCase{1, 500, true, 0},
+                                           CoinCase{2, 999, false, 999}, CoinCase{2, 1250, true, 250}),
                          [](const auto& info) {
-                             return "Family" + std::to_string(info.param.family) + "With" + std::to_string(info.param.balance);
+                             return "Family" + std::to_string(info.param.family) + "With" +
+                                    std::to_string(info.param.balance);
                          });
 
 TEST_F(FamilyPanel, FamilyOneOpensOnTheSecondAdvertAndItsCounterSurvivesBrowsing) {

@@ -24,7 +24,8 @@ protected:
     // Both markers and the animation together, or the mismatch shows as false.
     bool marked(int i) {
         const std::string l = "/Levels/Level" + std::to_string(i);
-        bool m = active(l + "/Marker"), inner = active(l + "/Anim/Marker"), anim = get<Animation>(l + "/Anim").enabled();
+        bool m = active(l + "/Marker"), inner = active(l + "/Anim/Marker"),
+             anim = get<Animation>(l + "/Anim").enabled();
         EXPECT_TRUE(m == inner && inner == anim) << l << ": markers and animation disagree";
         return m && inner && anim;
     }

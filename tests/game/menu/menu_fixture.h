@@ -13,32 +13,32 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/game_test.h"
 #include "ads/ads_manager.h"
 #include "analytics/analytics.h"
 #include "engine/engine.h"
-#include "engine/registry.h"
 #include "engine/object.h"
 #include "engine/prefs.h"
+#include "engine/registry.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene_loader.h"
 #include "engine/scene_manager.h"
+#include "game/game_test.h"
+#include "menu/daily_reward_system.h"
 #include "menu/menu_script.h"
 #include "platform/analytics_sdk/analytics_sdk.h"
 #include "platform/device.h"
-#include "menu/daily_reward_system.h"
 
 namespace hd::test {
 
 using nlohmann::json;
 
-inline const char* const kFamilyRoles[8] = {"Father_Texture_home",    "Father_Texture_Bussiness", "Daughter_Texture_home",
-                                            "Daughter_Texture_school", "Mother_Texture",           "Mother_Arm_Texture",
-                                            "Baby_Texture",            "Baby__Hair_Texture"};
-inline const char* const kMaterials[8] = {"Father_material_home",    "Father_material_Bussiness", "Daughter_material_home",
-                                          "Daughter_material_school", "Mother_material",           "Mother_Arm_material",
-                                          "Baby_material",            "Baby_Hair_material"};
+inline const char* const kFamilyRoles[8] = {
+    "Father_Texture_home", "Father_Texture_Bussiness", "Daughter_Texture_home", "Daughter_Texture_school",
+    "Mother_Texture",      "Mother_Arm_Texture",       "Baby_Texture",          "Baby__Hair_Texture"};
+inline const char* const kMaterials[8] = {
+    "Father_material_home", "Father_material_Bussiness", "Daughter_material_home", "Daughter_material_school",
+    "Mother_material",      "Mother_Arm_material",       "Baby_material",          "Baby_Hair_material"};
 
 // The scene being put together: its objects and the controller's wiring.
 struct MenuScene {
@@ -46,7 +46,8 @@ struct MenuScene {
     json ui = json::object();
     json menu = json::object();  // MenuScript's own fields besides ui
 
-    static json obj(const std::string& name, std::vector<json> components = {}, std::vector<json> children = {}, bool active = true) {
+    static json obj(const std::string& name, std::vector<json> components = {}, std::vector<json> children = {},
+                    bool active = true) {
         json o = json::object();
         o["name"] = name;
         o["active"] = active;
@@ -120,7 +121,9 @@ struct MenuScene {
             menu["family_Textures"].push_back(set);
         }
     }
-    static std::string texture_name(int family, const char* role) { return "fam" + std::to_string(family) + "_" + role; }
+    static std::string texture_name(int family, const char* role) {
+        return "fam" + std::to_string(family) + "_" + role;
+    }
 
     // Music and click sources, toggles wired to the controller as the settings panel is, sliders.
     void settings() {
@@ -130,7 +133,8 @@ struct MenuScene {
         menu["audiosource"] = "/ClickSource:AudioSource";
         menu["SoundManger"] = "GamePlay_Sounds";
         auto toggle = [&](const char* name, const char* op) {
-            json t = {{"type", "Toggle"}, {"isOn", true},
+            json t = {{"type", "Toggle"},
+                      {"isOn", true},
                       {"onValueChanged", {{{"target", "/Menu:MenuScript"}, {"call", op}, {"dynamic", true}}}}};
             objects.push_back(obj(name, {t}));
         };
@@ -147,7 +151,8 @@ struct MenuScene {
     // The six walkthrough hints, all hidden, and the coin displays.
     void hints() {
         json list = json::array();
-        for (auto* h : {"Mainmenu_demo", "customization_demo", "mode_demo", "mode2Demo", "Level_selection_demo", "score_demo"}) {
+        for (auto* h :
+             {"Mainmenu_demo", "customization_demo", "mode_demo", "mode2Demo", "Level_selection_demo", "score_demo"}) {
             list.push_back(obj(h, {}, {}, false));
             ui[h] = std::string("/Hints/") + h;
         }
@@ -187,7 +192,9 @@ struct MenuScene {
         for (int i = 0; i < 7; ++i) {
             const std::string d = "Day" + std::to_string(i);
             json claim = obj("Claim", {button(false)}, {}, false);
-            days.push_back(obj(d, {}, {claim, obj("Claimed", {}, {}, false), obj("ClaimAds", {}, {}, false), obj("Wait", {}, {}, false)}));
+            days.push_back(obj(
+                d, {},
+                {claim, obj("Claimed", {}, {}, false), obj("ClaimAds", {}, {}, false), obj("Wait", {}, {}, false)}));
             c["claim_btn"].push_back("/Calendar/" + d + "/Claim");
             c["claimed_btn"].push_back("/Calendar/" + d + "/Claimed");
             c["claimads_btn"].push_back("/Calendar/" + d + "/ClaimAds");
@@ -285,7 +292,9 @@ protected:
     }
     Prefs& prefs() { return engine->prefs(); }
 
-    Texture* texture(int family, const char* role) { return engine->assets().get<Texture>(MenuScene::texture_name(family, role)); }
+    Texture* texture(int family, const char* role) {
+        return engine->assets().get<Texture>(MenuScene::texture_name(family, role));
+    }
     Material* material(const char* name) { return engine->assets().get<Material>(std::string("test_") + name); }
 
 private:

@@ -90,12 +90,13 @@ class MenuPanels : public MenuTest {
 protected:
     MenuScript& all_panels() {
         MenuScene s;
-        s.panels({"mainmenu_Panel", "Customization", "Mode_Panel", "mode2Panel", "Level_Panel", "Setting_Panel", "Quit_Panel",
-                  "Rate_Us_Panel", "Store_Panel", "Daily_Reward_Panel", "adsLoading"});
+        s.panels({"mainmenu_Panel", "Customization", "Mode_Panel", "mode2Panel", "Level_Panel", "Setting_Panel",
+                  "Quit_Panel", "Rate_Us_Panel", "Store_Panel", "Daily_Reward_Panel", "adsLoading"});
         s.hints();
         s.family();
-        s.objects.push_back(MenuScene::obj("Store", {}, {MenuScene::obj("Page0"), MenuScene::obj("Page1"), MenuScene::obj("Tab0"),
-                                                         MenuScene::obj("Tab1"), MenuScene::obj("ItemA"), MenuScene::obj("ItemB")}));
+        s.objects.push_back(MenuScene::obj("Store", {},
+                                           {MenuScene::obj("Page0"), MenuScene::obj("Page1"), MenuScene::obj("Tab0"),
+                                            MenuScene::obj("Tab1"), MenuScene::obj("ItemA"), MenuScene::obj("ItemB")}));
         s.ui["Store_Pack"] = {"/Store/Page0", "/Store/Page1"};
         s.ui["Store_Pack_Bg1"] = "/Store/Tab0";
         s.ui["Store_Pack_Bg2"] = "/Store/Tab1";
@@ -155,7 +156,8 @@ TEST_F(MenuPanels, OnlyOpeningTheFamilyPanelSendsPlayBtnWhileBothModeCallsSendTh
     menu.Mode1_Function(false);
     menu.Mode_Function(true);
     menu.Mode_Function(false);
-    EXPECT_EQ(events(), (std::vector<std::string>{"PlayBtn", "ModeSelectBtn1", "ModeSelectBtn1", "ModeSelectBtn2", "ModeSelectBtn2"}));
+    EXPECT_EQ(events(), (std::vector<std::string>{"PlayBtn", "ModeSelectBtn1", "ModeSelectBtn1", "ModeSelectBtn2",
+                                                  "ModeSelectBtn2"}));
 }
 
 TEST_F(MenuPanels, TheInterstitialOverlayGoesThreeSecondsAfterTheFirstOfTwoCalls) {
@@ -183,9 +185,7 @@ TEST_F(MenuPanels, AMissingPanelEndsAGuardedOperationWithAnInformationLine) {
     call_operation(menu, "Setting_Function", Value::of(true));  // as its button calls it
     ASSERT_TRUE(log.contains("MenuScript.Setting_Function: ui.Setting_Panel"));
     for (auto& l : log.lines())
-        if (l.text.find("Setting_Function") != std::string::npos) {
-            EXPECT_EQ(l.level, LogLevel::Info);
-        }
+        if (l.text.find("Setting_Function") != std::string::npos) { EXPECT_EQ(l.level, LogLevel::Info); }
     EXPECT_TRUE(shown("mainmenu_Panel")) << "the steps after the failure do not run";
 }
 
@@ -267,9 +267,9 @@ TEST_F(OutboundLinks, RateMoreAndThePolicyLinkOpenTheirAddressOnlyWhenTheBuildHa
     const std::string store = MenuScript::store_address, privacy = MenuScript::privacy_address;
     MenuScript& menu = load(MenuScene{});
     LogCapture log;
-    const std::pair<const char*, std::string*> buttons[] = {
-        {"Rate_Function", &MenuScript::store_address}, {"More_Function", &MenuScript::store_address},
-        {"Policy_Link", &MenuScript::privacy_address}};
+    const std::pair<const char*, std::string*> buttons[] = {{"Rate_Function", &MenuScript::store_address},
+                                                            {"More_Function", &MenuScript::store_address},
+                                                            {"Policy_Link", &MenuScript::privacy_address}};
     for (auto& [op, address] : buttons) {
         *address = "";
         const size_t before = device().opened_urls().size();

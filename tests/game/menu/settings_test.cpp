@@ -162,8 +162,9 @@ TEST_F(CoinOffers, AnOfferAsksForItsAdvertOnlyOnline) {
     EXPECT_EQ(MenuScript::ads_Counter1, 0);
 
     device().force_reachability(Reachability::ViaCarrierData);
-    const std::pair<const char*, VideoCondition> offers[] = {
-        {"Coins_100", VideoCondition::Coins_100}, {"Coins_200", VideoCondition::Coins_200}, {"Coins_300", VideoCondition::Coins_300}};
+    const std::pair<const char*, VideoCondition> offers[] = {{"Coins_100", VideoCondition::Coins_100},
+                                                             {"Coins_200", VideoCondition::Coins_200},
+                                                             {"Coins_300", VideoCondition::Coins_300}};
     for (auto& [op, kind] : offers) {
         call(menu, op);
         EXPECT_EQ(ads.videoCondition, kind) << op;
@@ -187,7 +188,8 @@ protected:
     }
     std::vector<std::string> shown() {
         std::vector<std::string> out;
-        for (auto* h : {"Mainmenu_demo", "customization_demo", "mode_demo", "mode2Demo", "Level_selection_demo", "score_demo"})
+        for (auto* h :
+             {"Mainmenu_demo", "customization_demo", "mode_demo", "mode2Demo", "Level_selection_demo", "score_demo"})
             if (active(std::string("/Hints/") + h)) out.push_back(h);
         return out;
     }

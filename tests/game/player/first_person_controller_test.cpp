@@ -18,7 +18,8 @@ namespace hd::test {
 namespace {
 
 // The construction defaults, so the numbers below read as the controller's own rules.
-const char* kDefaults = R"("walkSpeed": 5, "sprintSpeed": 7, "jumpPower": 5, "bobAmount": [0.15, 0.05, 0], "crouchHeight": 0.75)";
+const char* kDefaults =
+    R"("walkSpeed": 5, "sprintSpeed": 7, "jumpPower": 5, "bobAmount": [0.15, 0.05, 0], "crouchHeight": 0.75)";
 
 float horizontal_speed(Vec3 v) { return std::sqrt(v.x * v.x + v.z * v.z); }
 
@@ -70,7 +71,8 @@ TEST_F(ControllerTest, PitchStaysBetweenItsBounds) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        spawn("\"maxLookAngle\": " + std::to_string(c.maxLookAngle) + ", \"invertCamera\": " + (c.invert ? "true" : "false"));
+        spawn("\"maxLookAngle\": " + std::to_string(c.maxLookAngle) +
+              ", \"invertCamera\": " + (c.invert ? "true" : "false"));
         axis("Mouse Y", c.mouse_y);
         frames(c.frames);
         EXPECT_NEAR(number(fpc, "pitch"), c.expected, 1e-4);
@@ -218,9 +220,19 @@ TEST_F(ControllerTest, CrouchRules) {
         {"hold: releasing stands", true, {A::PressCrouch, A::ReleaseCrouch}, false, 1, 5},
         {"hold: a jump keeps the crouch", true, {A::PressCrouch, A::TapJump}, true, 0.75f, 2.5f},
         {"hold: a sprint stands her up", true, {A::PressCrouch, A::SprintAWhile}, false, 1, 5},
-        {"hold: letting go after a sprint keeps the speed", true, {A::PressCrouch, A::SprintAWhile, A::ReleaseCrouch}, false, 1, 5},
+        {"hold: letting go after a sprint keeps the speed",
+         true,
+         {A::PressCrouch, A::SprintAWhile, A::ReleaseCrouch},
+         false,
+         1,
+         5},
         {"toggle: a tap crouches", false, {A::PressCrouch, A::ReleaseCrouch}, true, 0.75f, 2.5f},
-        {"toggle: a second tap stands", false, {A::PressCrouch, A::ReleaseCrouch, A::PressCrouch, A::ReleaseCrouch}, false, 1, 5},
+        {"toggle: a second tap stands",
+         false,
+         {A::PressCrouch, A::ReleaseCrouch, A::PressCrouch, A::ReleaseCrouch},
+         false,
+         1,
+         5},
         {"toggle: a jump stands her up", false, {A::PressCrouch, A::ReleaseCrouch, A::TapJump}, false, 1, 5},
         {"toggle: a sprint stands her up", false, {A::PressCrouch, A::ReleaseCrouch, A::SprintAWhile}, false, 1, 5},
     };
@@ -231,9 +243,18 @@ TEST_F(ControllerTest, CrouchRules) {
         spawn(std::string("\"holdToCrouch\": ") + (c.holdToCrouch ? "true" : "false"));
         for (Act a : c.acts) {
             switch (a) {
-                case A::PressCrouch: key(KeyCode::LeftControl, true); frames(30); break;  // she drops onto the floor
-                case A::ReleaseCrouch: key(KeyCode::LeftControl, false); frames(30); break;
-                case A::TapJump: tap(KeyCode::Space); frames(60); break;
+                case A::PressCrouch:
+                    key(KeyCode::LeftControl, true);
+                    frames(30);
+                    break;  // she drops onto the floor
+                case A::ReleaseCrouch:
+                    key(KeyCode::LeftControl, false);
+                    frames(30);
+                    break;
+                case A::TapJump:
+                    tap(KeyCode::Space);
+                    frames(60);
+                    break;
                 case A::SprintAWhile:
                     axis("Vertical", 1);
                     key(KeyCode::LeftShift, true);
@@ -258,8 +279,8 @@ TEST_F(ControllerTest, JumpOnlyLeavesTheGround) {
         SetUp();
         load(std::string(kFloor) + "," +
              R"({ "prefab": "player", "transform": { "position": [0, 0.9, 0] },
-                  "components": [ { "type": "Rigidbody", "mass": )" + std::to_string(mass) +
-             R"( }, { "type": "FirstPersonController", "jumpPower": 5 } ] },)" + kControls);
+                  "components": [ { "type": "Rigidbody", "mass": )" +
+             std::to_string(mass) + R"( }, { "type": "FirstPersonController", "jumpPower": 5 } ] },)" + kControls);
         fpc = component<FirstPersonController>("/Player");
         body = component<Rigidbody>("/Player");
         frames(3);
@@ -300,9 +321,10 @@ TEST_F(ControllerTest, GroundTestLooksHalfAUnitBelowHalfHerHeight) {
         TearDown();
         SetUp();
         std::string h = std::to_string(c.centre_height), s = std::to_string(c.scale_y);
-        load((c.floor ? std::string(kFloor) + "," : "") +
-             R"({ "prefab": "player", "transform": { "position": [0, )" + h + R"(, 0], "scale": [1, )" + s + R"(, 1] },
-                  "components": [ { "type": "Rigidbody", "useGravity": false } ] },)" + kControls);
+        load((c.floor ? std::string(kFloor) + "," : "") + R"({ "prefab": "player", "transform": { "position": [0, )" +
+             h + R"(, 0], "scale": [1, )" + s + R"(, 1] },
+                  "components": [ { "type": "Rigidbody", "useGravity": false } ] },)" +
+             kControls);
         fpc = component<FirstPersonController>("/Player");
         frames(2);
         EXPECT_EQ(flag(fpc, "isGrounded"), c.grounded);
@@ -310,12 +332,15 @@ TEST_F(ControllerTest, GroundTestLooksHalfAUnitBelowHalfHerHeight) {
 }
 
 TEST_F(ControllerTest, WalkingCountsSidewaysAnywhereButForwardOnlyOnTheGround) {
-    struct Case { const char* name; float h, v; bool floor; bool walking; };
+    struct Case {
+        const char* name;
+        float h, v;
+        bool floor;
+        bool walking;
+    };
     const Case cases[] = {
-        {"forward on the ground", 0, 1, true, true},
-        {"sideways on the ground", 1, 0, true, true},
-        {"forward in the air", 0, 1, false, false},
-        {"sideways in the air", -1, 0, false, true},
+        {"forward on the ground", 0, 1, true, true}, {"sideways on the ground", 1, 0, true, true},
+        {"forward in the air", 0, 1, false, false},  {"sideways in the air", -1, 0, false, true},
         {"standing still", 0, 0, true, false},
     };
     for (const Case& c : cases) {
@@ -327,7 +352,8 @@ TEST_F(ControllerTest, WalkingCountsSidewaysAnywhereButForwardOnlyOnTheGround) {
         load((c.floor ? std::string(kFloor) + "," : "") +
              R"({ "name": "Game", "components": [ { "type": "GameManager", "enabled": false } ] },
                 { "prefab": "player", "transform": { "position": [0, 0.9, 0] },
-                  "components": [ { "type": "Rigidbody", "useGravity": false } ] },)" + kControls);
+                  "components": [ { "type": "Rigidbody", "useGravity": false } ] },)" +
+             kControls);
         auto* gm = component<GameManager>("/Game");
         GameManager::instance = gm;
         fpc = component<FirstPersonController>("/Player");
@@ -352,8 +378,9 @@ TEST_F(ControllerTest, FrozenPlayerKeepsItsWalkingFlag) {
 
 TEST_F(ControllerTest, FirstVerticalLookFinishesTheLookStepOnce) {
     Prefab_Data::GamePlay_Demo1_Set(2);
-    load(std::string(kFloor) + R"(, { "name": "Game", "components": [ { "type": "GameManager", "enabled": false } ] },)" +
-         player_entry() + "," + kControls);
+    load(std::string(kFloor) +
+         R"(, { "name": "Game", "components": [ { "type": "GameManager", "enabled": false } ] },)" + player_entry() +
+         "," + kControls);
     auto* gm = component<GameManager>("/Game");
     GameManager::instance = gm;
     frames(2);
@@ -409,7 +436,8 @@ TEST_F(ControllerTest, ZoomTogglesAndSprintCancelsIt) {
 
 TEST_F(ControllerTest, MissingWiringIsReportedNotFatal) {
     LogCapture log;
-    load(std::string(kFloor) + R"(, { "name": "Bare", "components": [ { "type": "FirstPersonController" } ] },)" + kControls);
+    load(std::string(kFloor) + R"(, { "name": "Bare", "components": [ { "type": "FirstPersonController" } ] },)" +
+         kControls);
     axis("Vertical", 1);
     axis("Mouse Y", 1);
     key(KeyCode::Space, true);

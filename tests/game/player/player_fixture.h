@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "game/game_test.h"
 #include "engine/engine.h"
 #include "engine/input/device_input.h"
 #include "engine/input/input_system.h"
@@ -19,6 +18,7 @@
 #include "engine/scene_loader.h"
 #include "engine/scene_manager.h"
 #include "engine/value.h"
+#include "game/game_test.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/player_trigger.h"
 #include "menu/menu_script.h"
@@ -48,7 +48,8 @@ inline const char* kControls = R"({ "name": "Controls", "children": [
 inline std::string player_entry(const std::string& controller_fields = "") {
     std::string fields = controller_fields.empty() ? "" : ", " + controller_fields;
     return R"({ "prefab": "player", "transform": { "position": [0, 0.9, 0] },
-                "components": [ { "type": "FirstPersonController")" + fields + " } ] }";
+                "components": [ { "type": "FirstPersonController")" +
+           fields + " } ] }";
 }
 
 class PlayerWorld : public GameTest {

@@ -35,8 +35,9 @@ TEST(ClaimTime, WritesLocalIso8601WithItsOffsetAndReadsItBack) {
 
 TEST(ClaimTime, ReadsTheFormsEarlierBuildsWroteInTheDevicesCulture) {
     const auto t = local(2024, 3, 14, 17, 7, 9);
-    for (const char* text : {"2024-03-14 17:07:09", "2024-03-14T17:07:09.250", "3/14/2024 5:07:09 PM", "03/14/2024 17:07:09",
-                             "14/03/2024 17:07:09", "14.03.2024 17:07:09", "2024/03/14 17:07:09"})
+    for (const char* text :
+         {"2024-03-14 17:07:09", "2024-03-14T17:07:09.250", "3/14/2024 5:07:09 PM", "03/14/2024 17:07:09",
+          "14/03/2024 17:07:09", "14.03.2024 17:07:09", "2024/03/14 17:07:09"})
         EXPECT_EQ(parse_claim_time(text), t) << text;
     EXPECT_EQ(parse_claim_time("1/2/2024 12:00:00 AM"), local(2024, 1, 2, 0, 0, 0)) << "midnight";
     EXPECT_EQ(parse_claim_time("1/2/2024 12:30:00 PM"), local(2024, 1, 2, 12, 30, 0)) << "noon";
@@ -44,15 +45,16 @@ TEST(ClaimTime, ReadsTheFormsEarlierBuildsWroteInTheDevicesCulture) {
 
 TEST(ClaimTime, AnOffsetMakesTheTimeExactWhateverTheDevicesZone) {
     const auto t = utc(2024, 10, 27, 0, 30, 0);
-    for (const char* text : {"2024-10-27T01:30:00+01:00", "2024-10-27T02:30:00+0200", "2024-10-27T00:30:00Z",
-                             "2024-10-26T19:30:00-05:00"})
+    for (const char* text :
+         {"2024-10-27T01:30:00+01:00", "2024-10-27T02:30:00+0200", "2024-10-27T00:30:00Z", "2024-10-26T19:30:00-05:00"})
         EXPECT_EQ(parse_claim_time(text), t) << text;
 }
 
 TEST(ClaimTime, RefusesWhatIsNoDateAndTime) {
-    for (const char* text : {"", "yesterday", "2024-02-30T10:00:00", "2024-13-01T10:00:00", "2024-03-14T25:00:00",
-                             "2024-03-14", "3/14/2024 13:07:09 PM", "2024-03-14T17:07:09 trailing", "14-03-2024 17:07:09",
-                             "2024-03-14T17:07:09+1", "2024-03-14T17:07:09+01:00 PM", "2024-03-14T17:07:09Z1"})
+    for (const char* text :
+         {"", "yesterday", "2024-02-30T10:00:00", "2024-13-01T10:00:00", "2024-03-14T25:00:00", "2024-03-14",
+          "3/14/2024 13:07:09 PM", "2024-03-14T17:07:09 trailing", "14-03-2024 17:07:09", "2024-03-14T17:07:09+1",
+          "2024-03-14T17:07:09+01:00 PM", "2024-03-14T17:07:09Z1"})
         EXPECT_FALSE(parse_claim_time(text)) << text;
 }
 

@@ -52,7 +52,10 @@ TEST_F(SavedState, AccessorsWriteTheKeysTheOtherWritersSpellByHand) {
 }
 
 TEST_F(SavedState, FamilyKeysArePlayerFollowedByTheCurrentFamilyInPlainDigits) {
-    struct Case { int family; const char* key; };
+    struct Case {
+        int family;
+        const char* key;
+    };
     for (Case c : {Case{0, "Player0"}, Case{1, "Player1"}, Case{2, "Player2"}, Case{10, "Player10"}}) {
         MenuScript::Family = c.family;
         Prefab_Data::Player_Set(1);

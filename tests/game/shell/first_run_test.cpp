@@ -1,6 +1,6 @@
+#include "shell/first_run.h"
 #include "game/game_test.h"
 #include "save/prefab_data.h"
-#include "shell/first_run.h"
 
 namespace hd::test {
 namespace {

@@ -3,27 +3,26 @@
 #include "engine/log.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/shell/shell_fixture.h"
 #include "shell/loading_panel.h"
 #include "shell/material_rotator.h"
 #include "shell/memory_checking.h"
-#include "game/shell/shell_fixture.h"
 
 namespace hd::test {
 
 TEST(LoadingPanelText, ShowsTheFillAsAWholePercentAndKnowsWhenToStop) {
-    struct Case { float fill; const char* shown; bool polls_on; };
+    struct Case {
+        float fill;
+        const char* shown;
+        bool polls_on;
+    };
     const Case cases[] = {
-        {0.0f, "0", true},
-        {0.5f, "50", true},
-        {0.125f, "12", true},     // 12.5: halves go to the even neighbour
-        {0.375f, "38", true},     // 37.5
-        {0.625f, "62", true},     // 62.5
-        {0.97f, "97", true},
-        {0.98f, "100", true},     // the float nearest 0.98 lies just above it
-        {0.985f, "100", true},
-        {0.99f, "100", false},    // the float nearest 0.99 is not below 0.99
-        {0.995f, "100", false},
-        {1.0f, "100", false},
+        {0.0f, "0", true},      {0.5f, "50", true},    {0.125f, "12", true},  // 12.5: halves go to the even neighbour
+        {0.375f, "38", true},                                                 // 37.5
+        {0.625f, "62", true},                                                 // 62.5
+        {0.97f, "97", true},    {0.98f, "100", true},   // the float nearest 0.98 lies just above it
+        {0.985f, "100", true},  {0.99f, "100", false},  // the float nearest 0.99 is not below 0.99
+        {0.995f, "100", false}, {1.0f, "100", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LoadingPanel::percentage_text(c.fill), c.shown) << "fill " << c.fill;
@@ -41,7 +40,10 @@ const char* kDeviceScene = R"({"objects": [
     {"name": "Birds", "active": false}]})";
 
 TEST_F(HighEndTest, MoreThan2048MegabytesSwitchesTheExtrasOnInTheSameScene) {
-    struct Case { int mb; bool high; };
+    struct Case {
+        int mb;
+        bool high;
+    };
     for (Case c : {Case{1024, false}, Case{2048, false}, Case{2049, true}, Case{8192, true}}) {
         SCOPED_TRACE(c.mb);
         Memory_Checking::Device_High = !c.high;  // left over from an earlier scene
