@@ -1,5 +1,5 @@
 // homeday: the game. Reads the command line, finds the game's data and the player's folders,
-// then runs a driver script, the headless game or (later) the desktop front end.
+// then runs a driver script, the headless game or the desktop front end.
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
