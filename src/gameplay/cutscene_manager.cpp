@@ -49,6 +49,15 @@ void cutscene_Manager::Object_on(Object* obj) {
     obj->set_active(true);
 }
 
+bool cutscene_Manager::only_presents(const std::string& op) {
+    static const char* const kPresenting[] = {"Game_Play_Start",      "Morning_Sound_Play",
+                                              "Door_Bell_Sound_Play", "washingMachine_Sound_Play",
+                                              "BabyHappy_Sound_Play", "Fade_Screen"};
+    for (const char* p : kPresenting)
+        if (op == p) return true;
+    return false;
+}
+
 void cutscene_Manager::describe(Describe<cutscene_Manager>& d) {
     using C = cutscene_Manager;
     d.base<Component>();

@@ -1,8 +1,10 @@
 // GameManager: cutscenes on the cutscene camera, and the in-level tutorial.
 #include "common/game_statics.h"
 #include "engine/anim/animation.h"
+#include "engine/anim/event_dispatch.h"
 #include "engine/engine_call.h"
 #include "engine/log.h"
+#include "gameplay/cutscene_manager.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/scene_steps.h"
 #include "save/prefab_data.h"
@@ -43,37 +45,32 @@ void GameManager::CutScene_Show() {
 }
 
 namespace {
-// What the rest of the playing clip would still do to the level: raise Complete, or complete
-// it without raising it.
-struct Outcome {
-    bool raises = false, completes = false;
-};
-Outcome rest_of_clip(const Ref<Object>& camera) {
-    Outcome o;
-    const Animation* anim = camera ? camera->get_component<Animation>() : nullptr;
-    const AnimationClip* clip = anim && anim->is_playing() ? anim->current() : nullptr;
-    if (!clip) return o;
-    for (const AnimationEvent& e : clip->events) {
-        if (e.time < anim->time()) continue;
-        if (e.op == "Complete_True") o.raises = true;
-        if (e.op == "Complete_Function") o.completes = true;
+// What playing the clip to its end would still do to the level runs now, in order: every event
+// up to its end but those that only show or sound (a fade, a cue). A folded pile the clip
+// switches on, or a completion it raises, must not be lost to the skip. False when one of them
+// took the cutscene off the screen itself, as a completion does.
+bool run_rest_of_clip(const Ref<Object>& camera) {
+    Animation* anim = camera ? camera->get_component<Animation>() : nullptr;
+    if (!anim) return true;
+    const std::vector<AnimationEvent> rest = anim->events_ahead();
+    const std::string where = "skipping the clip \"" + (anim->current() ? anim->current()->name : "") + "\"";
+    anim->stop();  // nothing of it fires twice
+    for (const AnimationEvent& e : rest) {
+        if (cutscene_Manager::ends_cutscene(e.op)) break;
+        if (cutscene_Manager::only_presents(e.op)) continue;
+        fire_animation_event(camera.get(), e, where);
+        if (!camera || !camera->active_in_hierarchy()) return false;
     }
-    return o;
+    return true;
 }
 }  // namespace
 
-// Skipping jumps to the cutscene's end. An ending cutscene therefore still completes the level:
-// dropping its completion would leave a level that can no longer be finished, and a Complete
-// already raised would complete the level at the end of some later cutscene instead.
+// Skipping jumps to the cutscene's end, so the world is left as the whole clip leaves it; an
+// ending cutscene therefore still completes the level.
 void GameManager::hide_CutSCene() {
-    const Outcome rest = rest_of_clip(CutScene_Camera);
-    if (rest.raises) Complete = true;
+    if (!run_rest_of_clip(CutScene_Camera)) return;
     if (Complete) {
         End_CutScene();
-        return;
-    }
-    if (rest.completes) {
-        Complete_Function();
         return;
     }
     Show_CutScene = false;

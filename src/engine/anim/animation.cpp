@@ -86,6 +86,12 @@ void Animation::set_time(double t) {
     }
 }
 
+std::vector<AnimationEvent> Animation::events_ahead() const {
+    if (!playing_ || !current_) return {};
+    const auto& ev = current_->events;
+    return {ev.begin() + std::ptrdiff_t(std::min(next_event_, ev.size())), ev.end()};
+}
+
 void Animation::OnEnable() {
     if (play_automatically && !clips.empty()) play();
 }

@@ -31,6 +31,8 @@ public:
     const AnimationClip* current() const { return current_; }
     double time() const { return time_; }
     void set_time(double t);  // events from t on fire as playback passes them
+    // The events of this cycle that playback has not reached yet, in order (none when stopped).
+    std::vector<AnimationEvent> events_ahead() const;
 
     AnimationClip* get_clip(const std::string& name) const;
     void add_clip(AnimationClip* c);                  // an asset clip
