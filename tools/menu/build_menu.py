@@ -14,6 +14,7 @@ import controls  # noqa: E402
 import daily  # noqa: E402
 import dialogs  # noqa: E402
 import family_textures  # noqa: E402
+import icon  # noqa: E402
 import levels  # noqa: E402
 import overlays  # noqa: E402
 import panels  # noqa: E402
@@ -131,6 +132,7 @@ def build():
     write_json("scenes/Menu.json", scene)
     write_json("data/Menu_Sounds.json", {"bg_music": ["menu_music"], "btn_Sound": ["button_click"]})
     pictures.write_all(write_bytes, skip=exists if QUICK else None)
+    icon.write_all(write_bytes, skip=exists if QUICK else None)
 
 
 if __name__ == "__main__":

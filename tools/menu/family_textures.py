@@ -284,26 +284,27 @@ def person(c, fam, cx, feet, height, top, hair_col, style, legs=None, skirt=Fals
             (cx - r_out, my, cx + r_out, my + r_out), H("#9E3B3B"))
 
 
-def portrait_png(fam):
-    c = Canvas(PORTRAIT, PORTRAIT)
-    n = PORTRAIT
-    c.rrect(0, 0, n, n, 48, fam["backdrop"])
+def portrait_png(fam, n=PORTRAIT):
+    """The family on its backdrop, n pixels square (the menu's size by default; the app icon too)."""
+    c = Canvas(n, n)
+    k = n / PORTRAIT
+    c.rrect(0, 0, n, n, 48 * k, fam["backdrop"])
     c.circle(n * 0.5, n * 0.44, n * 0.36, shade(fam["backdrop"], 1.08))
-    c.rrect(0, n * 0.8, n, n, 48, shade(fam["backdrop"], 0.86))
+    c.rrect(0, n * 0.8, n, n, 48 * k, shade(fam["backdrop"], 0.86))
     floor = n * 0.86
-    tex = lambda key: textured(fam[key], 64)
-    person(c, fam, n * 0.28, floor, 270, tex("father_home"), fam["hair_dad"], "short")
-    person(c, fam, n * 0.62, floor, 250, tex("mother"), fam["hair"], "long", legs=fam["skin"], skirt=True)
-    person(c, fam, n * 0.85, floor, 170, tex("daughter_home"), fam["hair"], "pony", skirt=True)
+    tex = lambda key: textured(fam[key], 64 * k)
+    person(c, fam, n * 0.28, floor, 270 * k, tex("father_home"), fam["hair_dad"], "short")
+    person(c, fam, n * 0.62, floor, 250 * k, tex("mother"), fam["hair"], "long", legs=fam["skin"], skirt=True)
+    person(c, fam, n * 0.85, floor, 170 * k, tex("daughter_home"), fam["hair"], "pony", skirt=True)
     # the baby in mum's arms
     bx, by = n * 0.47, n * 0.6
-    c.ellipse(bx, by + 26, 30, 26, textured(fam["baby"], 44))
-    c.circle(bx, by - 6, 24, fam["skin"])
-    c.shape(lambda x, y: max(math.hypot(x - bx, y - (by - 8)) - 25, y - (by - 14)), (bx - 26, by - 34, bx + 26, by - 13),
-            textured(fam["baby_hair"], 30))
-    c.circle(bx - 8, by - 4, 3, H("#2A1D18"))
-    c.circle(bx + 8, by - 4, 3, H("#2A1D18"))
-    c.circle(bx, by + 6, 4, H("#9E3B3B"))
+    c.ellipse(bx, by + 26 * k, 30 * k, 26 * k, textured(fam["baby"], 44 * k))
+    c.circle(bx, by - 6 * k, 24 * k, fam["skin"])
+    c.shape(lambda x, y: max(math.hypot(x - bx, y - (by - 8 * k)) - 25 * k, y - (by - 14 * k)),
+            (bx - 26 * k, by - 34 * k, bx + 26 * k, by - 13 * k), textured(fam["baby_hair"], 30 * k))
+    c.circle(bx - 8 * k, by - 4 * k, 3 * k, H("#2A1D18"))
+    c.circle(bx + 8 * k, by - 4 * k, 3 * k, H("#2A1D18"))
+    c.circle(bx, by + 6 * k, 4 * k, H("#9E3B3B"))
     return c.png()
 
 
