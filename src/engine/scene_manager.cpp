@@ -9,7 +9,7 @@ namespace hd {
 
 float AsyncLoad::progress() const {
     if (done_) return 1.0f;
-    return parsed_ ? 0.9f : 0.0f;
+    return parsing_.ready() ? 0.9f : 0.0f;
 }
 
 namespace {
@@ -31,8 +31,7 @@ SceneFile read_scene(const std::string& name, const std::filesystem::path& path,
 SceneManager::SceneManager(Engine& e) : engine_(e), active_(std::make_unique<Scene>("")) {}
 
 SceneManager::~SceneManager() {
-    for (auto& a : async_)
-        if (a->parsing_.valid()) a->parsing_.wait();
+    for (auto& a : async_) a->parsing_.wait();
 }
 
 std::string SceneManager::active_name() const { return active_ ? active_->name : ""; }
@@ -50,22 +49,16 @@ std::shared_ptr<AsyncLoad> SceneManager::load_scene_async(const std::string& nam
     load->scene = name;
     auto path = scene_path(name);
     auto prefabs = prefab_dir();
-    AsyncLoad* raw = load.get();
-    load->parsing_ = std::async(std::launch::async, [name, path, prefabs, raw] {
-        SceneFile f = read_scene(name, path, prefabs);
-        raw->parsed_ = true;
-        return f;
-    });
+    load->parsing_ = start_job([name, path, prefabs] { return read_scene(name, path, prefabs); });
     async_.push_back(load);
     return load;
 }
 
 void SceneManager::read_ahead(const std::string& name) {
-    if (ahead_.valid()) ahead_.wait();
+    ahead_.wait();
     ahead_name_ = name;
-    ahead_ = std::async(std::launch::async, [name, path = scene_path(name), prefabs = prefab_dir()] {
-        return read_scene(name, path, prefabs);
-    });
+    ahead_ =
+        start_job([name, path = scene_path(name), prefabs = prefab_dir()] { return read_scene(name, path, prefabs); });
 }
 
 std::vector<std::string> SceneManager::load_now(const std::string& name) {
@@ -92,7 +85,7 @@ bool SceneManager::end_of_frame() {
     if (async_.empty()) return false;
     auto& load = async_.front();
     if (!load->allow_scene_activation) return false;
-    if (!load->parsed_ && !wait_for_parse) return false;
+    if (!load->parsing_.ready() && !wait_for_parse) return false;
     SceneFile f = load->parsing_.get();
     load->done_ = true;
     load->failed_ = f.unreadable;
@@ -116,8 +109,7 @@ void SceneManager::activate(SceneFile file) {
     for (auto& e : last_errors_) Log::error(e);
     Log::info("scene \"" + file.name + "\" loaded");
     // The parsed file is megabytes of JSON nodes, which take a while to free: a worker frees them.
-    freeing_ = std::async(std::launch::async,
-                          [parsed = std::make_unique<SceneFile>(std::move(file))]() mutable { parsed.reset(); });
+    freeing_ = start_job([parsed = std::make_unique<SceneFile>(std::move(file))]() mutable { parsed.reset(); });
 }
 
 }  // namespace hd

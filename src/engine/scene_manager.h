@@ -1,12 +1,11 @@
 #pragma once
 // Loads scenes by name, at once or in the background with activation held back.
-#include <atomic>
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "jobs.h"
 #include "scene_loader.h"
 
 namespace hd {
@@ -23,8 +22,7 @@ public:
 
 private:
     friend class SceneManager;
-    std::future<SceneFile> parsing_;
-    std::atomic<bool> parsed_{false};
+    Job<SceneFile> parsing_;
     bool done_ = false;
     bool failed_ = false;
 };
@@ -65,8 +63,8 @@ private:
     std::string pending_name_;                       // load_scene
     std::vector<std::shared_ptr<AsyncLoad>> async_;  // load_scene_async, oldest first
     std::string ahead_name_;                         // read_ahead
-    std::future<SceneFile> ahead_;
-    std::future<void> freeing_;  // the last activated scene's parsed file
+    Job<SceneFile> ahead_;
+    Job<void> freeing_;  // the last activated scene's parsed file
     std::vector<std::string> last_errors_;
 };
 

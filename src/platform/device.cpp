@@ -143,14 +143,14 @@ bool Device::open_url(const std::string& url) {
         return false;
     }
     // Its exit is collected so it leaves no zombie; a browser that outlives us is not waited for.
-    browser_waits_.emplace_back([pid](std::stop_token stop) {
+    browser_waits_.push_back(start_job([pid](const JobStop& stop) {
         int status = 0;
         while (!stop.stop_requested()) {
             pid_t r = waitpid(pid, &status, WNOHANG);
             if (r == pid || (r < 0 && errno != EINTR)) return;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-    });
+    }));
     return true;
 }
 

@@ -7,8 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
+
+#include "engine/jobs.h"
 
 namespace hd {
 
@@ -96,7 +97,7 @@ private:
         std::function<void(bool)> f;
     };
     std::vector<Listener> focus_listeners_;
-    std::vector<std::jthread> browser_waits_;  // one per started browser, until it exits or we do
+    std::vector<Job<void>> browser_waits_;  // one per started browser, until it exits or we do
 };
 
 Device& device();

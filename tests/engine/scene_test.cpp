@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "engine/describe.h"
+#include "engine/jobs.h"
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "support/engine_fixture.h"
@@ -162,23 +163,29 @@ TEST_F(SceneTest, RefsFailAfterTheSceneIsReplacedWhilePersistentObjectsStay) {
     EXPECT_EQ(keepers, 1);
 }
 
+// On a worker (the desktop) or as a step of the next frame (the browser): the same outcome.
 TEST_F(SceneTest, HeldBackgroundLoadActivatesOnlyWhenAllowed) {
-    ASSERT_TRUE(engine->scenes().load_now("First").empty());
-    auto load = engine->scenes().load_scene_async("Second");
-    load->allow_scene_activation = false;
-    for (int i = 0; i < 5000 && load->progress() < 0.9f; ++i) {
+    for (JobMode mode : {JobMode::Threads, JobMode::Steps}) {
+        SCOPED_TRACE(mode == JobMode::Threads ? "threads" : "steps");
+        set_job_mode(mode);
+        ASSERT_TRUE(engine->scenes().load_now("First").empty());
+        auto load = engine->scenes().load_scene_async("Second");
+        load->allow_scene_activation = false;
+        for (int i = 0; i < 5000 && load->progress() < 0.9f; ++i) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the parse runs on a worker
+        }
+        EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+        frames(10);
+        EXPECT_EQ(engine->scenes().active_name(), "First");
+        EXPECT_FALSE(load->is_done());
+        load->allow_scene_activation = true;
         frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the parse runs on a worker
+        EXPECT_TRUE(load->is_done());
+        EXPECT_FLOAT_EQ(load->progress(), 1.0f);
+        EXPECT_EQ(engine->scenes().active_name(), "Second");
     }
-    EXPECT_FLOAT_EQ(load->progress(), 0.9f);
-    frames(10);
-    EXPECT_EQ(engine->scenes().active_name(), "First");
-    EXPECT_FALSE(load->is_done());
-    load->allow_scene_activation = true;
-    frames(1);
-    EXPECT_TRUE(load->is_done());
-    EXPECT_FLOAT_EQ(load->progress(), 1.0f);
-    EXPECT_EQ(engine->scenes().active_name(), "Second");
+    set_job_mode(JobMode::Threads);
 }
 
 TEST_F(SceneTest, ObjectsDestroyedBeforeALoadAreNotDestroyedTwice) {

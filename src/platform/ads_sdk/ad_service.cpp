@@ -6,10 +6,11 @@
 #include <sstream>
 
 #include "engine/engine.h"
+#include "engine/jobs.h"
+#include "engine/log.h"
 #include "engine/main_thread.h"
 #include "platform/ads_sdk/ad_formats.h"
 #include "platform/ads_sdk/ad_overlay.h"
-#include "platform/ads_sdk/sdk_worker.h"
 #include "platform/device.h"
 
 namespace hd::adsdk {
@@ -82,12 +83,9 @@ AdService& AdService::get() {
     return service;
 }
 
-AdService::AdService()
-    : worker_(std::make_unique<SdkWorker>()),
-      generation_(std::make_shared<int>(0)),
-      overlay_(std::make_unique<AdOverlay>()) {
-    worker_id_ = worker_->id();
-}
+AdService::AdService() : generation_(std::make_shared<int>(0)), overlay_(std::make_unique<AdOverlay>()) {}
+
+bool AdService::on_worker() const { return in_job(); }
 
 AdService::~AdService() = default;
 
@@ -146,10 +144,16 @@ void AdService::pump() {
             jobs_.erase(jobs_.begin(), first_later);
             std::sort(due.begin(), due.end(),
                       [](const Job& a, const Job& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
-            std::vector<std::function<void()>> batch;
-            batch.reserve(due.size());
-            for (auto& j : due) batch.push_back(std::move(j.run));
-            worker_->run(std::move(batch));
+            // The frame waits for the batch, so what it raises is handed over, in order, before
+            // this frame's drain: the game sees the same events on every run.
+            start_job([due = std::move(due)] {
+                for (auto& j : due) {
+                    // A fault in one job of ours must not take the game's thread down with it.
+                    try {
+                        j.run();
+                    } catch (const std::exception& e) { Log::error(std::string("advert SDK worker: ") + e.what()); }
+                }
+            }).get();
         }
     }
     overlay_->sync(*this);

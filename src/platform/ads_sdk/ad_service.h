@@ -1,13 +1,12 @@
 #pragma once
 // The advert network our SDK talks to: simulated in the process, with settings for fill,
 // latency and failures. Loads complete after the latency; events and callbacks are raised on
-// the SDK's worker thread and handed to the engine's main-thread queue, as a mobile SDK's are
+// the SDK's worker (each frame's due work is one engine job, which the frame waits for) and handed to the engine's main-thread queue, as a mobile SDK's are
 // marshalled for a game. Timing counts real (unscaled) engine time, so headless runs repeat.
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/ads_sdk/ad_types.h"
@@ -16,7 +15,6 @@ namespace hd::adsdk {
 
 class BannerView;
 class AdOverlay;
-class SdkWorker;
 
 struct AdSettings {
     double fill = 1;                      // share of requests the network fills, 0..1
@@ -70,7 +68,7 @@ public:
     // Main thread: whether a show may go ahead (none) or why not.
     std::optional<AdError> show_outcome() const;
     double now() const;
-    bool on_worker() const { return std::this_thread::get_id() == worker_id_; }
+    bool on_worker() const;
 
     // The full-screen advert. present() is false while another one is up.
     bool present(FullScreen f);
@@ -105,8 +103,6 @@ private:
         std::function<void()> run;
     };
 
-    std::unique_ptr<SdkWorker> worker_;
-    std::thread::id worker_id_;
     int source_ = 0;
     int focus_listener_ = 0;
     std::shared_ptr<int> generation_;

@@ -38,7 +38,7 @@ void AnalyticsSdk::CheckAndFixDependenciesAsync(std::function<void(DependencySta
     DependencyStatus status = has_forced_ ? forced_ : DependencyStatus::Available;
     // Our SDK needs only a writable events file; the check stands in for the real SDK's round trip.
     join();
-    check_ = std::jthread([this, status, done = std::move(done)] {
+    check_ = start_job([this, status, done = std::move(done)] {
         DependencyStatus s = status;
         if (s == DependencyStatus::Available) {
             std::lock_guard lock(mutex_);
@@ -48,9 +48,7 @@ void AnalyticsSdk::CheckAndFixDependenciesAsync(std::function<void(DependencySta
     });
 }
 
-void AnalyticsSdk::join() {
-    if (check_.joinable()) check_.join();
-}
+void AnalyticsSdk::join() { check_.wait(); }
 
 void AnalyticsSdk::LogEvent(const std::string& name) {
     using namespace std::chrono;

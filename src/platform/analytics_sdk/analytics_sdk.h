@@ -5,7 +5,8 @@
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
+
+#include "engine/jobs.h"
 
 namespace hd {
 
@@ -30,7 +31,7 @@ public:
     void set_events_file(const std::filesystem::path& file);
     const std::filesystem::path& events_file() const { return file_; }
 
-    // Checks (and tries to fix) what the SDK needs on a worker thread; `done` runs on the main
+    // Checks (and tries to fix) what the SDK needs as a background job; `done` runs on the main
     // thread at the start of a later frame. A new check waits for the previous one's worker.
     void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done);
     // Waits for the worker; called on shutdown, so nothing runs on after main returns.
@@ -53,7 +54,7 @@ private:
     AnalyticsApp app_;
     DependencyStatus forced_ = DependencyStatus::Available;
     bool has_forced_ = false;
-    std::jthread check_;
+    Job<void> check_;
 };
 
 // The events file name inside a data folder; the driver reads the same file.
