@@ -18,6 +18,43 @@ void raise(const std::weak_ptr<T>& w, H T::*h, A... args) {
     });
 }
 
+// A worker's job that runs `event` on the main thread, holding `self` until then: an advert on
+// screen outlives whoever drops it meanwhile, so its reward and dismissal still arrive.
+template <class T>
+std::function<void()> held(std::shared_ptr<T> self, std::function<void(T&)> event) {
+    return [self = std::move(self), event = std::move(event)] { svc().post([self, event] { event(*self); }); };
+}
+
+// Asks the network for `unit`: `landed(target, error)` runs on the main thread after the
+// latency, while `target` lives (no error: filled). The device counts as the request is sent.
+template <class T>
+void network_load(std::weak_ptr<T> target, const std::string& unit,
+                  std::function<void(T&, const std::optional<AdError>&)> landed) {
+    svc().after(svc().settings.latency,
+                [target = std::move(target), unit, online = device().reachable(), landed = std::move(landed)] {
+                    auto err = svc().load_outcome(unit, online);
+                    svc().deliver<T>(target, [err, landed](T& t) { landed(t, err); });
+                });
+}
+
+// Whether a show may go ahead (none) or why not; `spent`: this object cannot show again.
+std::optional<AdError> show_check(bool spent, const char* why) {
+    if (spent) return AdError{kErrorInternal, why};
+    return svc().show_outcome();
+}
+
+// Puts a full-screen advert up; `opened` is raised once it is.
+void on_screen(AdFormat format, const std::string& unit, std::function<void()> earned, std::function<void()> closed,
+               std::function<void()> opened) {
+    FullScreen f;
+    f.format = format;
+    f.unit = unit;
+    f.raise_earned = std::move(earned);
+    f.raise_closed = std::move(closed);
+    svc().present(std::move(f));
+    svc().after(0, std::move(opened));
+}
+
 }  // namespace
 
 void MobileAds::Initialize(const TicketPtr& owner, std::function<void(const InitializationStatus&)> done) {
@@ -42,95 +79,63 @@ void MobileAds::OpenAdInspector(std::function<void(std::optional<AdError>)> done
     });
 }
 
+void FullScreenAd::LoadAd(const AdRequest&) {
+    network_load<FullScreenAd>(weak_from_this(), unit_, [](FullScreenAd& a, const std::optional<AdError>& err) {
+        a.loaded_ = !err;
+        if (err && a.OnAdFailedToLoad) a.OnAdFailedToLoad(*err);
+        if (!err && a.OnAdLoaded) a.OnAdLoaded();
+    });
+}
+
+void FullScreenAd::show(std::function<void()> earned) {
+    std::weak_ptr<FullScreenAd> w = weak_from_this();
+    if (auto err = show_check(!loaded_, "The ad is not ready to show.")) {
+        svc().after(0, [w, m = err->message] { raise(w, &FullScreenAd::OnAdFailedToShow, m); });
+        return;
+    }
+    loaded_ = false;  // an advert plays once
+    on_screen(format_, unit_, std::move(earned),
+              held<FullScreenAd>(shared_from_this(),
+                                 [](FullScreenAd& a) {
+                                     if (a.OnAdClosed) a.OnAdClosed();
+                                 }),
+              [w] { raise(w, &FullScreenAd::OnAdOpening); });
+}
+
 std::shared_ptr<RewardedAd> RewardedAd::Create(std::string unit) {
     return std::shared_ptr<RewardedAd>(new RewardedAd(std::move(unit)));
 }
 
-void RewardedAd::LoadAd(const AdRequest&) {
-    std::weak_ptr<RewardedAd> w = weak_from_this();
-    svc().after(svc().settings.latency, [w, unit = unit_, online = device().reachable()] {
-        auto err = svc().load_outcome(unit, online);
-        svc().deliver<RewardedAd>(w, [err](RewardedAd& a) {
-            a.loaded_ = !err;
-            if (err && a.OnAdFailedToLoad) a.OnAdFailedToLoad(*err);
-            if (!err && a.OnAdLoaded) a.OnAdLoaded();
-        });
-    });
-}
-
 void RewardedAd::Show() {
-    std::weak_ptr<RewardedAd> w = weak_from_this();
-    std::optional<AdError> err =
-        loaded_ ? svc().show_outcome() : AdError{kErrorInternal, "The ad is not ready to show."};
-    if (err) {
-        svc().after(0, [w, m = err->message] { raise(w, &RewardedAd::OnAdFailedToShow, m); });
-        return;
-    }
-    loaded_ = false;  // an advert plays once
-    FullScreen f;
-    f.format = AdFormat::Rewarded;
-    f.unit = unit_;
-    f.raise_earned = [w] { raise(w, &RewardedAd::OnUserEarnedReward, Reward{}); };
-    f.raise_closed = [w] { raise(w, &RewardedAd::OnAdClosed); };
-    svc().present(std::move(f));
-    svc().after(0, [w] { raise(w, &RewardedAd::OnAdOpening); });
+    show(held<RewardedAd>(std::static_pointer_cast<RewardedAd>(shared_from_this()), [](RewardedAd& a) {
+        if (a.OnUserEarnedReward) a.OnUserEarnedReward(Reward{});
+    }));
 }
 
 std::shared_ptr<InterstitialAd> InterstitialAd::Create(std::string unit) {
     return std::shared_ptr<InterstitialAd>(new InterstitialAd(std::move(unit)));
 }
 
-void InterstitialAd::LoadAd(const AdRequest&) {
-    std::weak_ptr<InterstitialAd> w = weak_from_this();
-    svc().after(svc().settings.latency, [w, unit = unit_, online = device().reachable()] {
-        auto err = svc().load_outcome(unit, online);
-        svc().deliver<InterstitialAd>(w, [err](InterstitialAd& a) {
-            a.loaded_ = !err;
-            if (err && a.OnAdFailedToLoad) a.OnAdFailedToLoad(*err);
-            if (!err && a.OnAdLoaded) a.OnAdLoaded();
-        });
-    });
-}
-
-void InterstitialAd::Show() {
-    std::weak_ptr<InterstitialAd> w = weak_from_this();
-    std::optional<AdError> err =
-        loaded_ ? svc().show_outcome() : AdError{kErrorInternal, "The ad is not ready to show."};
-    if (err) {
-        svc().after(0, [w, m = err->message] { raise(w, &InterstitialAd::OnAdFailedToShow, m); });
-        return;
-    }
-    loaded_ = false;
-    FullScreen f;
-    f.format = AdFormat::Interstitial;
-    f.unit = unit_;
-    f.raise_closed = [w] { raise(w, &InterstitialAd::OnAdClosed); };
-    svc().present(std::move(f));
-    svc().after(0, [w] { raise(w, &InterstitialAd::OnAdOpening); });
-}
-
 void PresentedAd::present(std::function<void(const Reward&)> earned) {
     std::weak_ptr<PresentedAd> w = weak_from_this();
-    std::optional<AdError> err =
-        used_ ? AdError{kErrorInternal, "The ad has already been shown."} : svc().show_outcome();
-    if (err) {
+    if (auto err = show_check(used_, "The ad has already been shown.")) {
         svc().after(0, [w, e = *err] { raise(w, &PresentedAd::OnAdFailedToPresentFullScreenContent, e); });
         return;
     }
     used_ = true;
-    FullScreen f;
-    f.format = rewarded_ ? AdFormat::RewardedInterstitial : AdFormat::AppOpen;
-    f.unit = unit_;
-    if (earned) {
-        f.raise_earned = [w, earned] { svc().deliver<PresentedAd>(w, [earned](PresentedAd&) { earned(Reward{}); }); };
-    }
-    f.raise_closed = [w] { raise(w, &PresentedAd::OnAdDidDismissFullScreenContent); };
-    svc().present(std::move(f));
-    svc().after(0, [w] {
-        raise(w, &PresentedAd::OnAdDidPresentFullScreenContent);
-        raise(w, &PresentedAd::OnAdDidRecordImpression);
-        raise(w, &PresentedAd::OnPaidEvent, AdValue{"USD", 1200});
-    });
+    auto self = shared_from_this();
+    std::function<void()> raise_earned;
+    if (earned) raise_earned = held<PresentedAd>(self, [earned](PresentedAd&) { earned(Reward{}); });
+    on_screen(format_, unit_, std::move(raise_earned),
+              held<PresentedAd>(self,
+                                [](PresentedAd& a) {
+                                    if (a.OnAdDidDismissFullScreenContent) a.OnAdDidDismissFullScreenContent();
+                                }),
+              [w] {
+                  raise(w, &PresentedAd::OnAdDidPresentFullScreenContent);
+                  raise(w, &PresentedAd::OnAdDidRecordImpression);
+                  raise(w, &PresentedAd::OnPaidEvent, AdValue{"USD", 1200});
+              });
 }
 
 namespace {
@@ -138,14 +143,10 @@ namespace {
 // A static load: the advert exists once the network has filled it.
 template <class Ad, class Done>
 void static_load(const TicketPtr& owner, const std::string& unit, Done done) {
-    std::weak_ptr<Ticket> w = owner;
-    svc().after(svc().settings.latency, [w, unit, online = device().reachable(), done = std::move(done)] {
-        auto err = svc().load_outcome(unit, online);
-        svc().deliver<Ticket>(w, [err, unit, done](Ticket&) {
-            if (!done) return;
-            if (err) done(nullptr, err);
-            else done(std::make_shared<Ad>(unit), std::nullopt);
-        });
+    network_load<Ticket>(owner, unit, [unit, done = std::move(done)](Ticket&, const std::optional<AdError>& err) {
+        if (!done) return;
+        if (err) done(nullptr, err);
+        else done(std::make_shared<Ad>(unit), std::nullopt);
     });
 }
 
@@ -167,14 +168,10 @@ std::shared_ptr<BannerView> BannerView::Create(std::string unit, AdSize size, Ad
 }
 
 void BannerView::LoadAd(const AdRequest&) {
-    std::weak_ptr<BannerView> w = weak_from_this();
-    svc().after(svc().settings.latency, [w, unit = unit_, online = device().reachable()] {
-        auto err = svc().load_outcome(unit, online);
-        svc().deliver<BannerView>(w, [err](BannerView& b) {
-            if (!err) b.loaded_ = true;
-            if (err && b.OnBannerAdLoadFailed) b.OnBannerAdLoadFailed(*err);
-            if (!err && b.OnBannerAdLoaded) b.OnBannerAdLoaded();
-        });
+    network_load<BannerView>(weak_from_this(), unit_, [](BannerView& b, const std::optional<AdError>& err) {
+        if (!err) b.loaded_ = true;
+        if (err && b.OnBannerAdLoadFailed) b.OnBannerAdLoadFailed(*err);
+        if (!err && b.OnBannerAdLoaded) b.OnBannerAdLoaded();
     });
 }
 

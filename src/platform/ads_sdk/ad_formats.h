@@ -2,7 +2,8 @@
 // The advert formats of our SDK, in the object model mobile SDKs give games: objects created
 // with an ad-unit id, loaded with a request, raising events the caller subscribes to. Every
 // event and callback arrives on the main thread (AdService hands them over) and never after
-// the object, or the ticket of a static load, has been dropped.
+// the object, or the ticket of a static load, has been dropped; an advert on screen lives until
+// its dismissal has been delivered, whoever drops it meanwhile, as real SDKs keep it.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,44 +32,49 @@ public:
     static void OpenAdInspector(std::function<void(std::optional<AdError>)> done);
 };
 
-class RewardedAd : public std::enable_shared_from_this<RewardedAd> {
+// The full-screen formats created with an ad unit and loaded into the same object: the
+// interstitial, and the rewarded advert, which adds its earned-reward event.
+class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
 public:
-    static std::shared_ptr<RewardedAd> Create(std::string unit);
     std::function<void()> OnAdLoaded;
     std::function<void(const AdError&)> OnAdFailedToLoad;
     std::function<void()> OnAdOpening;
     std::function<void(const std::string&)> OnAdFailedToShow;
-    std::function<void(const Reward&)> OnUserEarnedReward;
     std::function<void()> OnAdClosed;
 
     void LoadAd(const AdRequest& request);
     bool IsLoaded() const { return loaded_; }
-    void Show();
     const std::string& unit() const { return unit_; }
+    virtual ~FullScreenAd() = default;
+
+protected:
+    FullScreenAd(std::string unit, AdFormat format) : unit_(std::move(unit)), format_(format) {}
+    // Puts it on screen; `earned` (rewarded only) raises the reward once it has played.
+    void show(std::function<void()> earned);
 
 private:
-    explicit RewardedAd(std::string unit) : unit_(std::move(unit)) {}
     std::string unit_;
+    AdFormat format_;
     bool loaded_ = false;
 };
 
-class InterstitialAd : public std::enable_shared_from_this<InterstitialAd> {
+class RewardedAd : public FullScreenAd {
 public:
-    static std::shared_ptr<InterstitialAd> Create(std::string unit);
-    std::function<void()> OnAdLoaded;
-    std::function<void(const AdError&)> OnAdFailedToLoad;
-    std::function<void()> OnAdOpening;
-    std::function<void(const std::string&)> OnAdFailedToShow;
-    std::function<void()> OnAdClosed;
-
-    void LoadAd(const AdRequest& request);
-    bool IsLoaded() const { return loaded_; }
+    static std::shared_ptr<RewardedAd> Create(std::string unit);
+    std::function<void(const Reward&)> OnUserEarnedReward;
     void Show();
 
 private:
-    explicit InterstitialAd(std::string unit) : unit_(std::move(unit)) {}
-    std::string unit_;
-    bool loaded_ = false;
+    explicit RewardedAd(std::string unit) : FullScreenAd(std::move(unit), AdFormat::Rewarded) {}
+};
+
+class InterstitialAd : public FullScreenAd {
+public:
+    static std::shared_ptr<InterstitialAd> Create(std::string unit);
+    void Show() { show(nullptr); }
+
+private:
+    explicit InterstitialAd(std::string unit) : FullScreenAd(std::move(unit), AdFormat::Interstitial) {}
 };
 
 // The full-screen formats loaded by a static call: the advert object exists once loaded.
@@ -83,10 +89,10 @@ public:
     virtual ~PresentedAd() = default;
 
 protected:
-    PresentedAd(std::string unit, bool rewarded) : unit_(std::move(unit)), rewarded_(rewarded) {}
+    PresentedAd(std::string unit, AdFormat format) : unit_(std::move(unit)), format_(format) {}
     void present(std::function<void(const Reward&)> earned);
     std::string unit_;
-    bool rewarded_;
+    AdFormat format_;
     bool used_ = false;
 };
 
@@ -95,7 +101,7 @@ public:
     using Loaded = std::function<void(std::shared_ptr<RewardedInterstitialAd>, std::optional<AdError>)>;
     static void Load(const TicketPtr& owner, const std::string& unit, const AdRequest& request, Loaded done);
     void Show(std::function<void(const Reward&)> earned) { present(std::move(earned)); }
-    explicit RewardedInterstitialAd(std::string unit) : PresentedAd(std::move(unit), true) {}
+    explicit RewardedInterstitialAd(std::string unit) : PresentedAd(std::move(unit), AdFormat::RewardedInterstitial) {}
 };
 
 class AppOpenAd : public PresentedAd {
@@ -104,7 +110,7 @@ public:
     static void Load(const TicketPtr& owner, const std::string& unit, ScreenOrientation orientation,
                      const AdRequest& request, Loaded done);
     void Show() { present(nullptr); }
-    explicit AppOpenAd(std::string unit) : PresentedAd(std::move(unit), false) {}
+    explicit AppOpenAd(std::string unit) : PresentedAd(std::move(unit), AdFormat::AppOpen) {}
 };
 
 class BannerView : public std::enable_shared_from_this<BannerView> {

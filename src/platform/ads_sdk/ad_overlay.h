@@ -64,5 +64,6 @@ private:
 // The player's notice on the advert overlay ("No video available right now").
 void show_notice(const std::string& text, double seconds = 2.5);
 constexpr const char* kNoVideoNotice = "No video available right now";
+constexpr const char* kLoadingNotice = "The video is loading, try again in a moment";
 
 }  // namespace hd::adsdk

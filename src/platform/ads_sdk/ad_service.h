@@ -27,9 +27,6 @@ struct AdSettings {
 // "fill=0.5,latency=1,fail=load|show|none,rewarded=15"; false with a reason for a bad text.
 bool parse_ad_settings(const std::string& text, AdSettings& into, std::string* why);
 
-enum class AdFormat { Interstitial, Rewarded, RewardedInterstitial, AppOpen };
-const char* format_name(AdFormat f);
-
 // The one advert covering the screen.
 struct FullScreen {
     long id = 0;

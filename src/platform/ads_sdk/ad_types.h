@@ -46,6 +46,9 @@ struct AdValue {
     std::int64_t Value = 0;  // micros
 };
 
+enum class AdFormat { Interstitial, Rewarded, RewardedInterstitial, AppOpen };
+const char* format_name(AdFormat f);
+
 enum class AppState { Background, Foreground };
 enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4 };
 
