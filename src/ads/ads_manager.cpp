@@ -1,6 +1,7 @@
 #include "ads/ads_manager.h"
 #include "ads/ads_steps.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/advert_hooks.h"
@@ -95,6 +96,7 @@ void Ads_Manager::InitializeAds() {
 
 // The SDK's status report is not read: every request goes out whatever it says.
 void Ads_Manager::OnInitializationComplete() {
+    init_complete_ = true;
     quietly([&] {
         RequestSmallBannerT();
         RequestSmallBannerBL();
@@ -110,29 +112,46 @@ void Ads_Manager::OnInitializationComplete() {
     guarded("Ads_Manager.RequestRewardedInterstitial", [&] { RequestRewardedInterstitial(); });
 }
 
+// Offline at start and online now: a reward tap starts the SDK, as every other show does.
 void Ads_Manager::ShowTalvoRewardVideo() {
     guarded("Ads_Manager.ShowTalvoRewardVideo", [&] {
-        if (IsInternetConnection() && rewardedAd && rewardedAd->IsLoaded()) rewardedAd->Show();
-        else no_video_notice();
+        if (!IsInternetConnection()) no_video_notice();
+        else if (!CheckInitialization()) unavailable_notice();
+        else show_rewarded();
     });
+}
+
+void Ads_Manager::show_rewarded() {
+    if (!rewardedAd || !rewardedAd->IsLoaded()) return unavailable_notice();
+    const VideoCondition kind = videoCondition;
+    rewardedAd->OnUserEarnedReward = [this, kind](const adsdk::Reward&) { HandleUserEarnedReward(kind); };
+    rewardedAd->Show();
 }
 
 void Ads_Manager::no_video_notice() { adsdk::show_notice(adsdk::kNoVideoNotice); }
 
-Routine Ads_Manager::wait_Reward() {
-    co_await wait_realtime(kRewardDelayReal);
-    Get_Reward();
+// While the SDK starts or a load is out, a video is on its way; otherwise none can come now.
+void Ads_Manager::unavailable_notice() const {
+    const bool coming = (isAdInitialized && !init_complete_) || rewarded_loading_;
+    adsdk::show_notice(coming ? adsdk::kLoadingNotice : adsdk::kNoVideoNotice);
 }
 
-Routine Ads_Manager::rewardUser() {
-    co_await wait_seconds(kRewardDelayGame);
-    start_coroutine(wait_Reward());
+Routine Ads_Manager::wait_Reward(VideoCondition kind) {
+    co_await wait_realtime(kRewardDelayReal);
+    pay(kind);
 }
+
+Routine Ads_Manager::rewardUser(VideoCondition kind) {
+    co_await wait_seconds(kRewardDelayGame);
+    start_coroutine(wait_Reward(kind));
+}
+
+void Ads_Manager::Get_Reward() { pay(videoCondition); }
 
 // A kind whose controller has gone (its scene was left) pays nothing rather than failing.
-void Ads_Manager::Get_Reward() {
+// A kind asked for since this advert was shown stays recorded for its own advert.
+void Ads_Manager::pay(VideoCondition kind) {
     Engine::get().time.time_scale = 1;
-    const VideoCondition kind = videoCondition;
     guarded("Ads_Manager.Get_Reward", [&] {
         auto payer = AdvertHooks::rewards.find(kind);
         if (payer == AdvertHooks::rewards.end()) return;
@@ -140,7 +159,23 @@ void Ads_Manager::Get_Reward() {
             Log::warning("Ads_Manager.Get_Reward: reward " + std::to_string(int(kind)) +
                          " not paid: " + payer->second.who + " is not present");
     });
-    videoCondition = VideoCondition::None;
+    if (videoCondition == kind) videoCondition = VideoCondition::None;
+}
+
+// An empty ad unit can never fill, so it is not asked again.
+void Ads_Manager::retry_later(Backoff& b, const adsdk::AdError& error, std::function<void()> request) {
+    if (b.pending || error.code == adsdk::kErrorInvalidRequest) return;
+    b.pending = true;
+    start_coroutine(retry(&b, b.seconds, std::move(request)));
+    b.seconds = std::min(b.seconds * 2, kLastRetry);
+}
+
+// Offline the wait repeats without growing.
+Routine Ads_Manager::retry(Backoff* b, float seconds, std::function<void()> request) {
+    co_await wait_realtime(seconds);
+    while (!IsInternetConnection()) co_await wait_realtime(seconds);
+    b->pending = false;
+    quietly(request);
 }
 
 void Ads_Manager::describe(Describe<Ads_Manager>& d) {
@@ -161,7 +196,10 @@ void Ads_Manager::describe(Describe<Ads_Manager>& d) {
     position("bannerLargePositionRight", &A::bannerLargePositionRight);
     d.field("enableTestMode", &A::enableTestMode);
     d.field("isAdInitialized", &A::isAdInitialized).field("videoCondition", &A::videoCondition);
-    d.field("reqRewardedAdVideo", &A::reqRewardedAdVideo).field("rewardedRetrySeconds", &A::rewarded_retry_seconds);
+    d.field("reqRewardedAdVideo", &A::reqRewardedAdVideo);
+    d.property(
+        "rewardedRetrySeconds", [](A& a) { return Value::of(double(a.rewarded_backoff_.seconds)); },
+        [](A&, const Value&) { return false; });
     d.field("isShowingAd", &A::isShowingAd).field("isOnce", &A::isOnce);
     d.field("SmallBannerOnceLoadedT", &A::SmallBannerOnceLoadedT)
         .field("SmallBannerOnceLoadedTL", &A::SmallBannerOnceLoadedTL);

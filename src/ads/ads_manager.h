@@ -4,6 +4,7 @@
 // ads_manager.cpp: start-up, the readiness test and the reward payout; _rewarded.cpp: the
 // rewarded and rewarded-interstitial adverts; _interstitials.cpp: the two interstitials and the
 // app-open advert; _banners.cpp: the five banner placements.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,14 @@
 #include "platform/ads_sdk/ad_formats.h"
 
 namespace hd {
+
+// A failed load is asked for again after 2, 4 ... 64 s online; a load that fills starts the
+// wait from 2 s again.
+struct AdBackoff {
+    static constexpr float kFirst = 2, kLast = 64;
+    float seconds = kFirst;
+    bool pending = false;
+};
 
 class Ads_Manager : public Component {
 public:
@@ -30,7 +39,6 @@ public:
     bool isAdInitialized = false;  // SDK initialisation started; stays true
     VideoCondition videoCondition = VideoCondition::None;
     bool reqRewardedAdVideo = true;
-    float rewarded_retry_seconds = kFirstRetry;  // wait before re-requesting a rewarded advert that failed to load
 
     // Advert objects, owned here.
     std::shared_ptr<adsdk::RewardedAd> rewardedAd;
@@ -56,6 +64,8 @@ public:
     void Get_Reward();
     // Tells the player a reward button has nothing to play (offline, or no advert loaded).
     static void no_video_notice();
+    static constexpr float kFirstRetry = AdBackoff::kFirst, kLastRetry = AdBackoff::kLast;
+    using Backoff = AdBackoff;
 
     // Rewarded and rewarded-interstitial adverts.
     void RequestReward();
@@ -89,7 +99,6 @@ public:
     void ShowLargeZeltBannerBR();
     void HideLargeZeltBannerBR();
 
-    static constexpr float kFirstRetry = 2, kLastRetry = 64;
     static void describe(Describe<Ads_Manager>& d);
 
 private:
@@ -97,9 +106,14 @@ private:
     bool ready();  // the readiness test of every show
     void InitializeAds();
     void OnInitializationComplete();
-    Routine wait_Reward();
-    Routine rewardUser();
-    Routine retry_rewarded(float seconds);
+    // The reward kind rides with the advert from its show: `kind` is what was asked for then.
+    void pay(VideoCondition kind);
+    void show_rewarded();
+    void unavailable_notice() const;  // loading, or none to come
+    Routine wait_Reward(VideoCondition kind);
+    Routine rewardUser(VideoCondition kind);
+    void retry_later(Backoff& b, const adsdk::AdError& error, std::function<void()> request);
+    Routine retry(Backoff* b, float seconds, std::function<void()> request);
     Routine ShowInt1(int delay);
     Routine ShowInt2(int delay);
     adsdk::AdRequest CreateAdRequest() const { return adsdk::AdRequest::Builder().Build(); }
@@ -108,10 +122,10 @@ private:
     void HandleRewardedAdFailedToLoad(const adsdk::AdError& error);
     void HandleRewardedAdOpening();
     void HandleRewardedAdFailedToShow(const std::string& message);
-    void HandleUserEarnedReward();
+    void HandleUserEarnedReward(VideoCondition kind);
     void HandleRewardedAdClosed();
     void adLoadCallback(std::shared_ptr<adsdk::RewardedInterstitialAd> ad, std::optional<adsdk::AdError> error);
-    void userEarnedRewardCallback();
+    void userEarnedRewardCallback(VideoCondition kind);
     void HandleAdFailedToPresent(const adsdk::AdError& error);
     void HandleAdDidDismiss();
 
@@ -124,8 +138,10 @@ private:
     void HandleAdDidPresentFullScreenContent();
     void HandleAdDidRecordImpression();
     void HandlePaidEventAppopen(const adsdk::AdValue& value);
-    void restore_menu_once();
+    void give_menu_back();
 
+    void request_banner(std::shared_ptr<adsdk::BannerView>& view, const std::string& unit, adsdk::AdSize size,
+                        adsdk::AdPosition pos, bool& loaded_flag, Backoff& backoff);
     void RequestSmallBannerT();
     void RequestSmallBannerTL();
     void RequestSmallBannerTR();
@@ -134,7 +150,12 @@ private:
 
     bool registered_ = false;
     int app_state_listener_ = 0;
-    bool retry_pending_ = false;
+    bool init_complete_ = false;     // the SDK's completion has arrived
+    bool rewarded_loading_ = false;  // a rewarded load is out, not yet answered
+    bool app_open_asked_ = false;    // shown, neither dismissed nor failed yet
+    Backoff rewarded_backoff_, interstitial_backoff_, interstitial2_backoff_, app_open_backoff_,
+        rewarded_interstitial_backoff_;
+    Backoff banner_backoff_[5];                                  // T, TL, TR, BL, the large rectangle
     adsdk::TicketPtr life_ = std::make_shared<adsdk::Ticket>();  // SDK callbacks wait on it
 };
 

@@ -6,41 +6,47 @@
 
 namespace hd {
 
-namespace {
-// Creates the placement's banner once, loads it and keeps it hidden until a show.
-void request(std::shared_ptr<adsdk::BannerView>& view, const std::string& unit, adsdk::AdSize size,
-             adsdk::AdPosition pos, bool& loaded_flag, const adsdk::AdRequest& request) {
+// Creates the placement's banner once, loads it and keeps it hidden until a show. A load that
+// fails is tried again on the same banner after the backoff.
+void Ads_Manager::request_banner(std::shared_ptr<adsdk::BannerView>& view, const std::string& unit, adsdk::AdSize size,
+                                 adsdk::AdPosition pos, bool& loaded_flag, Backoff& backoff) {
     quietly([&] {
         if (view) return;
         view = adsdk::BannerView::Create(unit, size, pos);
-        view->OnBannerAdLoaded = [&loaded_flag] { loaded_flag = true; };
-        view->LoadAd(request);
+        view->OnBannerAdLoaded = [&loaded_flag, &backoff] {
+            loaded_flag = true;
+            backoff = {};
+        };
+        view->OnBannerAdLoadFailed = [this, &view, &backoff](const adsdk::AdError& e) {
+            retry_later(backoff, e, [this, &view] {
+                if (view && !view->loaded()) view->LoadAd(CreateAdRequest());
+            });
+        };
+        view->LoadAd(CreateAdRequest());
         view->Hide();
     });
 }
 
-}  // namespace
-
 // The loaded handlers keep their names: each sets the flag of its own placement.
 void Ads_Manager::RequestSmallBannerT() {
-    request(smallbannerViewT, BannerID1, adsdk::AdSize::Banner(), bannerSmallPositionT, SmallBannerOnceLoadedT,
-            CreateAdRequest());  // HandleAdLoadedTL
+    request_banner(smallbannerViewT, BannerID1, adsdk::AdSize::Banner(), bannerSmallPositionT, SmallBannerOnceLoadedT,
+                   banner_backoff_[0]);  // HandleAdLoadedTL
 }
 void Ads_Manager::RequestSmallBannerTL() {
-    request(smallbannerViewTL, BannerID1, adsdk::AdSize::Banner(), bannerSmallPositionTL, SmallBannerOnceLoadedTL,
-            CreateAdRequest());  // HandleAdLoadedTTL
+    request_banner(smallbannerViewTL, BannerID1, adsdk::AdSize::Banner(), bannerSmallPositionTL,
+                   SmallBannerOnceLoadedTL, banner_backoff_[1]);  // HandleAdLoadedTTL
 }
 void Ads_Manager::RequestSmallBannerTR() {
-    request(smallBannerViewTR, BannerID2, adsdk::AdSize::Banner(), bannerSmallPositionTR, SmallBannerOnceLoadedTR,
-            CreateAdRequest());  // HandleAdLoadedAdaptive
+    request_banner(smallBannerViewTR, BannerID2, adsdk::AdSize::Banner(), bannerSmallPositionTR,
+                   SmallBannerOnceLoadedTR, banner_backoff_[2]);  // HandleAdLoadedAdaptive
 }
 void Ads_Manager::RequestSmallBannerBL() {
-    request(smallbannerViewBM, BannerID2, adsdk::AdSize::Banner(), bannerSmallPositionBL, SmallBannerOnceLoadedBM,
-            CreateAdRequest());  // HandleAdLoadedBM
+    request_banner(smallbannerViewBM, BannerID2, adsdk::AdSize::Banner(), bannerSmallPositionBL,
+                   SmallBannerOnceLoadedBM, banner_backoff_[3]);  // HandleAdLoadedBM
 }
 void Ads_Manager::RequestLargeBannerRight() {
-    request(largebannerViewRight, BannerID1, adsdk::AdSize::MediumRectangle(), bannerLargePositionRight,
-            LargeBannerOnceLoaded, CreateAdRequest());  // HandleLargeBannerAdLoaded
+    request_banner(largebannerViewRight, BannerID1, adsdk::AdSize::MediumRectangle(), bannerLargePositionRight,
+                   LargeBannerOnceLoaded, banner_backoff_[4]);  // HandleLargeBannerAdLoaded
 }
 
 // Variant A: ready, then shown if loaded, else requested.

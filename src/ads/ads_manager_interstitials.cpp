@@ -12,11 +12,17 @@ void Ads_Manager::LoadInterstitials() {
     RequestInterstitial2();
 }
 
+// A failed load is asked for again after the backoff, unless a show request has brought one in.
 void Ads_Manager::RequestInterstitial() {
     quietly([&] {
         interstitial = adsdk::InterstitialAd::Create(interstitialID);
         interstitial->OnAdClosed = [this] { HandleInterstitialClosed(); };
-        interstitial->OnAdLoaded = [] {};
+        interstitial->OnAdLoaded = [this] { interstitial_backoff_ = {}; };
+        interstitial->OnAdFailedToLoad = [this](const adsdk::AdError& e) {
+            retry_later(interstitial_backoff_, e, [this] {
+                if (!interstitial || !interstitial->IsLoaded()) RequestInterstitial();
+            });
+        };
         interstitial->LoadAd(CreateAdRequest());
     });
 }
@@ -25,6 +31,12 @@ void Ads_Manager::RequestInterstitial2() {
     quietly([&] {
         interstitial2 = adsdk::InterstitialAd::Create(interstitialID2);
         interstitial2->OnAdClosed = [this] { HandleInterstitialClosed2(); };
+        interstitial2->OnAdLoaded = [this] { interstitial2_backoff_ = {}; };
+        interstitial2->OnAdFailedToLoad = [this](const adsdk::AdError& e) {
+            retry_later(interstitial2_backoff_, e, [this] {
+                if (!interstitial2 || !interstitial2->IsLoaded()) RequestInterstitial2();
+            });
+        };
         interstitial2->LoadAd(CreateAdRequest());
     });
 }
@@ -83,8 +95,12 @@ void Ads_Manager::LoadAd() {
                            [this](std::shared_ptr<adsdk::AppOpenAd> ad, std::optional<adsdk::AdError> error) {
                                if (error) {
                                    Log::info("Failed to load the ad. (reason: " + error->message + ")");
+                                   retry_later(app_open_backoff_, *error, [this] {
+                                       if (!adAppOpen) LoadAd();
+                                   });
                                    return;
                                }
+                               app_open_backoff_ = {};
                                adAppOpen = std::move(ad);
                            });
 }
@@ -93,8 +109,10 @@ void Ads_Manager::OnAppStateChanged(adsdk::AppState state) {
     if (state == adsdk::AppState::Foreground) ShowAdIfAvailable();
 }
 
+// A second call before the first has answered would drop the advert it put up.
 void Ads_Manager::ShowAdIfAvailable() {
-    if (!adAppOpen || isShowingAd) return;
+    if (!adAppOpen || isShowingAd || app_open_asked_) return;
+    app_open_asked_ = true;
     adAppOpen->OnAdDidDismissFullScreenContent = [this] { HandleAdDidDismissFullScreenContent(); };
     adAppOpen->OnAdFailedToPresentFullScreenContent = [this](const adsdk::AdError& e) {
         HandleAdFailedToPresentFullScreenContent(e);
@@ -116,10 +134,11 @@ void Ads_Manager::HandlePaidEventAppopen(const adsdk::AdValue& v) {
     Log::info("Received paid event. (currency: " + v.CurrencyCode + ", value: " + std::to_string(v.Value));
 }
 
-// The first app-open advert to close while the menu waits for it gives the menu back its
-// normal banners; later ones only reload.
-void Ads_Manager::restore_menu_once() {
-    if (isOnce || !MenuState::showAppOpen) return;
+// Whenever an app-open advert ends or fails while the menu still waits for one, the menu gets
+// its backdrop down and its normal banners back; one that ends outside the menu leaves the
+// wait on, so the next menu start tries again and is given back when that one ends.
+void Ads_Manager::give_menu_back() {
+    if (!MenuState::showAppOpen) return;
     isOnce = true;
     if (!AdvertHooks::hide_app_open_backdrop || !AdvertHooks::hide_app_open_backdrop()) return;
     MenuState::showAppOpen = false;
@@ -130,17 +149,19 @@ void Ads_Manager::restore_menu_once() {
 
 void Ads_Manager::HandleAdDidDismissFullScreenContent() {
     Log::info("Closed app open ad");
-    restore_menu_once();
+    give_menu_back();
     adAppOpen = nullptr;
     isShowingAd = false;
+    app_open_asked_ = false;
     LoadAd();
 }
 
 // Also gives the menu back, else its backdrop would stay up over the menu for good.
 void Ads_Manager::HandleAdFailedToPresentFullScreenContent(const adsdk::AdError& error) {
     Log::info("Failed to present the ad (reason: " + error.message + ")");
-    restore_menu_once();
+    give_menu_back();
     adAppOpen = nullptr;
+    app_open_asked_ = false;
     LoadAd();
 }
 

@@ -1,6 +1,4 @@
 // Ads_Manager: the rewarded advert behind every reward button, and the rewarded interstitial.
-#include <algorithm>
-
 #include "ads/ads_manager.h"
 #include "ads/ads_steps.h"
 #include "engine/log.h"
@@ -15,36 +13,31 @@ void Ads_Manager::RequestReward() {
         rewardedAd->OnAdLoaded = [this] { HandleRewardedAdLoaded(); };
         rewardedAd->OnAdOpening = [this] { HandleRewardedAdOpening(); };
         rewardedAd->OnAdFailedToShow = [this](const std::string& m) { HandleRewardedAdFailedToShow(m); };
-        rewardedAd->OnUserEarnedReward = [this](const adsdk::Reward&) { HandleUserEarnedReward(); };
+        // The earned event is bound at the show, with the kind asked for then.
         rewardedAd->OnAdClosed = [this] { HandleRewardedAdClosed(); };
         // Without this a failed load would leave every reward button dead for the rest of the run.
         rewardedAd->OnAdFailedToLoad = [this](const adsdk::AdError& e) { HandleRewardedAdFailedToLoad(e); };
         rewardedAd->LoadAd(CreateAdRequest());
+        rewarded_loading_ = true;
         reqRewardedAdVideo = false;
     });
 }
 
 void Ads_Manager::HandleRewardedAdLoaded() {
-    rewarded_retry_seconds = kFirstRetry;
+    rewarded_loading_ = false;
+    rewarded_backoff_ = {};
     Log::info("HandleRewardedAdLoaded event received");
 }
 
-// Asked again after 2, 4, 8 ... up to 64 s; offline the wait repeats without growing.
 void Ads_Manager::HandleRewardedAdFailedToLoad(const adsdk::AdError& error) {
+    rewarded_loading_ = false;
     Log::info("HandleRewardedAdFailedToLoad event received with message: " + error.message + "; next request in " +
-              std::to_string(int(rewarded_retry_seconds)) + " s");
-    if (retry_pending_) return;
-    retry_pending_ = true;
-    start_coroutine(retry_rewarded(rewarded_retry_seconds));
-    rewarded_retry_seconds = std::min(rewarded_retry_seconds * 2, kLastRetry);
-}
-
-Routine Ads_Manager::retry_rewarded(float seconds) {
-    co_await wait_realtime(seconds);
-    while (!IsInternetConnection()) co_await wait_realtime(seconds);
-    retry_pending_ = false;
-    reqRewardedAdVideo = true;
-    RequestReward();
+              std::to_string(int(rewarded_backoff_.seconds)) + " s");
+    retry_later(rewarded_backoff_, error, [this] {
+        if (rewardedAd && rewardedAd->IsLoaded()) return;
+        reqRewardedAdVideo = true;
+        RequestReward();
+    });
 }
 
 void Ads_Manager::HandleRewardedAdOpening() { Log::info("HandleRewardedAdOpening event received"); }
@@ -54,7 +47,7 @@ void Ads_Manager::HandleRewardedAdFailedToShow(const std::string& message) {
     no_video_notice();
 }
 
-void Ads_Manager::HandleUserEarnedReward() { start_coroutine(wait_Reward()); }
+void Ads_Manager::HandleUserEarnedReward(VideoCondition kind) { start_coroutine(wait_Reward(kind)); }
 
 void Ads_Manager::HandleRewardedAdClosed() {
     guarded("Ads_Manager.HandleRewardedAdClosed", [&] {
@@ -66,7 +59,7 @@ void Ads_Manager::HandleRewardedAdClosed() {
 
 void Ads_Manager::UserChoseToWatchAd() {
     guarded("Ads_Manager.UserChoseToWatchAd", [&] {
-        if (ready() && rewardedAd && rewardedAd->IsLoaded()) rewardedAd->Show();
+        if (ready() && rewardedAd && rewardedAd->IsLoaded()) show_rewarded();
     });
 }
 
@@ -80,9 +73,11 @@ void Ads_Manager::RequestRewardedInterstitial() {
     });
 }
 
+// A failed load is asked for again (the spare's unit may be empty: then it never is).
 void Ads_Manager::adLoadCallback(std::shared_ptr<adsdk::RewardedInterstitialAd> ad,
                                  std::optional<adsdk::AdError> error) {
-    if (error) return;
+    if (error) return retry_later(rewarded_interstitial_backoff_, *error, [this] { RequestRewardedInterstitial(); });
+    rewarded_interstitial_backoff_ = {};
     rewardedInterstitialAd = std::move(ad);
     rewardedInterstitialAd->OnAdFailedToPresentFullScreenContent = [this](const adsdk::AdError& e) {
         HandleAdFailedToPresent(e);
@@ -93,13 +88,14 @@ void Ads_Manager::adLoadCallback(std::shared_ptr<adsdk::RewardedInterstitialAd> 
 void Ads_Manager::ShowRewardedInterstitialAd() {
     guarded("Ads_Manager.ShowRewardedInterstitialAd", [&] {
         if (!rewardedInterstitialAd) return;
-        rewardedInterstitialAd->Show([this](const adsdk::Reward&) { userEarnedRewardCallback(); });
+        const VideoCondition kind = videoCondition;
+        rewardedInterstitialAd->Show([this, kind](const adsdk::Reward&) { userEarnedRewardCallback(kind); });
         RequestRewardedInterstitial();
     });
 }
 
-void Ads_Manager::userEarnedRewardCallback() {
-    guarded("Ads_Manager.userEarnedRewardCallback", [&] { start_coroutine(rewardUser()); });
+void Ads_Manager::userEarnedRewardCallback(VideoCondition kind) {
+    guarded("Ads_Manager.userEarnedRewardCallback", [&] { start_coroutine(rewardUser(kind)); });
 }
 
 void Ads_Manager::HandleAdFailedToPresent(const adsdk::AdError& error) {
