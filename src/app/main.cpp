@@ -1,5 +1,6 @@
 // homeday: the game. Reads the command line, finds the game's data and the player's folders,
 // then runs a driver script, the headless game or the desktop front end.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -76,6 +77,9 @@ int play_windowed(Engine& engine, const Options& o, const std::function<int()>& 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit (ulimit -f) makes writes fail with EFBIG, which the store takes as a full
+    // disk, instead of killing the game mid-save.
+    std::signal(SIGXFSZ, SIG_IGN);
     CommandLine cl = parse_command_line(argc, argv);
     if (!cl.ok()) return fail(cl.error);
     const Options& o = cl.options;
@@ -102,7 +106,7 @@ int main(int argc, char** argv) {
     std::filesystem::path data = o.data_dir;
     if (data.empty() && scripted) {
         fresh.emplace("run");
-        if (!fresh->ok()) return fail("cannot create a temporary data folder");
+        if (!fresh->ok()) return fail("cannot create a temporary data folder: " + fresh->why());
         data = fresh->path();
     } else if (data.empty()) {
         data = default_data_dir();

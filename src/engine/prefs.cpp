@@ -2,10 +2,18 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "log.h"
 #include "prefs_file.h"
+#include "private_file.h"
 
 namespace hd {
 
@@ -40,8 +48,10 @@ Prefs::Prefs(const std::filesystem::path& file) : file_(file) {
         if (fault == Fault::Damaged) fault = Fault::Unwritable;
     }
     if (fault == Fault::Locked) {
-        // Another copy holds it: read what it can, and write nothing until a restart.
-        bool read = read_only_copy(0);
+        // Another copy holds it: read what it can, and write nothing until a restart, since
+        // this copy's values go stale as the other one plays.
+        other_copy_ = true;
+        bool read = read_only_copy(lock_fd_ < 0 ? kBusyMs : 0);  // SQLite already waited when it said busy
         Log::warning("preferences: " + file_.string() + " is in use by another running copy of the game (" + s.why +
                      "); " + (read ? "its values are read, but " : "") +
                      "progress will not be saved until the game restarts");
@@ -61,6 +71,27 @@ Prefs::~Prefs() {
     if (!db_ && retry_writes_ && dirty()) retry_open();
     commit();
     if (db_) sqlite3_close(db_);
+    if (lock_fd_ >= 0) ::close(lock_fd_);
+}
+
+// An advisory lock on a file beside the store, held until the store closes. SQLite's own
+// locks do not keep out a second writer in WAL mode, and that writer's stale values would
+// overwrite this one's. The file is never removed: removing it would let two copies lock two files.
+Prefs::Status Prefs::take_lock() {
+    if (lock_fd_ >= 0) return {};
+    std::filesystem::path lock = file_;
+    lock += ".lock";
+    std::string why;
+    int fd = open_private_file(lock, O_RDWR, &why);
+    if (fd < 0) return {SQLITE_CANTOPEN, why};
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int e = errno;
+        ::close(fd);
+        if (e == EWOULDBLOCK) return {SQLITE_BUSY, "another copy holds " + lock.string()};
+        return {SQLITE_CANTOPEN, lock.string() + ": " + std::strerror(e)};
+    }
+    lock_fd_ = fd;
+    return {};
 }
 
 Prefs::Status Prefs::open_writable(std::map<std::string, Entry>& into) {
@@ -69,6 +100,8 @@ Prefs::Status Prefs::open_writable(std::map<std::string, Entry>& into) {
         db_ = nullptr;
     }
     into.clear();
+    // Nothing is checked, set aside or written before the folder is this copy's.
+    if (Status s = take_lock(); !s.ok()) return s;
     return prefs_file::open(&db_, file_, prefs_file::Access::Write, kBusyMs, into);
 }
 
@@ -122,7 +155,7 @@ void Prefs::retry_open() {
 
 void Prefs::warn_type(const std::string& key, const Entry& e, const char* wanted) const {
     std::string value = shown(e);
-    if (!type_warned_.insert({key, value}).second) return;
+    if (!first_warning(key, value)) return;
     Log::warning("preferences: " + key + " holds " + value + ", not " + wanted + "; using the default");
 }
 
@@ -197,6 +230,13 @@ void Prefs::commit() {
         return;
     }
     std::string why = sqlite3_errmsg(db_);
+    // With SIGXFSZ ignored, a write past a file-size limit fails (EFBIG) like one on a full disk.
+    const int code = sqlite3_extended_errcode(db_);
+    struct rlimit fsize {};
+    if ((code == SQLITE_IOERR_WRITE || (code & 0xff) == SQLITE_FULL) && ::getrlimit(RLIMIT_FSIZE, &fsize) == 0 &&
+        fsize.rlim_cur != RLIM_INFINITY)
+        why += "; the game runs under a file-size limit (ulimit -f) of " + std::to_string(fsize.rlim_cur) +
+               " bytes, which the store has reached: as on a full disk";
     exec(db_, "ROLLBACK");
     // Kept pending: the next frame tries again (a second copy may hold the lock for a moment).
     if (!commit_warned_) Log::warning("preferences: could not save (" + why + "); will retry");

@@ -5,9 +5,10 @@
 //
 // Start-up never loses a healthy store: only a file SQLite calls damaged or not a database
 // (or one that fails its integrity check, or holds another program's tables) is set aside.
-// A store locked by another running copy is read but never written this session; one that
-// cannot be written (a full disk, an I/O error, a read-only folder) is kept, read, and
-// written again once it can be.
+// The store's folder is held by a lock file for the store's life (the process's): a second
+// running copy on the same folder reads the store but never writes it this session. A store
+// that cannot be written (a full disk, a file-size limit, an I/O error, a read-only folder) is
+// kept, read, and written again once it can be.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -36,6 +37,11 @@ public:
     void set_float(const std::string& key, float v);
     void set_string(const std::string& key, const std::string& v);
     bool has_key(const std::string& key) const;
+    // True the first time a warning about this key holding this value is asked for: a bad
+    // value is said once a session, however often it is read.
+    bool first_warning(const std::string& key, const std::string& value) const {
+        return warned_.insert({key, value}).second;
+    }
 
     // Writes the pending sets in one transaction. Called at the end of every frame and at exit.
     void commit();
@@ -46,6 +52,8 @@ public:
     const std::filesystem::path& file() const { return file_; }
     // False while this session's sets cannot reach the file (yet).
     bool writable() const { return db_ != nullptr; }
+    // True when another running copy of the game holds the store: nothing of this session is saved.
+    bool held_by_other_copy() const { return other_copy_; }
 
     // How an open went: SQLite's primary result code and its message.
     struct Status {
@@ -55,6 +63,7 @@ public:
     };
 
 private:
+    Status take_lock();
     Status open_writable(std::map<std::string, Entry>& into);
     bool read_only_copy(int busy_ms);
     bool set_aside_damaged(const std::string& why);
@@ -66,10 +75,12 @@ private:
     sqlite3* db_ = nullptr;
     std::map<std::string, Entry> cache_;
     std::map<std::string, Entry> pending_;
+    int lock_fd_ = -1;
+    bool other_copy_ = false;
     bool commit_warned_ = false;
     bool retry_writes_ = false;  // the file is kept and read; sets wait until it can be written
     int commits_since_retry_ = 0;
-    mutable std::set<std::pair<std::string, std::string>> type_warned_;
+    mutable std::set<std::pair<std::string, std::string>> warned_;
 };
 
 }  // namespace hd

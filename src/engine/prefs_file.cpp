@@ -1,6 +1,8 @@
 #include "prefs_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -37,7 +39,9 @@ std::string column_string(sqlite3_stmt* st, int col) {
     return t ? std::string(reinterpret_cast<const char*>(t), size_t(sqlite3_column_bytes(st, col))) : std::string();
 }
 
-// Only our table and its key index: anything else is another program's database.
+// Ours when it holds our table, known by its columns, whatever else someone added to the file
+// (ANALYZE's sqlite_stat tables, an index of their own). Without it, any table, view or
+// trigger of its own makes it another program's database.
 Prefs::Status check_schema(sqlite3* db, bool* has_prefs) {
     *has_prefs = false;
     sqlite3_stmt* st = nullptr;
@@ -47,14 +51,15 @@ Prefs::Status check_schema(sqlite3* db, bool* has_prefs) {
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         std::string type = column_string(st, 0), name = column_string(st, 1);
         if (type == "table" && name == "prefs") *has_prefs = true;
-        else if (!(type == "index" && name.rfind("sqlite_autoindex_prefs_", 0) == 0) && foreign.empty())
-            foreign = type + " " + name;
+        else if (type != "index" && name.rfind("sqlite_", 0) != 0 && foreign.empty()) foreign = type + " " + name;
     }
     Prefs::Status s = rc == SQLITE_DONE ? Prefs::Status{} : error_of(db, rc);
     sqlite3_finalize(st);
     if (!s.ok()) return s;
-    if (!foreign.empty()) return {SQLITE_NOTADB, "another program's database: it holds " + foreign};
-    if (!*has_prefs) return {};
+    if (!*has_prefs) {
+        if (!foreign.empty()) return {SQLITE_NOTADB, "another program's database: it holds " + foreign};
+        return {};
+    }
     std::string columns;
     rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('prefs')", -1, &st, nullptr);
     if (rc != SQLITE_OK) return error_of(db, rc);
@@ -140,12 +145,22 @@ Fault classify(int code) {
 Prefs::Status open(sqlite3** db, const std::filesystem::path& file, Access access, int busy_ms,
                    std::map<std::string, Prefs::Entry>& into) {
     *db = nullptr;
+    // Links are refused, not followed: another program's file behind one must stay as it is.
+    for (const char* side : {"", "-wal", "-shm"}) {
+        std::filesystem::path p = file;
+        p += side;
+        if (std::string why = link_refusal(p); !why.empty()) return {SQLITE_PERM, why};
+    }
     std::string name = file.string();
-    int flags = SQLITE_OPEN_READONLY;
+    int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW;
     if (access == Access::Write) {
-        // SQLite creates files 0644 less the umask; the -wal and -shm files take this file's mode.
-        if (!make_private_file(file)) return {SQLITE_CANTOPEN, std::strerror(errno)};
-        flags = SQLITE_OPEN_READWRITE;
+        std::string why;
+        // Created owner-only when missing; the -wal and -shm files take this file's mode. Closed
+        // before SQLite opens it: closing a second descriptor would drop SQLite's locks.
+        int fd = open_private_file(file, O_RDWR, &why);
+        if (fd < 0) return {SQLITE_PERM, why};
+        ::close(fd);
+        flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW;
     } else if (access == Access::Immutable) {
         name = "file:" + uri_path(name) + "?immutable=1";
         flags |= SQLITE_OPEN_URI;
@@ -159,16 +174,23 @@ Prefs::Status open(sqlite3** db, const std::filesystem::path& file, Access acces
     int rc = sqlite3_open_v2(name.c_str(), db, flags, nullptr);
     if (rc != SQLITE_OK) return fail(error_of(*db, rc));
     sqlite3_busy_timeout(*db, busy_ms);
-    if (access == Access::Write) {
-        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"})
-            if ((rc = sqlite3_exec(*db, sql, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(error_of(*db, rc));
-    }
+    // Until the file is known to be ours, closing it must not fold its log into it.
+    sqlite3_db_config(*db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     bool has_prefs = false;
     if (auto s = check_schema(*db, &has_prefs); !s.ok()) return fail(s);
     if (auto s = check_integrity(*db); !s.ok()) return fail(s);
     // A header that says "read only" (a newer format, or a flipped bit) opens, then refuses every write.
     if (access == Access::Write && sqlite3_db_readonly(*db, "main") == 1)
         return fail({SQLITE_READONLY, "the file can be read but not written"});
+    if (access == Access::Write) {
+        // Ours: now it may be changed, made owner-only and switched to the write-ahead log.
+        struct stat st {};
+        if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) && st.st_uid == ::geteuid())
+            ::chmod(file.c_str(), 0600);
+        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"})
+            if ((rc = sqlite3_exec(*db, sql, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(error_of(*db, rc));
+        sqlite3_db_config(*db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    }
     if (!has_prefs) {
         if (access != Access::Write) return {};
         rc = sqlite3_exec(*db, "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)", nullptr,

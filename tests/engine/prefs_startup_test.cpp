@@ -4,12 +4,16 @@
 #include <linux/fs.h>
 #include <sqlite3.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include "engine/log.h"
@@ -275,8 +279,9 @@ TEST_F(PrefsStartupTest, ReadOnlyFolderKeepsHealthyAndDamagedStoresAndSaysSo) {
     ASSERT_TRUE(make_unwritable());
     LogCapture log;
     Prefs p(file);
-    EXPECT_TRUE(log.contains("cannot be set aside"));
-    EXPECT_FALSE(log.contains("set aside as")) << "the rename failed";
+    EXPECT_TRUE(log.contains("kept as it is"));
+    EXPECT_FALSE(log.contains("set aside as")) << "nothing is set aside without the folder's lock";
+    EXPECT_EQ(std::filesystem::file_size(file), 200u);
 }
 
 TEST_F(PrefsStartupTest, WrongTypedValuesWarnOncePerKeyAndValue) {
@@ -358,6 +363,215 @@ TEST_F(PrefsStartupTest, LostWriteAheadLogTailOpensToAnEarlierConsistentState) {
         std::filesystem::remove_all(run);
     }
     EXPECT_EQ(last, 40) << "the whole log holds every commit";
+}
+
+}  // namespace hd::test
+
+namespace hd::test {
+
+namespace {
+std::string journal_mode(const std::filesystem::path& f) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(f.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &st, nullptr);
+    std::string mode = sqlite3_step(st) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0)) : "";
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return mode;
+}
+std::string contents(const std::filesystem::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+}  // namespace
+
+// Stores that are the player's though someone else touched them, and files planted where the
+// store goes: the first are read as they are, the second are refused and left as they were.
+TEST_F(PrefsStartupTest, OddStoresAndPlantedFilesAreKeptOrRefusedNeverChanged) {
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        std::function<void(Prefs&, LogCapture&)> check;
+    };
+    auto healthy_and_kept = [this](Prefs& p, LogCapture& log) {
+        EXPECT_EQ(p.get_int("Coins"), 500);
+        EXPECT_TRUE(p.writable());
+        EXPECT_FALSE(log.contains("set aside"));
+        EXPECT_TRUE(set_aside().empty());
+    };
+    auto foreign = [](const std::filesystem::path& f) {
+        sqlite3* db = raw_open(f);
+        sql(db, "CREATE TABLE moz_cookies (id INTEGER PRIMARY KEY, host TEXT)");
+        sqlite3_close(db);
+        ::chmod(f.c_str(), 0644);
+    };
+    auto refused = [this](Prefs& p, LogCapture& log) {
+        EXPECT_FALSE(p.writable());
+        EXPECT_TRUE(log.contains("is a symbolic link; the game does not follow links")) << "said plainly";
+        EXPECT_TRUE(log.contains("progress will not be saved"));
+        EXPECT_TRUE(std::filesystem::is_symlink(file)) << "the link is left where it is";
+        EXPECT_TRUE(set_aside().empty());
+    };
+    std::vector<Case> cases = {
+        {"a store someone ran ANALYZE on",
+         [this]() {
+             sqlite3* db = make_store();
+             sql(db, "CREATE INDEX by_kind ON prefs (kind)");
+             sql(db, "ANALYZE");
+             sqlite3_close(db);
+         },
+         healthy_and_kept},
+        {"a store with an index someone added",
+         [this]() {
+             sqlite3* db = make_store();
+             sql(db, "CREATE INDEX by_value ON prefs (value)");
+             sqlite3_close(db);
+         },
+         healthy_and_kept},
+        {"another program's database in place: checked before it is changed",
+         [&, this]() {
+             foreign(file);
+             sqlite3* db = raw_open(file);
+             sql(db, "PRAGMA journal_mode=DELETE");
+             sqlite3_close(db);
+         },
+         [this](Prefs& p, LogCapture& log) {
+             EXPECT_TRUE(p.writable()) << "a fresh store";
+             EXPECT_TRUE(log.contains("another program's database"));
+             auto aside = set_aside();
+             ASSERT_EQ(aside.size(), 1u);
+             EXPECT_EQ(journal_mode(aside[0]), "delete") << "not switched to the write-ahead log";
+             EXPECT_EQ(mode_of(aside[0]), 0644) << "its mode left as it was";
+         }},
+        {"another program's database behind a link",
+         [&, this]() {
+             foreign(dir / "cookies.sqlite");
+             std::filesystem::create_symlink(dir / "cookies.sqlite", file);
+         },
+         [&, this](Prefs& p, LogCapture& log) {
+             refused(p, log);
+             EXPECT_EQ(journal_mode(dir / "cookies.sqlite"), "delete");
+             EXPECT_EQ(mode_of(dir / "cookies.sqlite"), 0644);
+         }},
+        {"a link to a text file",
+         [this]() {
+             std::ofstream(dir / "notes.txt") << "shopping list";
+             ::chmod((dir / "notes.txt").c_str(), 0644);
+             std::filesystem::create_symlink(dir / "notes.txt", file);
+         },
+         [&, this](Prefs& p, LogCapture& log) {
+             refused(p, log);
+             EXPECT_EQ(mode_of(dir / "notes.txt"), 0644);
+             EXPECT_EQ(contents(dir / "notes.txt"), "shopping list");
+         }},
+        {"a dangling link", [this]() { std::filesystem::create_symlink(dir / "elsewhere.db", file); },
+         [&, this](Prefs& p, LogCapture& log) {
+             refused(p, log);
+             EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere.db")) << "nothing made where it points";
+         }},
+        {"a link planted as the store's write-ahead log",
+         [this]() {
+             sqlite3_close(make_store("DELETE"));
+             std::ofstream(dir / "other.txt") << "x";
+             std::filesystem::create_symlink(dir / "other.txt", dir / "prefs.db-wal");
+         },
+         [this](Prefs& p, LogCapture& log) {
+             EXPECT_FALSE(p.writable());
+             EXPECT_TRUE(log.contains("prefs.db-wal is a symbolic link"));
+             EXPECT_EQ(contents(dir / "other.txt"), "x");
+         }},
+        {"a link planted as the lock file",
+         [this]() {
+             sqlite3_close(make_store());
+             std::filesystem::create_symlink(dir / "nowhere", dir / "prefs.db.lock");
+         },
+         [this](Prefs& p, LogCapture& log) {
+             EXPECT_EQ(p.get_int("Coins"), 500) << "read";
+             EXPECT_FALSE(p.writable()) << "not written without the lock";
+             EXPECT_TRUE(log.contains("prefs.db.lock is a symbolic link"));
+             EXPECT_FALSE(std::filesystem::exists(dir / "nowhere"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        c.plant();
+        LogCapture log;
+        Prefs p(file);
+        c.check(p, log);
+    }
+}
+
+// Two copies of the game on one folder: the one that opened the store first holds it for its
+// life; the other reads it, writes nothing and says so, so no stale balance overwrites a newer one.
+TEST_F(PrefsStartupTest, SecondCopyOnTheFolderReadsAndNeverWrites) {
+    struct Case {
+        const char* what;
+        int first_coins_before, second_sets, first_sets_after, stored;
+    };
+    for (Case c : {Case{"the second copy's stale balance is not saved", 600, 700, 700, 700},
+                   Case{"the second copy's write alone is not saved either", 600, 800, -1, 600}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        {
+            Prefs first(file);
+            first.set_int("Coins", c.first_coins_before);
+            first.commit();
+            LogCapture log;
+            {
+                Prefs second(file);
+                EXPECT_TRUE(second.held_by_other_copy());
+                EXPECT_FALSE(second.writable());
+                EXPECT_EQ(second.get_int("Coins"), c.first_coins_before) << "read";
+                EXPECT_EQ(log.count("in use by another running copy"), 1u);
+                second.set_int("Coins", c.second_sets);
+                second.commit();
+                EXPECT_EQ(second.get_int("Coins"), c.second_sets) << "this session plays on with it";
+            }
+            EXPECT_FALSE(first.held_by_other_copy());
+            if (c.first_sets_after >= 0) first.set_int("Coins", c.first_sets_after);
+        }
+        EXPECT_EQ(Prefs(file).get_int("Coins"), c.stored);
+        EXPECT_TRUE(set_aside().empty());
+    }
+    Prefs again(file);
+    EXPECT_TRUE(again.writable()) << "the lock goes with the copy that held it";
+}
+
+// A file-size limit (ulimit -f): with SIGXFSZ ignored the write fails with EFBIG, and the store
+// keeps the sets to write later, as on a full disk. In a child process, so the limit stays there.
+TEST_F(PrefsStartupTest, FileSizeLimitIsAFullDiskNotAnEnd) {
+    sqlite3_close(make_store());
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        LogCapture log;
+        Prefs p(file);
+        struct rlimit lim {
+            64 * 1024, 64 * 1024
+        };
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+        bool held = true;
+        for (int i = 0; i < 200 && held; ++i) {
+            p.set_string("Big" + std::to_string(i), std::string(4000, 'x'));
+            p.commit();
+            held = p.get_int("Coins") == 500;
+        }
+        bool said = log.contains("file-size limit (ulimit -f) of 65536 bytes");
+        std::_Exit(!held ? 1 : !p.dirty() ? 2 : !said ? 3 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "kept its sets and said why";
+    LogCapture log;
+    Prefs p(file);
+    EXPECT_EQ(p.get_int("Coins"), 500);
+    EXPECT_FALSE(log.contains("damaged"));
 }
 
 }  // namespace hd::test
