@@ -44,6 +44,8 @@ void MenuScript::Start() {
     else Log::error("MenuScript.Start: SoundManger is not set; no menu music");
     outbound_links();
     set_active(ui.mainmenu_Panel, true, "ui.mainmenu_Panel");
+    // The player must know before playing that nothing of it will be kept.
+    if (Object* n = saveNotice.get()) n->set_active(Engine::get().prefs().held_by_other_copy());
 }
 
 // No app-open advert on the very first menu start; later starts try it while showAppOpen
@@ -110,6 +112,7 @@ void MenuScript::describe(Describe<MenuScript>& d) {
         "async", [](M& m) { return m.async ? Value::of(m.async->scene) : Value(); },
         [](M&, const Value&) { return false; });
     d.field("appOpenBG", &M::appOpenBG)
+        .field("saveNotice", &M::saveNotice)
         .field("privacyPanel", &M::privacy_panel)
         .field("privacyLink", &M::privacy_link)
         .field("privacyClose", &M::privacy_close);

@@ -36,6 +36,7 @@ public:
     Ref<AudioSource> audiosource_music;           // the menu music
     std::shared_ptr<AsyncLoad> async;             // the held-back load of "GamePlay"
     Ref<Object> appOpenBG;                        // backdrop while the app-open advert is up
+    Ref<Object> saveNotice;                       // "progress will not be saved": another copy holds the saves
     Ref<Object> privacy_panel;                    // the privacy notice
     Ref<Object> privacy_link;                     // its link out to the full policy
     Ref<RectTransform> privacy_close;             // its close button: centred when it stands alone

@@ -118,7 +118,7 @@ def build():
         {"name": "Menu", "components": [{
             "type": "MenuScript", "ui": ui_record, "family_Textures": records, "SoundManger": "Menu_Sounds",
             "audiosource": "/Audio/Click_Source:AudioSource", "audiosource_music": "/Audio/Music_Source:AudioSource",
-            "appOpenBG": "/Menu_Canvas/AppOpen_BG", **links}]},
+            "appOpenBG": "/Menu_Canvas/AppOpen_BG", "saveNotice": "/Menu_Canvas/Main_Panel/Save_Notice", **links}]},
         {"name": "DailyReward", "components": [dict({"type": "DailyRewardSystem"}, **calendar)]},
         {"name": "Access", "components": [access_record]},
         {"name": "Controls", "components": [controls_record]},
