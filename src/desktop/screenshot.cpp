@@ -30,7 +30,11 @@ std::filesystem::path default_screenshot_dir() {
     if (state && *state) base = state;
     else if (const char* home = std::getenv("HOME"); home && *home)
         base = std::filesystem::path(home) / ".local" / "state";
-    else base = std::filesystem::temp_directory_path();
+    else {
+        std::error_code ec;  // TMPDIR may name nothing usable
+        base = std::filesystem::temp_directory_path(ec);
+        if (ec) base = "/tmp";
+    }
     return base / "homeday" / "screenshots";
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/log.h"
+#include "engine/private_file.h"
 
 namespace hd {
 
@@ -17,7 +18,9 @@ namespace {
 std::filesystem::path home_dir() {
     if (const char* h = std::getenv("HOME"); h && *h) return h;
     if (passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
-    return std::filesystem::temp_directory_path();
+    std::error_code ec;
+    auto tmp = std::filesystem::temp_directory_path(ec);
+    return ec ? std::filesystem::path("/tmp") : tmp;
 }
 
 // The XDG rule: a relative value is ignored.
@@ -35,32 +38,35 @@ std::filesystem::path default_cache_dir() { return xdg_dir("XDG_CACHE_HOME", ".c
 
 bool make_private_dir(const std::filesystem::path& dir, std::string* why) {
     std::error_code ec;
-    if (std::filesystem::is_directory(dir, ec)) {
-        struct stat st {};
-        if (::stat(dir.c_str(), &st) == 0 && (st.st_mode & 077) && st.st_uid == ::geteuid()) {
-            if (::chmod(dir.c_str(), 0700) == 0)
-                Log::info(dir.string() + " was readable by others; now by its owner only");
-            else Log::warning(dir.string() + " is readable by others and cannot be changed: " + std::strerror(errno));
-        }
+    if (!std::filesystem::is_directory(dir, ec)) {
+        // The folders above are made owner-only too, as nothing else may have made them yet.
+        if (!make_private_dirs(dir, why)) return false;
         return true;
     }
-    if (dir.has_parent_path()) std::filesystem::create_directories(dir.parent_path(), ec);
-    if (::mkdir(dir.c_str(), 0700) == 0) {
-        ::chmod(dir.c_str(), 0700);  // whatever the umask
-    } else if (errno != EEXIST) {
-        if (why) *why = "cannot create " + dir.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    if (!std::filesystem::is_directory(dir, ec)) {
-        if (why) *why = dir.string() + " exists and is not a folder";
-        return false;
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0) return true;
+    if (st.st_uid != ::geteuid()) {
+        Log::warning(dir.string() + " belongs to another user (uid " + std::to_string(st.st_uid) +
+                     "), not to the player; it is used as it is");
+    } else if (st.st_mode & 077) {
+        if (::chmod(dir.c_str(), 0700) == 0) Log::info(dir.string() + " was readable by others; now by its owner only");
+        else Log::warning(dir.string() + " is readable by others and cannot be changed: " + std::strerror(errno));
     }
     return true;
 }
 
 TempFolder::TempFolder(const std::string& tag) {
-    std::string pattern = (std::filesystem::temp_directory_path() / ("homeday-" + tag + "-XXXXXX")).string();
+    std::error_code ec;
+    auto tmp = std::filesystem::temp_directory_path(ec);
+    if (ec) {
+        const char* env = std::getenv("TMPDIR");
+        why_ = "the temporary folder " + (env ? "TMPDIR=" + std::string(env) : std::string("/tmp")) +
+               " is not a folder (" + ec.message() + ")";
+        return;
+    }
+    std::string pattern = (tmp / ("homeday-" + tag + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data())) path_ = pattern;  // mkdtemp makes it owner-only
+    else why_ = "cannot create a folder in " + tmp.string() + ": " + std::strerror(errno);
 }
 
 TempFolder::~TempFolder() {

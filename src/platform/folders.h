@@ -12,8 +12,9 @@ std::filesystem::path default_state_dir();
 // $XDG_CACHE_HOME/homeday, or ~/.cache/homeday: what the game made and may make again.
 std::filesystem::path default_cache_dir();
 
-// Creates `dir` (and its parents) readable by its owner only; an existing folder of the
-// player's that others can read is tightened, with a line in the log. False, with the reason, when it cannot be made.
+// Creates `dir` (and its missing parents) readable by its owner only; an existing folder of the
+// player's that others can read is tightened, with a line in the log, and one that belongs to
+// another user is warned about. False, with the reason, when it cannot be made.
 bool make_private_dir(const std::filesystem::path& dir, std::string* why = nullptr);
 
 // A fresh, empty, owner-only folder under the system's temporary folder, removed on
@@ -26,9 +27,11 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
     const std::filesystem::path& path() const { return path_; }
     bool ok() const { return !path_.empty(); }
+    const std::string& why() const { return why_; }  // when not ok
 
 private:
     std::filesystem::path path_;
+    std::string why_;
 };
 
 }  // namespace hd

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -62,7 +63,7 @@ TEST(PlayerFolders, NewFoldersAreOwnerOnlyAndExistingOnesAreTightened) {
     bool ok = make_private_dir(made, &why);
     ::umask(old);
     ASSERT_TRUE(ok) << why;
-    EXPECT_EQ(mode_of(made), 0700u);
+    for (auto p : {base / "a", base / "a" / "b", made}) EXPECT_EQ(mode_of(p), 0700u) << p << ": made by the game";
 
     auto shared = base / "shared";
     std::filesystem::create_directory(shared);
@@ -97,6 +98,17 @@ TEST(PlayerFiles, LogAndAnalyticsEventsAreOwnerOnlyWhateverTheUmask) {
     EXPECT_TRUE(make_private_file(base / "shot.png"));
     ::umask(old);
     for (const char* f : {"homeday.log", "events.jsonl", "shot.png"}) EXPECT_EQ(mode_of(base / f), 0600u) << f;
+    std::filesystem::remove_all(base);
+}
+
+TEST(PlayerFolders, FolderOfAnotherUserIsUsedWithAWarning) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a folder away";
+    auto base = temp_dir("not-mine");
+    ::chmod(base.c_str(), 0700);
+    ASSERT_EQ(::chown(base.c_str(), 4321, 4321), 0);
+    LogCapture log;
+    EXPECT_TRUE(make_private_dir(base));
+    EXPECT_TRUE(log.contains(base.string() + " belongs to another user (uid 4321)"));
     std::filesystem::remove_all(base);
 }
 
