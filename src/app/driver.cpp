@@ -42,10 +42,21 @@ void Driver::step_frames(long long n) {
 
 int Driver::run_file(const std::filesystem::path& file) {
     std::error_code ec;
-    std::ifstream in(file, std::ios::binary);
-    if (!in || !std::filesystem::is_regular_file(file, ec)) {
+    // Looked at before it is opened: opening a FIFO would wait for a writer that may never come.
+    const auto kind = std::filesystem::status(file, ec).type();
+    if (kind != std::filesystem::file_type::regular) {
         err() << file.string() << ": cannot read the script"
-              << (std::filesystem::is_directory(file, ec) ? " (a folder)" : "") << "\n";
+              << (kind == std::filesystem::file_type::directory   ? " (a folder)"
+                  : kind == std::filesystem::file_type::not_found ? " (no such file)"
+                  : kind == std::filesystem::file_type::fifo      ? " (a FIFO, not a file)"
+                  : kind == std::filesystem::file_type::none      ? ""
+                                                                  : " (not a plain file)")
+              << "\n";
+        return 2;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        err() << file.string() << ": cannot read the script\n";
         return 2;
     }
     std::stringstream ss;
