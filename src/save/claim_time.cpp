@@ -145,6 +145,9 @@ std::optional<ClaimClock::time_point> parse_claim_time(std::string_view text) {
     std::time_t s =
         t.utc_offset_minutes ? timegm(&fields) - std::time_t(*t.utc_offset_minutes) * 60 : std::mktime(&fields);
     if (s == std::time_t(-1)) return std::nullopt;
+    // The clock counts nanoseconds: about 292 years either side of 1970. A time past that is a bad value.
+    constexpr auto kReach = std::chrono::duration_cast<std::chrono::seconds>(ClaimClock::duration::max()).count();
+    if (s >= kReach || s <= -kReach) return std::nullopt;
     if (fields.tm_mday != t.day || fields.tm_mon != t.month - 1) return std::nullopt;  // 31 February
     return ClaimClock::from_time_t(s);
 }

@@ -29,8 +29,9 @@ float volume_read(const std::string& key) {
     const float v = store().get_float(key);
     if (v >= 0.0f && v <= 1.0f) return v;
     const float shown = std::isnan(v) ? 0.5f : (v < 0.0f ? 0.0f : 1.0f);
-    Log::warning("Prefab_Data: \"" + key + "\" holds " + std::to_string(v) + ", outside 0 to 1; playing at " +
-                 std::to_string(shown));
+    if (store().first_warning(key, std::to_string(v)))
+        Log::warning("Prefab_Data: \"" + key + "\" holds " + std::to_string(v) + ", outside 0 to 1; playing at " +
+                     std::to_string(shown));
     return shown;
 }
 }  // namespace
@@ -40,8 +41,10 @@ void Prefab_Data::Level_Set(int Num) { store().set_int(Level_Num, Num); }
 int Prefab_Data::Level_Get() {
     const int L = store().get_int(Level_Num);
     if (L >= 0) return L;
-    Log::warning("Prefab_Data: \"" + Level_Num + "\" holds " + std::to_string(L) +
-                 ", below 0; counting level 1 as the highest open");
+    // Read for every level button: said once per value, not on every read.
+    if (store().first_warning(Level_Num, std::to_string(L)))
+        Log::warning("Prefab_Data: \"" + Level_Num + "\" holds " + std::to_string(L) +
+                     ", below 0; counting level 1 as the highest open");
     return 0;
 }
 void Prefab_Data::Set_Demo(int Num) { store().set_int(Start_Demo, Num); }

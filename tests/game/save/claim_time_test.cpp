@@ -54,7 +54,9 @@ TEST(ClaimTime, RefusesWhatIsNoDateAndTime) {
     for (const char* text :
          {"", "yesterday", "2024-02-30T10:00:00", "2024-13-01T10:00:00", "2024-03-14T25:00:00", "2024-03-14",
           "3/14/2024 13:07:09 PM", "2024-03-14T17:07:09 trailing", "14-03-2024 17:07:09", "2024-03-14T17:07:09+1",
-          "2024-03-14T17:07:09+01:00 PM", "2024-03-14T17:07:09Z1"})
+          "2024-03-14T17:07:09+01:00 PM", "2024-03-14T17:07:09Z1",
+          // Beyond the clock's nanoseconds, about 292 years either side of 1970: bad values, not random times.
+          "2263-01-01T00:00:00Z", "9999-12-31T23:59:59+14:00", "1677-09-21T00:00:00Z", "0001-01-01 00:00:00"})
         EXPECT_FALSE(parse_claim_time(text)) << text;
 }
 

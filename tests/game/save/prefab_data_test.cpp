@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <filesystem>
 #include <memory>
 
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/prefs.h"
 #include "menu/menu_script.h"
 #include "save/prefab_data.h"
@@ -33,6 +37,35 @@ TEST_F(SavedState, AFreshStoreReadsZeroEverywhere) {
     EXPECT_EQ(Prefab_Data::Get_Music(), 0.0f);
     EXPECT_EQ(Prefab_Data::Get_Sound(), 0.0f);
     EXPECT_EQ(Prefab_Data::Player_Get(), 0);
+}
+
+// A damaged value is read for every level button and every volume: said once per key and value.
+TEST_F(SavedState, OutOfRangeValuesWarnOncePerKeyAndValue) {
+    struct Case {
+        const char* key;
+        std::function<void()> store, read;
+        const char* said;
+    };
+    std::vector<Case> cases = {
+        {"Level_No", [this] { prefs().set_int("Level_No", -5); }, [] { EXPECT_EQ(Prefab_Data::Level_Get(), 0); },
+         "\"Level_No\" holds -5"},
+        {"music_v", [this] { prefs().set_float("music_v", 7.0f); }, [] { EXPECT_EQ(Prefab_Data::Get_Music(), 1.0f); },
+         "\"music_v\" holds 7"},
+        {"sound_v", [this] { prefs().set_float("sound_v", -2.0f); }, [] { EXPECT_EQ(Prefab_Data::Get_Sound(), 0.0f); },
+         "\"sound_v\" holds -2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        c.store();
+        LogCapture log;
+        for (int i = 0; i < 120; ++i) c.read();
+        EXPECT_EQ(log.count(c.said), 1u);
+    }
+    prefs().set_int("Level_No", -6);
+    LogCapture log;
+    Prefab_Data::Level_Get();
+    Prefab_Data::Level_Get();
+    EXPECT_EQ(log.count("\"Level_No\" holds -6"), 1u) << "another value is said again, once";
 }
 
 // Other code writes these keys by literal, so the accessors must spell them the same way.
