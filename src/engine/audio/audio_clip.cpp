@@ -62,13 +62,19 @@ std::unique_ptr<AudioClip> load_recipe(const AssetLibrary& lib, const std::files
     // Rendering the music takes a good part of a start; a kept rendering of the same recipe is read instead.
     const bool cached = !lib.cache_dir().empty();
     const SoundCache cache(lib.cache_dir() / "sounds");
-    if (!cached || !cache.read(name, text, samples)) {
-        nlohmann::json recipe = nlohmann::json::parse(text, nullptr, false);
-        if (recipe.is_discarded()) {
-            *why = shown + ": not valid JSON";
-            return nullptr;
-        }
-        std::string reason;
+    nlohmann::json recipe = nlohmann::json::parse(text, nullptr, false);
+    if (recipe.is_discarded()) {
+        *why = shown + ": not valid JSON";
+        return nullptr;
+    }
+    // What the recipe makes is known before the kept file is read, so a file that claims more is not believed.
+    std::size_t count = 0;
+    std::string reason;
+    if (!planned_samples(recipe, count, &reason, AudioClip::kRate)) {
+        *why = shown + ": " + reason;
+        return nullptr;
+    }
+    if (!cached || !cache.read(name, text, count, samples)) {
         if (!synthesize(recipe, samples, &reason, AudioClip::kRate)) {
             *why = shown + ": " + reason;
             return nullptr;

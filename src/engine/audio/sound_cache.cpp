@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <string_view>
@@ -38,16 +37,22 @@ std::filesystem::path SoundCache::file_for(const std::string& name, const std::s
     return dir_ / (name + "-" + hex + ".pcm");
 }
 
-bool SoundCache::read(const std::string& name, const std::string& recipe_text, std::vector<float>& out) const {
-    std::ifstream in(file_for(name, recipe_text), std::ios::binary);
+bool SoundCache::read(const std::string& name, const std::string& recipe_text, std::size_t count,
+                      std::vector<float>& out) const {
+    if (count > kMaxSamples) return false;
+    std::string bytes;
+    if (!read_cache_file(file_for(name, recipe_text), sizeof(Header) + count * sizeof(float), bytes)) return false;
+    return decode(bytes, count, out);
+}
+
+bool SoundCache::decode(std::string_view bytes, std::size_t count, std::vector<float>& out) {
     Header h{};
-    if (!in.read(reinterpret_cast<char*>(&h), sizeof h) || std::memcmp(h.magic, kMagic, sizeof kMagic) != 0)
-        return false;
-    if (h.count > (std::uint64_t(1) << 31) / sizeof(float))
-        return false;  // no sound of ours is anywhere near that long
-    std::vector<float> samples(h.count);
-    if (!in.read(reinterpret_cast<char*>(samples.data()), std::streamsize(h.count * sizeof(float)))) return false;
-    if (in.peek() != std::char_traits<char>::eof() || hash_samples(samples) != h.check) return false;
+    if (bytes.size() != sizeof h + count * sizeof(float)) return false;
+    std::memcpy(&h, bytes.data(), sizeof h);
+    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.count != count) return false;
+    std::vector<float> samples(count);
+    std::memcpy(samples.data(), bytes.data() + sizeof h, count * sizeof(float));
+    if (hash_samples(samples) != h.check) return false;
     out = std::move(samples);
     return true;
 }

@@ -193,13 +193,14 @@ bool note_frequency(const std::string& note, double& hz) {
     return true;
 }
 
-bool synthesize(const json& recipe, std::vector<float>& out, std::string* why, int rate) {
-    out.clear();
+namespace {
+
+// The voices of a recipe, each repeat its own, in the order they are laid down.
+bool read_voices(const json& recipe, std::vector<Voice>& voices, std::string* why) {
     if (!recipe.is_object()) {
         if (why) *why = "a sound recipe is a JSON object";
         return false;
     }
-    std::vector<Voice> voices;
     if (recipe.contains("voices")) {
         const json& vs = recipe["voices"];
         if (!vs.is_array()) {
@@ -242,6 +243,25 @@ bool synthesize(const json& recipe, std::vector<float>& out, std::string* why, i
         if (why) *why = "the recipe has no voices or tracks";
         return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool planned_samples(const json& recipe, std::size_t& count, std::string* why, int rate) {
+    std::vector<Voice> voices;
+    if (!read_voices(recipe, voices, why)) return false;
+    count = 0;
+    for (const Voice& v : voices) count = std::max(count, size_t(v.at * rate) + size_t((v.dur + v.release) * rate));
+    double length = num(recipe, "length", 0);
+    if (length > 0) count = size_t(length * rate);
+    return true;
+}
+
+bool synthesize(const json& recipe, std::vector<float>& out, std::string* why, int rate) {
+    out.clear();
+    std::vector<Voice> voices;
+    if (!read_voices(recipe, voices, why)) return false;
     uint32_t noise = 0x2545F491u;
     for (auto& v : voices) render(v, out, rate, noise);
     double length = num(recipe, "length", 0);

@@ -10,6 +10,7 @@
 //   "tracks": [ { "wave": "triangle", "volume": 0.3, "notes": "C4:1 E4+G4:1 R:2",
 //                 "attack": 0.01, "release": 0.1, "lowpass": 2000 } ] }
 // Voices are placed in seconds; tracks are note lists in beats at `tempo`.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ constexpr int kSynthVersion = 1;
 
 // Renders a recipe to mono samples in [-1, 1]. False with a reason for a bad recipe.
 bool synthesize(const nlohmann::json& recipe, std::vector<float>& out, std::string* why, int rate = kSynthRate);
+
+// How many samples `synthesize` makes of a recipe, found without rendering it. False with a
+// reason for a bad recipe.
+bool planned_samples(const nlohmann::json& recipe, std::size_t& count, std::string* why, int rate = kSynthRate);
 
 // "A4" -> 440 Hz; "C#5", "Eb3". False for anything else.
 bool note_frequency(const std::string& note, double& hz);
