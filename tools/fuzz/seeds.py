@@ -5,11 +5,13 @@ prefabs are seeds as well, read where they are. Run from anywhere: tools/fuzz/se
 import json
 import os
 import sqlite3
+import struct
 import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCENES = os.path.join(ROOT, "tests", "fuzz", "corpus", "scene")
 STORES = os.path.join(ROOT, "tests", "fuzz", "corpus", "store")
+SOUNDS = os.path.join(ROOT, "tests", "fuzz", "corpus", "sound")
 
 
 def nested(levels, inner):
@@ -93,14 +95,34 @@ def stores(tmp):
     made["garbage_page.db"] = many[:1024] + bytes((i * 37) & 0xFF for i in range(512)) + many[1536:]
     made["zero_page.db"] = many[:2048] + bytes(512) + many[2560:]
     made["empty.db"] = b""
+    # Healthy stores someone else touched: ANALYZE's tables, an index of their own.
+    build("analyzed.db", extra_sql=("CREATE INDEX by_kind ON prefs (kind)", "ANALYZE"))
+    build("extra_index.db", extra_sql=("CREATE INDEX by_value ON prefs (value)",))
     # Found by fuzzing: a header whose write version forbids writing.
     made["write_version_3.db"] = healthy[:18] + bytes([3, 2]) + healthy[20:]
     made["not_a_database.db"] = b"this is not a database, just a damaged file of some length.........."
     return made
 
 
+def sounds():
+    """Kept sound files: the format's header (magic, sample count, hash of the samples), then samples."""
+    def header(count, check=0):
+        return b"HDSND001" + struct.pack("<QQ", count, check)
+    return {
+        "header_claims_2_29.pcm": header(1 << 29),
+        "four_samples.pcm": header(4) + struct.pack("<4f", 0.1, -0.2, 0.3, -0.4),
+        "longer_than_claimed.pcm": header(2) + struct.pack("<4f", 0.1, -0.2, 0.3, -0.4),
+        "wrong_magic.pcm": b"RIFF0001" + struct.pack("<QQ", 4, 0) + bytes(16),
+        "empty.pcm": b"",
+    }
+
+
 def main():
     os.makedirs(SCENES, exist_ok=True)
+    os.makedirs(SOUNDS, exist_ok=True)
+    for name, data in sounds().items():
+        with open(os.path.join(SOUNDS, name), "wb") as f:
+            f.write(data)
     os.makedirs(STORES, exist_ok=True)
     for name, doc in scenes().items():
         with open(os.path.join(SCENES, name), "w") as f:
