@@ -84,9 +84,10 @@ TEST_F(PrefsTest, TwoStoresOnOneFileDoNotCorruptIt) {
         a.commit();
         b.commit();
     }
+    EXPECT_TRUE(b.held_by_other_copy());
     Prefs c(file);
     EXPECT_EQ(c.get_int("a49"), 49);
-    EXPECT_EQ(c.get_int("b49"), 49);
+    EXPECT_FALSE(c.has_key("b0")) << "the store that came second writes nothing";
 }
 
 }  // namespace hd::test
