@@ -117,7 +117,8 @@ template <class F>
 auto start_job(F&& f) {
     using Fn = std::decay_t<F>;
     constexpr bool takes_stop = std::is_invocable_v<Fn&, const JobStop&>;
-    using T = std::conditional_t<takes_stop, std::invoke_result<Fn&, const JobStop&>, std::invoke_result<Fn&>>::type;
+    using T =
+        typename std::conditional_t<takes_stop, std::invoke_result<Fn&, const JobStop&>, std::invoke_result<Fn&>>::type;
     Job<T> job;
     auto result = std::make_shared<typename Job<T>::Result>();
     auto fn = std::make_shared<Fn>(std::forward<F>(f));
