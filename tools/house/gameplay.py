@@ -73,7 +73,11 @@ def write_scene(levels):
     if ui.UI_PREFAB:
         objects.append(instance(ui.UI_PREFAB))
     objects += [
-        instance("player", "Player", active=False),
+        instance("player", "Player", active=False, comps=[
+            # No friction of her own: she slides down a fence she walks into rather than clinging to it.
+            {"type": "Rigidbody", "friction": 0},
+            {"type": "Fall_Guard", "lowest": -3},
+        ]),
         cutscene_camera(levels),
     ] + environment() + [
         instance("house/house"),

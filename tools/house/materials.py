@@ -108,6 +108,7 @@ HOUSE = {
     # garden
     "grass": ("#7fb85a", "grass", (30, 30)),
     "lawn_dark": ("#5f9a44", "grass", (6, 6)),
+    "meadow": ("#6ca64f", "grass", (100, 100)),
     "path_stone": ("#c8c2b4", "tiles", (2, 6)),
     "soil": ("#5a3f2a", "grass", (2, 2)),
     "sand": ("#ead7a4", "fabric", (2, 2)),

@@ -263,9 +263,10 @@ def door_prefab(side=1):
             {"type": "Event_Handler", "Action_PerForm": []}], children=[
             part("Leaf", (mid, leaf_h / 2 + 0.01, 0), (leaf_w - 0.01, leaf_h, 0.04), "door_wood"),
             # Once the swing ends the open leaf is solid, a door to walk round rather than into; it
-            # is not solid while it swings, so it never sweeps her through a wall.
+            # is not solid while it swings, so it never sweeps her through a wall, and as it turns
+            # solid it moves her clear of itself should she stand where it swung to.
             obj("Leaf_Solid", pos=(mid, leaf_h / 2 + 0.01, 0), active=False,
-                comps=[box_collider((leaf_w - 0.01, leaf_h, 0.04))]),
+                comps=[box_collider((leaf_w - 0.01, leaf_h, 0.04)), {"type": "Swing_Clearance"}]),
             part("Knob_In", (side * (leaf_w - 0.1), 1.0, 0.045), (0.06, 0.06, 0.05), "metal_brass", "sphere"),
             part("Knob_Out", (side * (leaf_w - 0.1), 1.0, -0.045), (0.06, 0.06, 0.05), "metal_brass", "sphere"),
             obj("Side_In", pos=(mid, leaf_h / 2, 0.03), tag="Doorin",
@@ -347,10 +348,35 @@ def fence(name, a, b, axis, at, gap=None):
             pos = (t, 0.5, at + 0.03) if axis == "z" else (at + 0.03, 0.5, t)
             pickets.append(part("Picket_%d_%d" % (si, k), pos, (0.08, 1.0, 0.02) if axis == "z" else (0.02, 1.0, 0.08),
                                 "fence"))
-        cpos = (mid, 0.5, at) if axis == "z" else (at, 0.5, mid)
-        csize = (length, 1.0, 0.1) if axis == "z" else (0.1, 1.0, length)
-        rails.append(obj("Collider_%d" % si, pos=cpos, comps=[box_collider(csize)]))
+    rails.append(fence_wall(a, b, axis, at))
     return obj(name, children=rails + pickets)
+
+
+FENCE_WALL = 2.6  # the fence holds her well above its pickets: no jump from a bench carries her over
+
+
+def fence_wall(a, b, axis, at):
+    """The fence's one collider, end to end, gate and all."""
+    mid, length = (a + b) / 2, b - a
+    cpos = (mid, FENCE_WALL / 2, at) if axis == "z" else (at, FENCE_WALL / 2, mid)
+    csize = (length, FENCE_WALL, 0.1) if axis == "z" else (0.1, FENCE_WALL, length)
+    return obj("Collider", pos=cpos, comps=[box_collider(csize)])
+
+
+def gate(a, b, at):
+    """A shut garden gate across the front path's end, between posts a little taller than the fence."""
+    mid, w = (a + b) / 2, b - a
+    pieces = [part("Post_L", (a, 0.6, at), (0.12, 1.2, 0.12), "fence"),
+              part("Post_R", (b, 0.6, at), (0.12, 1.2, 0.12), "fence"),
+              part("Rail_Low", (mid, 0.3, at - 0.02), (w - 0.12, 0.08, 0.04), "fence"),
+              part("Rail_High", (mid, 0.9, at - 0.02), (w - 0.12, 0.08, 0.04), "fence"),
+              part("Brace", (mid, 0.6, at - 0.045), (0.06, 0.72, 0.02), "fence", rot=(0, 0, 52)),
+              part("Latch", (b - 0.15, 0.75, at - 0.05), (0.1, 0.04, 0.03), "metal_brass")]
+    n = 6
+    for k in range(n):
+        x = a + 0.15 + k * (w - 0.3) / (n - 1)
+        pieces.append(part("Slat_%d" % k, (x, 0.6, at), (0.1, 1.05, 0.02), "fence"))
+    return obj("Gate", children=pieces)
 
 
 def garden():
@@ -378,10 +404,14 @@ def garden():
         planters.append(obj("Planter_%d" % i, children=[instance("props/planter", "Box", pos=(x, 0, -4.0))] + flowers_here))
     return obj("Garden", children=[
         part("Lawn", ((gx0 + gx1) / 2, -0.07, (gz0 + gz1) / 2), (gx1 - gx0, 0.1, gz1 - gz0), "grass", solid=True),
+        # The meadow beyond the fence: ground under anything that ever gets past it.
+        part("Meadow", ((gx0 + gx1) / 2, -0.12, (gz0 + gz1) / 2), (gx1 - gx0 + 80, 0.1, gz1 - gz0 + 80), "meadow",
+             solid=True),
         part("Bed_Front", (7.5, -0.015, -0.7), (15.0, 0.02, 1.0), "soil"),
         part("Path", (9.5, -0.012, (gz0 - 0.8) / 2), (1.4, 0.02, -gz0 - 0.8), "path_stone"),
         part("Patio", (18.5, -0.01, -1.6), (4.0, 0.02, 2.4), "path_stone"),
         fence("Fence_S", gx0, gx1, "z", gz0, gap=(8.6, 10.4)),
+        gate(8.6, 10.4, gz0),
         fence("Fence_N", gx0, gx1, "z", gz1),
         fence("Fence_W", gz0, gz1, "x", gx0),
         fence("Fence_E", gz0, gz1, "x", gx1),

@@ -124,6 +124,10 @@ void PhysicsWorld::Impl::apply_settings(BodySlot& b, bool all) {
         b.angular_drag = rb.angular_drag;
         body.setDamping(damping(b.drag), damping(b.angular_drag));
     }
+    if (all || rb.friction != b.friction) {
+        b.friction = rb.friction;
+        body.setFriction(b.friction);
+    }
     if (all || rb.freeze_rotation != b.frozen) {
         b.frozen = rb.freeze_rotation;
         body.setAngularFactor(b.frozen ? 0.0f : 1.0f);

@@ -20,8 +20,6 @@ inline Vec3 from_bt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline Quat from_bt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 inline btTransform make_transform(Vec3 pos, Quat rot) { return btTransform(to_bt(rot), to_bt(pos)); }
 
-constexpr float kFriction = 0.6f;  // one material for everything in the house
-
 struct Pose {
     Vec3 pos;
     Quat rot;
@@ -77,7 +75,7 @@ struct BodySlot {
     Vec3 last_pos;  // the transform as the world last left it
     Quat last_rot;
     // Settings the body was built or last updated with.
-    float mass = 0, drag = -1, angular_drag = -1;
+    float mass = 0, drag = -1, angular_drag = -1, friction = -1;
     bool kinematic = false, gravity = true, frozen = false;
 };
 

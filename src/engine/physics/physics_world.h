@@ -15,6 +15,7 @@ class Rigidbody;
 class Transform;
 
 constexpr uint32_t kAllLayers = ~0u;
+constexpr float kFriction = 0.6f;  // one material for everything in the house; a body may set its own
 
 struct RaycastHit {
     Vec3 point;

@@ -67,7 +67,7 @@ void Rigidbody::describe(Describe<Rigidbody>& d) {
     d.base<Component>();
     d.field("mass", &Rigidbody::mass).field("drag", &Rigidbody::drag).field("angularDrag", &Rigidbody::angular_drag);
     d.field("useGravity", &Rigidbody::use_gravity).field("isKinematic", &Rigidbody::is_kinematic);
-    d.field("freezeRotation", &Rigidbody::freeze_rotation);
+    d.field("freezeRotation", &Rigidbody::freeze_rotation).field("friction", &Rigidbody::friction);
     d.property(
         "velocity", [](Rigidbody& r) { return Value::of(r.velocity()); },
         [](Rigidbody& r, const Value& v) {

@@ -26,6 +26,8 @@ public:
     float mass = 1;
     float drag = 0;  // linear: velocity decays as exp(-drag * t)
     float angular_drag = 0.05f;
+    // Multiplies the friction of what it touches; 0 slides along walls instead of clinging to them.
+    float friction = kFriction;
     bool use_gravity = true;
     bool is_kinematic = false;  // moved only by its transform or move_position
     bool freeze_rotation = false;
