@@ -162,6 +162,19 @@ public:
         t_.static_fields.push_back(std::move(f));
         return *this;
     }
+    // A constant: readable by the driver, never written.
+    template <class M>
+    Describe& static_field(const char* name, const M* p) {
+        StaticField f;
+        f.name = name;
+        f.get = [p]() {
+            M copy = *p;  // the codecs read through a plain reference
+            return Codec<M>::get(copy);
+        };
+        f.set = [](const Value&) { return false; };
+        t_.static_fields.push_back(std::move(f));
+        return *this;
+    }
 
 private:
     template <class M>

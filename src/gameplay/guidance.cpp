@@ -8,7 +8,6 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/physics/collider.h"
-#include "engine/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
 #include "engine/ui/graphic.h"
@@ -17,6 +16,7 @@
 #include "gameplay/event_handler.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/stay_zone.h"
+#include "save/settings.h"
 
 namespace hd {
 
@@ -116,7 +116,7 @@ bool standing_in(const Object* goal, Vec3 at) {
 
 Object* Guidance::target(Vec3 from) {
     GameManager* gm = GameManager::instance.get();
-    if (!gm || Engine::get().prefs().get_int("guidance", 1) == 0) return nullptr;
+    if (!gm || !settings::on(settings::kGuidance)) return nullptr;
     const auto& levels = gm->level_data.Levels;
     if (gm->Level_Num < 0 || size_t(gm->Level_Num) >= levels.size()) return nullptr;
     Object* level = levels[size_t(gm->Level_Num)].get();

@@ -8,11 +8,11 @@
 #include "engine/input/device_input.h"
 #include "engine/input/device_text.h"
 #include "engine/input/input_system.h"
-#include "engine/prefs.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "menu/menu_script.h"
+#include "save/settings.h"
 
 namespace hd {
 
@@ -23,16 +23,15 @@ void click() {
 }  // namespace
 
 void ControlsSettings::show_options() {
-    const Prefs& p = Engine::get().prefs();
-    const float sens = std::clamp(p.get_float("mouse_sensitivity", 1.0f), 0.1f, 5.0f);
+    const float sens = settings::read(settings::kMouseSensitivity);
     if (Slider* s = sensitivity_slider.get()) s->set_value_without_notify(sens);
     if (Text* t = sensitivity_label.get()) {
         char buf[16];
         std::snprintf(buf, sizeof buf, "%.2g\u00D7", double(sens));
         t->set_text(buf);
     }
-    if (Toggle* t = invert_toggle.get()) t->set_is_on_without_notify(p.get_int("invert_look", 0) != 0);
-    if (Toggle* t = guidance_toggle.get()) t->set_is_on_without_notify(p.get_int("guidance", 1) != 0);
+    if (Toggle* t = invert_toggle.get()) t->set_is_on_without_notify(settings::on(settings::kInvertLook));
+    if (Toggle* t = guidance_toggle.get()) t->set_is_on_without_notify(settings::on(settings::kGuidance));
 }
 
 void ControlsSettings::Update() {
@@ -50,32 +49,31 @@ void ControlsSettings::Rebind_Function(int action) {
         if (!alive) return;
         listening_ = -1;
         if (k == KeyCode::None) return;  // Escape: the key stays
-        Prefs& p = Engine::get().prefs();
-        KeyBindings b = KeyBindings::load(p);
-        if (b.rebind(PlayerAction(action), k)) b.save(p);
+        KeyBindings b = settings::key_bindings();
+        if (b.rebind(PlayerAction(action), k)) settings::save_key_bindings(b);
     });
 }
 
 void ControlsSettings::Sensitivity_Function(float value) {
-    Engine::get().prefs().set_float("mouse_sensitivity", std::clamp(value, 0.1f, 5.0f));
+    settings::write(settings::kMouseSensitivity, value);
     show_options();
 }
 
 void ControlsSettings::Invert_Function(Toggle* t) {
     if (!t) return;
     click();
-    Engine::get().prefs().set_int("invert_look", t->isOn ? 1 : 0);
+    settings::write_on(settings::kInvertLook, t->isOn);
 }
 
 void ControlsSettings::Guidance_Function(Toggle* t) {
     if (!t) return;
     click();
-    Engine::get().prefs().set_int("guidance", t->isOn ? 1 : 0);
+    settings::write_on(settings::kGuidance, t->isOn);
 }
 
 void ControlsSettings::Reset_Function() {
     click();
-    KeyBindings::defaults().save(Engine::get().prefs());
+    settings::save_key_bindings(KeyBindings::defaults());
 }
 
 void ControlsSettings::describe(Describe<ControlsSettings>& d) {

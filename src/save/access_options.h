@@ -5,11 +5,13 @@
 // focus. Each reads its default while the player has not chosen.
 #include <string>
 
+#include "save/settings.h"
+
 namespace hd {
 
 struct AccessOptions {
-    static constexpr int kTextSizes = 3;
-    static constexpr float kMinFov = 60, kMaxFov = 100;
+    static constexpr int kTextSizes = int(settings::kTextSize.hi) + 1;
+    static constexpr float kMinFov = settings::kFov.lo, kMaxFov = settings::kFov.hi;
     static constexpr float kMoreTime = 1.5f;  // the level time factor with more time on
 
     bool captions = false;             // on by default when the sound is off
@@ -26,16 +28,16 @@ struct AccessOptions {
     static AccessOptions load();
     static float text_scale(int text_size);  // the factor on every label's size
 
-    // The preference keys, one per option.
-    static constexpr const char* kCaptions = "access_captions";
-    static constexpr const char* kTextSize = "access_text_size";
-    static constexpr const char* kFov = "access_fov";
-    static constexpr const char* kSprintFov = "access_sprint_fov";
-    static constexpr const char* kCameraBob = "access_camera_bob";
-    static constexpr const char* kHoldCrouch = "access_hold_crouch";
-    static constexpr const char* kHoldSprint = "access_hold_sprint";
-    static constexpr const char* kMoreTimeKey = "access_more_time";
-    static constexpr const char* kFocusPause = "access_focus_pause";
+    // The preference keys, one per option (their rows of the settings table).
+    static constexpr const char* kCaptions = settings::kCaptions.key;
+    static constexpr const char* kTextSize = settings::kTextSize.key;
+    static constexpr const char* kFov = settings::kFov.key;
+    static constexpr const char* kSprintFov = settings::kSprintFov.key;
+    static constexpr const char* kCameraBob = settings::kCameraBob.key;
+    static constexpr const char* kHoldCrouch = settings::kHoldCrouch.key;
+    static constexpr const char* kHoldSprint = settings::kHoldSprint.key;
+    static constexpr const char* kMoreTimeKey = settings::kMoreTime.key;
+    static constexpr const char* kFocusPause = settings::kFocusPause.key;
 
     static bool chosen(const char* key);  // the player has set this option
     static void save_flag(const char* key, bool on);

@@ -9,18 +9,19 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "save/settings.h"
 
 namespace hd {
 
-std::string Prefab_Data::Level_Num = "Level_No";
-std::string Prefab_Data::Start_Demo = "Start_Demo";
-std::string Prefab_Data::GamePlay_Demo = "GamePlay_Demo";
-std::string Prefab_Data::MUSIC_V = "music_v";
-std::string Prefab_Data::SOUND_V = "sound_v";
-std::string Prefab_Data::COINS = "Coins";
-std::string Prefab_Data::Players = "Player";
-std::string Prefab_Data::Players_Select = "Player_Select";
-std::string Prefab_Data::demo1 = "demo1";
+const std::string Prefab_Data::Level_Num = "Level_No";
+const std::string Prefab_Data::Start_Demo = "Start_Demo";
+const std::string Prefab_Data::GamePlay_Demo = "GamePlay_Demo";
+const std::string Prefab_Data::MUSIC_V = settings::kMusicVolume.key;
+const std::string Prefab_Data::SOUND_V = settings::kSoundVolume.key;
+const std::string Prefab_Data::COINS = "Coins";
+const std::string Prefab_Data::Players = "Player";
+const std::string Prefab_Data::Players_Select = "Player_Select";
+const std::string Prefab_Data::demo1 = "demo1";
 
 namespace {
 Prefs& store() { return Engine::get().prefs(); }

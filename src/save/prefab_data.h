@@ -15,15 +15,15 @@ public:
     Prefab_Data() = delete;
 
     // Key names.
-    static std::string Level_Num;       // "Level_No": highest open level index
-    static std::string Start_Demo;      // "Start_Demo": 1 once the intro story was skipped
-    static std::string GamePlay_Demo;   // "GamePlay_Demo": in-level tutorial stage 0..3
-    static std::string MUSIC_V;         // "music_v"
-    static std::string SOUND_V;         // "sound_v"
-    static std::string COINS;           // "Coins"
-    static std::string Players;         // "Player" + family index: 1 once unlocked
-    static std::string Players_Select;  // "Player_Select"
-    static std::string demo1;           // "demo1": 1 once the menu walkthrough has run
+    static const std::string Level_Num;       // "Level_No": highest open level index
+    static const std::string Start_Demo;      // "Start_Demo": 1 once the intro story was skipped
+    static const std::string GamePlay_Demo;   // "GamePlay_Demo": in-level tutorial stage 0..3
+    static const std::string MUSIC_V;         // "music_v"
+    static const std::string SOUND_V;         // "sound_v"
+    static const std::string COINS;           // "Coins"
+    static const std::string Players;         // "Player" + family index: 1 once unlocked
+    static const std::string Players_Select;  // "Player_Select"
+    static const std::string demo1;           // "demo1": 1 once the menu walkthrough has run
 
     static void Level_Set(int Num);
     static int Level_Get();

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "../engine.h"
-#include "../prefs.h"
 #include "../ui/ui_system.h"
 #include "control_button.h"
 #include "input_system.h"
@@ -18,15 +17,6 @@ namespace {
 InputDevice device_of(KeyCode k) { return is_pad_key(k) ? InputDevice::Gamepad : InputDevice::KeyboardMouse; }
 
 }  // namespace
-
-void DeviceInput::load_settings() {
-    Engine* e = Engine::current();
-    if (!e) return;
-    const Prefs& p = e->prefs();
-    bindings_ = KeyBindings::load(p);
-    sensitivity_ = std::clamp(p.get_float("mouse_sensitivity", 1.0f), 0.1f, 5.0f);
-    invert_ = p.get_int("invert_look", 0) != 0;
-}
 
 void DeviceInput::key(KeyCode k, bool down) {
     if (k == KeyCode::None || k == KeyCode::Count) return;
@@ -65,8 +55,9 @@ bool DeviceInput::press_shortcut(KeyCode k) {
     if (k == KeyCode::Escape) return press("Back") || press("Pause");
     if (k == KeyCode::PadB) return press("Back");
     if (k == KeyCode::PadStart) return press("Pause") || press("Back");
-    if (bindings_.does(PlayerAction::Pause, k)) return press("Pause");
-    if (bindings_.does(PlayerAction::Interact, k) || (k == KeyCode::Mouse0 && captured_)) return press("Interact");
+    if (settings_.bindings.does(PlayerAction::Pause, k)) return press("Pause");
+    if (settings_.bindings.does(PlayerAction::Interact, k) || (k == KeyCode::Mouse0 && captured_))
+        return press("Interact");
     return false;
 }
 
@@ -104,7 +95,7 @@ void DeviceInput::wheel(Vec2 p, float notches) {
 
 bool DeviceInput::action_held(PlayerAction a, const std::array<bool, kKeyCodeCount>& keys) const {
     for (int i = 0; i < kKeyCodeCount; ++i)
-        if (keys[size_t(i)] && !consumed_[size_t(i)] && bindings_.does(a, KeyCode(i))) return true;
+        if (keys[size_t(i)] && !consumed_[size_t(i)] && settings_.bindings.does(a, KeyCode(i))) return true;
     return false;
 }
 
@@ -116,7 +107,8 @@ Vec2 DeviceInput::movement_keys() const {
 void DeviceInput::mouse_motion(Vec2 pixels) {
     if (!captured_) return;
     if (pixels.x != 0 || pixels.y != 0) note(InputDevice::KeyboardMouse);
-    Vec2 m{pixels.x * sensitivity_, pixels.y * sensitivity_ * (invert_ ? -1.0f : 1.0f)};
+    Vec2 m{pixels.x * settings_.mouse_sensitivity,
+           pixels.y * settings_.mouse_sensitivity * (settings_.invert_look ? -1.0f : 1.0f)};
     for (OnScreenControl* c : input_.controls())
         if (auto* look = dynamic_cast<LookArea*>(c); look && look->usable()) look->add_motion(m);
 }
@@ -183,7 +175,7 @@ void DeviceInput::release_all() {
 }
 
 void DeviceInput::drive(const std::vector<OnScreenControl*>& controls) {
-    load_settings();
+    settings_ = settings_source_() ? settings_source_()() : InputSettings{};
     // A canvas over the play screen (an advert) frees the pointer, so its buttons can be clicked.
     bool looks = false;
     for (OnScreenControl* c : controls)
@@ -193,7 +185,7 @@ void DeviceInput::drive(const std::vector<OnScreenControl*>& controls) {
     captured_ = looks && focused_;
 
     Vec2 push = movement_keys() + left_stick_;
-    Vec2 stick{right_stick_.x, right_stick_.y * (invert_ ? -1.0f : 1.0f)};
+    Vec2 stick{right_stick_.x, right_stick_.y * (settings_.invert_look ? -1.0f : 1.0f)};
     for (OnScreenControl* c : controls) {
         if (auto* j = dynamic_cast<Joystick*>(c)) j->device_push = push;
         else if (auto* look = dynamic_cast<LookArea*>(c)) look->device_stick = stick;

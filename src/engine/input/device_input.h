@@ -73,9 +73,12 @@ public:
     void set_focused(bool focused);
     InputDevice last_device() const { return last_; }
     void set_last_device(InputDevice d) { last_ = d; }
-    const KeyBindings& bindings() const { return bindings_; }
-    float mouse_sensitivity() const { return sensitivity_; }
-    bool invert_look() const { return invert_; }
+    const KeyBindings& bindings() const { return settings_.bindings; }
+    float mouse_sensitivity() const { return settings_.mouse_sensitivity; }
+    bool invert_look() const { return settings_.invert_look; }
+    // The player's settings come from the game, which keeps them: it installs one source,
+    // asked as the controls are driven each frame (without one, the defaults).
+    static void set_settings_source(std::function<InputSettings()> source) { settings_source_() = std::move(source); }
 
     // Start of each frame: the player's settings, the pointer capture, and the devices' state
     // into the visible controls.
@@ -88,16 +91,17 @@ private:
     bool action_held(PlayerAction a, const std::array<bool, kKeyCodeCount>& keys) const;
     bool press_shortcut(KeyCode k);
     bool navigate(KeyCode k);  // menus: arrows, the D-pad and Tab move the focus, Return and A press
-    void load_settings();
     void note(InputDevice d) { last_ = d; }
 
     InputSystem& input_;
     std::array<bool, kKeyCodeCount> held_{}, pressed_since_drive_{}, tapped_{};
     std::array<bool, kKeyCodeCount> consumed_{};  // pressed a button on the screen: drives nothing until let go
     Vec2 left_stick_, right_stick_;
-    KeyBindings bindings_ = KeyBindings::defaults();
-    float sensitivity_ = 1;
-    bool invert_ = false;
+    InputSettings settings_;
+    static std::function<InputSettings()>& settings_source_() {
+        static std::function<InputSettings()> source;
+        return source;
+    }
     bool focused_ = true, captured_ = false;
     InputDevice last_ = InputDevice::KeyboardMouse;
     std::function<void(KeyCode)> listener_;

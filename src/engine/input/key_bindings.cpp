@@ -1,7 +1,5 @@
 #include "key_bindings.h"
 
-#include "../prefs.h"
-
 namespace hd {
 
 KeyCode control_key_of(PlayerAction a) {
@@ -58,21 +56,6 @@ bool KeyBindings::reserved(KeyCode k) {
     }
 }
 
-KeyBindings KeyBindings::load(const Prefs& prefs) {
-    KeyBindings b = defaults();
-    const KeyBindings d = defaults();
-    for (int i = 0; i < kActionCount; ++i) {
-        std::string name = prefs.get_string(pref_key(PlayerAction(i)));
-        KeyCode k;
-        if (name.empty() || !parse_key_code(name, k) || reserved(k)) continue;
-        b.key[size_t(i)] = k;
-    }
-    for (int i = 0; i < kActionCount; ++i)
-        for (int j = 0; j < i; ++j)
-            if (b.key[size_t(j)] == b.key[size_t(i)]) b.key[size_t(i)] = d.key[size_t(i)];
-    return b;
-}
-
 bool KeyBindings::rebind(PlayerAction a, KeyCode k) {
     if (reserved(k)) return false;
     KeyCode old = key[size_t(a)];
@@ -80,10 +63,6 @@ bool KeyBindings::rebind(PlayerAction a, KeyCode k) {
         if (other == k) other = old;
     key[size_t(a)] = k;
     return true;
-}
-
-void KeyBindings::save(Prefs& prefs) const {
-    for (int i = 0; i < kActionCount; ++i) prefs.set_string(pref_key(PlayerAction(i)), key_code_name(key[size_t(i)]));
 }
 
 }  // namespace hd

@@ -1,7 +1,7 @@
 #pragma once
 // What each device key does: the player's actions and the keys bound to them. The keyboard key
-// of each action can be changed and is kept in the preferences ("key_Jump" = "J"); the arrow
-// keys, the mouse buttons and the game controller's buttons stay as they are.
+// of each action can be changed (the game keeps the player's choice); the arrow keys, the mouse
+// buttons and the game controller's buttons stay as they are.
 #include <array>
 #include <string>
 #include <vector>
@@ -10,8 +10,6 @@
 #include "key_code.h"
 
 namespace hd {
-
-class Prefs;
 
 enum class PlayerAction { Forward, Backward, Left, Right, Jump, Sprint, Crouch, Zoom, Interact, Pause, Count };
 constexpr int kActionCount = int(PlayerAction::Count);
@@ -40,14 +38,16 @@ struct KeyBindings {
     // A key nobody may bind: the front end's own keys and those that back out of screens.
     static bool reserved(KeyCode k);
 
-    // From the preferences; an absent, unknown or reserved name keeps the default, and a key that
-    // two actions claim stays with the first and the later one gets its default back.
-    static KeyBindings load(const Prefs& prefs);
     // Binds a to k; an action that had k gets a's old key, so no key does two things.
     // False (nothing changes) for a reserved key.
     bool rebind(PlayerAction a, KeyCode k);
-    void save(Prefs& prefs) const;
-    static std::string pref_key(PlayerAction a) { return std::string("key_") + enum_name(a); }
+};
+
+// What the player chose for the devices, handed to the engine by the game that keeps them.
+struct InputSettings {
+    KeyBindings bindings = KeyBindings::defaults();
+    float mouse_sensitivity = 1;  // times the mouse's motion
+    bool invert_look = false;     // the mouse's up looks down
 };
 
 }  // namespace hd

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/device_input.h"
 #include "engine/input/input.h"
 #include "engine/input/key_bindings.h"
-#include "engine/prefs.h"
 #include "engine/ui/ui_test_fixture.h"
 
 namespace hd::test {
@@ -17,22 +17,6 @@ TEST(KeyBindings, RebindingSwapsSoNoKeyDoesTwoThingsAndReservedKeysAreRefused) {
         EXPECT_EQ(b.key[size_t(PlayerAction::Jump)], KeyCode::E);
     }
     EXPECT_TRUE(b.does(PlayerAction::Forward, KeyCode::UpArrow)) << "the arrows walk whatever the letters";
-}
-
-TEST(KeyBindings, SavedNamesThatCannotBeUsedKeepTheDefaults) {
-    Prefs p;
-    p.set_string("key_Jump", "J");
-    p.set_string("key_Crouch", "NoSuchKey");
-    p.set_string("key_Sprint", "Escape");
-    p.set_string("key_Zoom", "J");  // taken by jump, which comes first
-    KeyBindings b = KeyBindings::load(p);
-    const KeyBindings d = KeyBindings::defaults();
-    EXPECT_EQ(b.key[size_t(PlayerAction::Jump)], KeyCode::J);
-    EXPECT_EQ(b.key[size_t(PlayerAction::Crouch)], d.key[size_t(PlayerAction::Crouch)]);
-    EXPECT_EQ(b.key[size_t(PlayerAction::Sprint)], d.key[size_t(PlayerAction::Sprint)]);
-    EXPECT_EQ(b.key[size_t(PlayerAction::Zoom)], d.key[size_t(PlayerAction::Zoom)]);
-    b.save(p);
-    EXPECT_EQ(p.get_string("key_Crouch"), "LeftControl");
 }
 
 // The walking screen, a pause button and an interact button over a panel's back button.
@@ -59,9 +43,15 @@ class BindingsTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
+        DeviceInput::set_settings_source([this] { return chosen; });
         load(kWalking);
         frames(1);
     }
+    void TearDown() override {
+        DeviceInput::set_settings_source(nullptr);
+        UiTest::TearDown();
+    }
+    InputSettings chosen;  // what the game hands the engine
     void press(KeyCode k) {
         device().key(k, true);
         device().key(k, false);
@@ -70,7 +60,7 @@ protected:
 };
 
 TEST_F(BindingsTest, ARemappedKeyJumpsAndTheOldOneNoLonger) {
-    engine->prefs().set_string("key_Jump", "J");
+    chosen.bindings.rebind(PlayerAction::Jump, KeyCode::J);
     frames(1);
     device().key(KeyCode::Space, true);
     frames(1);
@@ -81,8 +71,8 @@ TEST_F(BindingsTest, ARemappedKeyJumpsAndTheOldOneNoLonger) {
 }
 
 TEST_F(BindingsTest, SensitivityAndInvertScaleTheMouseAndNotTheTouch) {
-    engine->prefs().set_float("mouse_sensitivity", 2.0f);
-    engine->prefs().set_int("invert_look", 1);
+    chosen.mouse_sensitivity = 2.0f;
+    chosen.invert_look = true;
     frames(1);
     device().mouse_motion({10, -4});
     frames(1);
