@@ -1,0 +1,87 @@
+"""Blender's side: turns geometry.Mesh parts into objects with the house's materials, and
+exports one glTF binary per model. Runs inside `blender -b --factory-startup`."""
+import bpy
+
+import palette
+
+
+def reset():
+    bpy.ops.wm.read_factory_settings(use_empty=True)
+    _MATERIALS.clear()
+
+
+_MATERIALS = {}
+
+
+def material(name, family=0):
+    """A Blender material named after the engine material it stands for, in its colour."""
+    key = (name, family)
+    if key in _MATERIALS:
+        return _MATERIALS[key]
+    m = bpy.data.materials.new(name)
+    m.use_nodes = True
+    bsdf = m.node_tree.nodes["Principled BSDF"]
+    r, g, b, a = palette.colour(name, family)
+    bsdf.inputs["Base Color"].default_value = (palette.linear(r), palette.linear(g), palette.linear(b), 1.0)
+    bsdf.inputs["Roughness"].default_value = 0.35 if name in ("glass", "water", "black_glossy", "ceramic") else 0.7
+    bsdf.inputs["Specular"].default_value = 0.3
+    if a < 1.0:
+        bsdf.inputs["Alpha"].default_value = a
+        m.blend_method = "BLEND"
+    m.diffuse_color = (palette.linear(r), palette.linear(g), palette.linear(b), a)
+    _MATERIALS[key] = m
+    return m
+
+
+def to_blender(v):
+    """Game axes (left-handed, +Y up, +Z forward) to Blender's (+Z up, front -Y); the loader mirrors
+    X back, so what is authored here as the right side stays the right side in the game."""
+    return (-v[0], -v[2], v[1])
+
+
+def mesh_object(name, mesh, material_name, family=0, tint=None, smooth_angle=50):
+    """An object of `mesh` in one material; `tint` an RGB vertex colour over it."""
+    data = bpy.data.meshes.new(name)
+    data.from_pydata([to_blender(v) for v in mesh.verts], [], [list(f) for f in mesh.faces])
+    data.materials.append(material(material_name, family))
+    for p in data.polygons:
+        p.use_smooth = True
+    data.use_auto_smooth = True
+    import math
+    data.auto_smooth_angle = math.radians(smooth_angle)
+    if mesh.uvs is not None:
+        layer = data.uv_layers.new(name="UVMap")
+        for loop in data.loops:
+            u, v = mesh.uvs[loop.vertex_index]
+            layer.data[loop.index].uv = (u, v)
+    if tint is not None:
+        col = data.color_attributes.new("Col", "BYTE_COLOR", "CORNER")
+        for i in range(len(data.loops)):
+            col.data[i].color = (tint[0], tint[1], tint[2], 1.0)
+    data.validate(clean_customdata=False)
+    data.update()
+    if mesh.normals is not None and all(n is not None for n in mesh.normals):
+        data.normals_split_custom_set_from_vertices([to_blender(n) for n in mesh.normals])
+    ob = bpy.data.objects.new(name, data)
+    bpy.context.scene.collection.objects.link(ob)
+    return ob
+
+
+def export(path):
+    bpy.ops.export_scene.gltf(
+        filepath=path, export_format="GLB", export_yup=True, export_apply=True, export_colors=True,
+        export_skins=True, export_animations=True, export_def_bones=True, export_frame_range=False,
+        export_force_sampling=True, export_nla_strips=True, export_cameras=False, export_lights=False,
+        export_extras=False, export_materials="EXPORT", export_image_format="AUTO")
+
+
+def by_material(parts):
+    """Parts merged where they share a material and tint, named after the first of them."""
+    import geometry
+    groups = {}
+    for name, mesh, material, tint in parts:
+        key = (material, tint)
+        if key not in groups:
+            groups[key] = (name, geometry.Mesh(), material, tint)
+        groups[key][1].add(mesh)
+    return list(groups.values())

@@ -1,0 +1,183 @@
+#!/usr/bin/env python3
+"""Checks the committed models (assets/models/*.glb), no Blender needed: each figure has its clips
+under the names the game plays, at most about 4,000 triangles and the agreed joints; in every clip,
+sampled through, no forearm or hand goes into the body (the trunk, the head, the legs), and in the
+clips an ending shows (cheer, wave, give) no arm passes in front of the face. Props stand on the floor.
+Exits 1 naming the model, the clip, the time and what is wrong."""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gltf_read import Figure, Glb, mat_apply, skinned  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+MODELS = os.path.join(ROOT, "assets", "models")
+
+ADULT = {"idle", "walk", "sit", "hold_out", "give", "wave", "cheer"}
+BABY = {"idle", "sleep", "wave", "cheer", "hold_out"}
+FIGURES = [("Mother", ADULT), ("Father", ADULT), ("Father_Business", ADULT), ("Daughter", ADULT),
+           ("Daughter_School", ADULT), ("Baby", BABY)]
+ENDING_CLIPS = {"cheer", "wave", "give"}
+NOT_ON_THE_FLOOR = {"Mother_Arm"}  # held before the camera
+MAX_TRIANGLES = 4200
+JOINTS = ["Hips", "Spine", "Chest", "Neck", "Head"] + [
+    j + s for s in ("_L", "_R") for j in ("UpperArm", "LowerArm", "Hand", "Thumb", "UpperLeg", "LowerLeg", "Foot", "Eye")]
+TOLERANCE = 0.01  # metres
+FACE = {"eyes", "eye_white", "lips"}
+STEP = 1.0 / 12
+
+# The body's cores: a capsule inside each part, from a joint to the next, a little thinner than the part.
+CORES = [("Hips", "Spine"), ("Spine", "Chest"), ("Chest", "Neck"), ("Head", None),
+         ("UpperLeg_L", "LowerLeg_L"), ("LowerLeg_L", "Foot_L"), ("UpperLeg_R", "LowerLeg_R"), ("LowerLeg_R", "Foot_R")]
+REACHING = ("LowerArm", "Hand", "Thumb")
+ARMS = ("UpperArm",) + REACHING
+
+
+def seg_dist(p, a, b):
+    ab = [y - x for x, y in zip(a, b)]
+    ap = [y - x for x, y in zip(a, p)]
+    L = sum(c * c for c in ab)
+    t = max(0.0, min(1.0, sum(x * y for x, y in zip(ap, ab)) / L)) if L > 1e-12 else 0.0
+    q = [x + c * t for x, c in zip(a, ab)]
+    return math.dist(p, q)
+
+
+def dominant(influences):
+    return max(influences, key=lambda jw: jw[1])[0]
+
+
+class Check:
+    def __init__(self, name):
+        self.name = name
+        self.fig = Figure(Glb(os.path.join(MODELS, name + ".glb")))
+        self.verts = self.fig.vertices()
+        self.rest = self.fig.skin_matrices()
+        self.index = {n: i for i, n in enumerate(self.fig.names)}
+        # rest places of the joints: the inverse bind matrices' inverse, i.e. where bind puts them
+        self.cores = []
+        for a, b in CORES:
+            ja = self.index[a]
+            pa = self.joint_rest(a)
+            pb = self.joint_rest(b) if b else None
+            mine = [v for v, inf, mat in self.verts if dominant(inf) == ja and mat not in FACE]
+            if not mine:
+                continue
+            if pb is None:  # the head: a ball about its vertices' middle
+                mid = tuple(sum(v[k] for v in mine) / len(mine) for k in range(3))
+                pa = pb = mid
+            d = sorted(seg_dist(v, pa, pb) for v in mine)
+            self.cores.append((a, ja, pa, pb, 0.75 * d[len(d) // 4]))
+
+    def joint_rest(self, name):
+        m = self.fig.ibm[self.index[name]]
+        # the joint's origin at bind: solve ibm * p = 0 for p (rotation part is orthonormal times scale)
+        import gltf_read
+        inv = invert(m)
+        return gltf_read.mat_apply(inv, (0, 0, 0))
+
+    def problems(self, clip, t):
+        mats = self.fig.skin_matrices(clip, t)
+        out = []
+        posed_cores = [(n, mat_apply(mats[j], a), mat_apply(mats[j], b), r) for n, j, a, b, r in self.cores]
+        names = self.fig.names
+        face, arms = [], []
+        for v, inf, mat in self.verts:
+            joint = names[dominant(inf)]
+            if mat in FACE:
+                face.append(skinned(v, inf, mats))
+            elif joint.startswith(ARMS):
+                arms.append((joint, joint.startswith(REACHING), skinned(v, inf, mats)))
+        worst = {}
+        for joint, reaching, p in arms:
+            if not reaching:
+                continue
+            for core, a, b, r in posed_cores:
+                depth = r - seg_dist(p, a, b)
+                if depth > TOLERANCE and depth > worst.get((joint, core), 0):
+                    worst[(joint, core)] = depth
+        for (joint, core), depth in sorted(worst.items()):
+            out.append("%s in the %s by %.1f cm" % (joint, core, depth * 100))
+        if clip in ENDING_CLIPS and face:
+            x0, x1 = min(p[0] for p in face), max(p[0] for p in face)
+            y0, y1 = min(p[1] for p in face), max(p[1] for p in face)
+            front = min(p[2] for p in face)
+            hiding = sorted({j for j, _, p in arms if x0 <= p[0] <= x1 and y0 <= p[1] <= y1 and p[2] > front})
+            if hiding:
+                out.append("the face hidden behind " + ", ".join(hiding))
+        return out
+
+
+def invert(m):
+    """Inverse of an affine 4 x 4 matrix (rows)."""
+    a = [row[:3] for row in m[:3]]
+    det = (a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0])
+           + a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]))
+    inv = [[(a[(j + 1) % 3][(i + 1) % 3] * a[(j + 2) % 3][(i + 2) % 3]
+             - a[(j + 1) % 3][(i + 2) % 3] * a[(j + 2) % 3][(i + 1) % 3]) / det for j in range(3)] for i in range(3)]
+    t = [m[i][3] for i in range(3)]
+    ti = [-sum(inv[i][k] * t[k] for k in range(3)) for i in range(3)]
+    return [inv[i] + [ti[i]] for i in range(3)] + [[0, 0, 0, 1]]
+
+
+def check_figure(name, clips):
+    bad = []
+    c = Check(name)
+    have = set(c.fig.clips)
+    if have != clips:
+        bad.append("%s: clips %s, wanted %s" % (name, sorted(have), sorted(clips)))
+    missing = [j for j in JOINTS if j not in c.index]
+    if missing:
+        bad.append("%s: no joint %s" % (name, ", ".join(missing)))
+    if len(c.fig.joints) > 64:
+        bad.append("%s: %d joints, at most 64" % (name, len(c.fig.joints)))
+    tris = c.fig.g.triangles()
+    if tris > MAX_TRIANGLES:
+        bad.append("%s: %d triangles, at most %d" % (name, tris, MAX_TRIANGLES))
+    for v, inf, mat in c.verts:
+        if abs(sum(w for _, w in inf) - 1) > 2e-3:
+            bad.append("%s: a vertex's weights add up to %.3f" % (name, sum(w for _, w in inf)))
+            break
+    if missing:
+        return bad
+    for clip in sorted(have & clips):
+        length = c.fig.length(clip)
+        steps = max(1, int(round(length / STEP)))
+        for k in range(steps + 1):
+            t = length * k / steps
+            for p in c.problems(clip, t):
+                bad.append("%s %s at %.2f s: %s" % (name, clip, t, p))
+    return bad
+
+
+def check_props():
+    bad = []
+    figures = {n for n, _ in FIGURES}
+    for f in sorted(os.listdir(MODELS)):
+        name = f[:-4]
+        if not f.endswith(".glb") or name in figures or name in NOT_ON_THE_FLOOR:
+            continue
+        g = Glb(os.path.join(MODELS, f))
+        low = min(g.json["accessors"][p["attributes"]["POSITION"]]["min"][1]
+                  for m in g.json["meshes"] for p in m["primitives"])
+        if abs(low) > 0.005:
+            bad.append("%s: its lowest point is %.3f m from the floor" % (name, low))
+    return bad
+
+
+def main(names):
+    bad = []
+    for name, clips in FIGURES:
+        if not names or name in names:
+            bad += check_figure(name, clips)
+    if not names:
+        bad += check_props()
+    for b in bad:
+        print(b)
+    if not bad:
+        print("figures and props are fine")
+    return 1 if bad else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,167 @@
+"""The family: who wears what, built from body.py's parts on skeleton.py's joints. Skin is the
+family's skin material and hair the family's hair material everywhere, so each family chosen in
+the menu shows its own people; clothes wear the eight family materials as the menu retextures them."""
+import body
+import geometry as g
+import palette
+import skeleton
+from family import Build
+
+SKIN = "Mother_Arm_material"
+HAIR = "Baby_Hair_material"
+
+
+class Look:
+    def __init__(self, height, top, legs, hair_style, head_scale=1.0, chub=1.0, sleeves=None, sleeve_len=1.0,
+                 skirt=None, skirt_len=0.0, shoes="shoes", hair_tint=None, tie=None, bare_legs=False, lashes=False,
+                 waist=0.44, rest=None, lift=0.0, collar=None):
+        self.__dict__.update(locals())
+        del self.__dict__["self"]
+        self.sleeves = sleeves or top
+
+
+LOOKS = {
+    "Father": Look(1.8, "Father_material_home", "trousers", "short", head_scale=1.15, hair_tint=palette.DAD_HAIR_TINT, waist=0.47,
+                   collar="Father_material_home"),
+    "Father_Business": Look(1.8, "Father_material_Bussiness", "Father_material_Bussiness", "short", head_scale=1.15,
+                            hair_tint=palette.DAD_HAIR_TINT, tie="book_red", waist=0.47, collar="paper"),
+    "Mother": Look(1.7, "Mother_material", SKIN, "long", head_scale=1.15, sleeve_len=0.42, skirt="Mother_material", skirt_len=0.26,
+                   bare_legs=True, lashes=True, waist=0.4),
+    "Daughter": Look(1.3, "Daughter_material_home", "trousers", "ponytail", head_scale=1.35, sleeve_len=0.45,
+                     skirt="Daughter_material_home", skirt_len=0.13, lashes=True, waist=0.42),
+    "Daughter_School": Look(1.3, "Daughter_material_school", "trousers", "ponytail", head_scale=1.35,
+                            skirt="Daughter_material_school", skirt_len=0.13, lashes=True, waist=0.42, collar="paper"),
+    # The baby sits on the floor or a mattress, legs out in front: her rest pose.
+    "Baby": Look(0.75, "Baby_material", "Baby_material", "baby", head_scale=1.75, chub=1.35, shoes="Baby_material",
+                 waist=0.5, rest={"UpperLeg_L": (-86, -35, 0), "UpperLeg_R": (-86, 35, 0),
+                                  "UpperArm_L": (-30, 0, -18), "UpperArm_R": (-30, 0, 18),
+                                  "LowerArm_L": (-35, 0, 0), "LowerArm_R": (-35, 0, 0)}),
+}
+
+
+def build(name):
+    """(skeleton, parts) of a figure: parts are (name, Mesh with weights, material, tint)."""
+    look = LOOKS[name]
+    b = Build(look.height, look.head_scale, look.chub)
+    lift = -(b.hip - b.r_thigh) if name == "Baby" else 0.0
+    skel = skeleton.person(b, look.rest, 8 if name != "Baby" else 18, lift)
+    h = b.h
+    parts = []
+    hip_y = skel.joints["Hips"].pos[1]
+    spine_y, chest_y = skel.joints["Spine"].pos[1], skel.joints["Chest"].pos[1]
+    shoulder_y = skel.joints["UpperArm_R"].pos[1]
+    bands = [(hip_y - 0.02 * h, "Hips"), (spine_y, "Spine"), (chest_y + 0.03 * h, "Chest")]
+    tw = b.torso_w
+    # The trunk: trousers (or the dress) below the waist, the top above, the top a little fuller where they meet.
+    waist_y = hip_y + 0.07 * h
+    low, high = hip_y - 0.07 * h, shoulder_y + 0.035 * h
+    pelvis = body.torso(b, low, waist_y + 0.02 * h, [(0.0, 0.0), (0.12, tw * 0.36), (0.35, tw * 0.49), (0.7, tw * 0.5),
+                                                     (1.0, tw * (look.waist + 0.02))],
+                        look.skirt or look.legs, bands)
+    parts.append(("Pelvis", pelvis, look.skirt or look.legs, None))
+    span = high - waist_y
+    frac = lambda y: (y - waist_y) / span  # noqa: E731
+    top = body.torso(b, waist_y - 0.015 * h, high, [
+        (0.0, tw * (look.waist + 0.03)), (0.1, tw * (look.waist + 0.02)), (frac(chest_y), tw * 0.5),
+        (frac(shoulder_y - 0.02 * h), tw * 0.52), (frac(shoulder_y + 0.015 * h), tw * 0.42),
+        (0.93, tw * 0.25), (1.0, 0.0)], look.top, bands)
+    parts.append(("Top", top, look.top, None))
+    if look.skirt:
+        hem = waist_y - (look.skirt_len + 0.05) * h
+        skirt = g.lathe([(tw * (look.waist + 0.035), waist_y), (tw * 0.56, hip_y - 0.02 * h), (tw * 0.72, hem + 0.02 * h),
+                         (tw * 0.74, hem), (tw * 0.6, hem + 0.005 * h), (tw * 0.42, hip_y)], 20, body.UV)
+        skirt.place(scale=(1, 1, b.torso_d / b.torso_w * 1.25))
+        # The front of the hem follows the thighs, so it drapes over the lap when she sits and swings as
+        # she walks; the back and sides hang from the Skirt joint, which a seated clip gathers up.
+        depth = tw * 0.74 * b.torso_d / b.torso_w * 1.25
+
+        def skirt_weights(v):
+            down = body.smooth((hip_y - v[1]) / max(hip_y - hem, 1e-3))
+            front = body.smooth((v[2] / depth + 0.1) / 0.7)
+            side = "UpperLeg_L" if v[0] < 0 else "UpperLeg_R"
+            other = "UpperLeg_R" if v[0] < 0 else "UpperLeg_L"
+            near = body.smooth(0.5 + abs(v[0]) / (tw * 0.6))
+            w = {"Hips": 1 - down}
+            if down > 0:
+                w[side] = down * front * near
+                w[other] = down * front * (1 - near)
+                w["Skirt"] = down * (1 - front)
+            return w
+        skirt.weigh(skirt_weights)
+        parts.append(("Skirt", skirt, look.skirt, None))
+    neck = g.capsule(0.07 * h, 0.028 * h * look.chub, 12, 2)
+    neck.place(g.add(skel.joints["Neck"].pos, (0, 0.015 * h, 0)))
+    parts.append(("Neck", body.by_height(neck, [(skel.joints["Neck"].pos[1], "Neck"), (skel.joints["Head"].pos[1], "Head")]),
+                  SKIN, None))
+    if look.collar:
+        collar = g.torus(0.032 * h * look.chub, 0.008 * h, 14, 6).place(g.add(skel.joints["Neck"].pos, (0, 0.003 * h, 0.004 * h)),
+                                                                    rot=(12, 0, 0))
+        parts.append(("Collar", body.by_height(collar, [(0, "Chest")]), look.collar, None))
+    if look.tie:
+        c = skel.joints["Neck"].pos
+        knot = g.ellipsoid((0.03 * h, 0.025 * h, 0.02 * h), 8, 5).place(g.add(c, (0, -0.01 * h, 0.05 * h)))
+        blade = g.rounded_box((0.04 * h, 0.15 * h, 0.01 * h), 0.004 * h, 1).map(
+            lambda v: (v[0] * (0.6 + 0.4 * (0.075 * h - v[1]) / (0.15 * h)), v[1], v[2])).place(
+            g.add(c, (0, -0.095 * h, 0.062 * h)), rot=(-6, 0, 0))
+        blade.normals = None
+        knot.add(blade)
+        parts.append(("Tie", body.by_height(knot, [(0, "Chest")]), look.tie, None))
+        shirt = g.ellipsoid((0.07 * h, 0.12 * h, 0.03 * h), 10, 6).place(g.add(c, (0, -0.07 * h, 0.045 * h)))
+        parts.append(("Shirt_Front", body.by_height(shirt, [(0, "Chest")]), "paper", None))
+    for side in ("L", "R"):
+        ra = b.r_arm
+        arm = ["UpperArm_" + side, "LowerArm_" + side, "Hand_" + side]
+        # the shoulder's round, which turns with the arm and hides the joint
+        ball = g.ellipsoid((ra * 2.2, ra * 2.2, ra * 2.2), 10, 6)
+        parts.append(("Shoulder_Ball_" + side, body.rigid(skel, "UpperArm_" + side, ball), look.sleeves, None))
+        if look.sleeve_len < 1.0:
+            parts.append(("Arm_" + side, body.chain(skel, arm, [ra * 1.0, ra * 0.9, ra * 0.72], segments=10,
+                                                    start=0.05), SKIN, None))
+            parts.append(("Sleeve_" + side, body.chain(skel, arm, [ra * 1.22, ra * 1.12, ra * 1.0], segments=10,
+                                                       per_segment=2, stop=look.sleeve_len), look.sleeves, None))
+        else:
+            parts.append(("Sleeve_" + side, body.chain(skel, arm, [ra * 1.15, ra * 1.0, ra * 0.85], segments=10),
+                          look.sleeves, None))
+        parts += body.hand(skel, side, b, SKIN)
+        leg = ["UpperLeg_" + side, "LowerLeg_" + side, "Foot_" + side]
+        rt, rs = b.r_thigh, b.r_shin
+        if look.bare_legs:
+            parts.append(("Leg_" + side, body.chain(skel, leg, [rt * 1.0, rs * 0.95, rs * 0.7], segments=10, start=0.04),
+                          SKIN, None))
+        else:
+            parts.append(("Leg_" + side, body.chain(skel, leg, [rt * 1.05, rs * 1.05, rs * 0.85], segments=10, start=0.04),
+                          look.legs, None))
+        parts.append(body.shoe(skel, side, b, look.shoes))
+    parts += body.face(skel, b, SKIN, HAIR, look.hair_style, look.hair_tint, look.lashes)
+    return skel, parts
+
+
+NAMES = list(LOOKS)
+
+
+def first_person_arm():
+    """The mother's right forearm and hand as she sees them, in the arm's own space as the player
+    carries it: along +Z from the sleeve to the fingertips, palm down, thumb on the inside (-X).
+    Sizes are before the arm's 0.45 scale in the player, like the shapes it replaces."""
+    from kit import part, shape, tube
+    sleeve = g.lathe([(0, -0.36), (0.05, -0.36), (0.062, -0.33), (0.064, -0.12), (0.06, -0.09), (0.05, -0.085)], 16)
+    sleeve.place(rot=(90, 0, 0))
+    fore = g.tube([(0, 0, -0.2), (0, 0, -0.05), (0, 0.002, 0.1), (0, 0.004, 0.16)], 0, 14, True,
+                  [0.05, 0.045, 0.036, 0.032])
+    fore.place(scale=(1, 0.88, 1))
+    parts = [("Sleeve", sleeve, "Mother_material", None),
+             ("Cuff", g.torus(0.052, 0.011, 16, 6).place((0, 0, -0.09), rot=(90, 0, 0)), "Mother_material", None),
+             ("Forearm", fore, SKIN, None),
+             part("Palm", (-0.004, 0, 0.205), (0.088, 0.04, 0.1), SKIN, round_=0.018),
+             part("Knuckles", (-0.004, 0.004, 0.245), (0.086, 0.034, 0.03), SKIN, "capsule", rot=(0, 0, 90))]
+    for i, (x, length_) in enumerate([(-0.033, 0.052), (-0.011, 0.058), (0.011, 0.056), (0.032, 0.046)]):
+        # each finger in two bends, curled a little as a hand at rest is
+        base = (x, 0.0, 0.25)
+        mid = (x, -0.008, 0.25 + length_ * 0.55)
+        tip = (x, -0.02, 0.25 + length_)
+        parts.append(("Finger_%d" % i, g.tube([base, mid, tip], 0, 8, True, [0.0115, 0.0105, 0.0095]), SKIN, None))
+        parts.append(("Tip_%d" % i, g.ellipsoid((0.019, 0.019, 0.02), 8, 5).place(tip), SKIN, None))
+    parts.append(("Thumb", g.tube([(-0.04, -0.004, 0.18), (-0.056, -0.008, 0.215), (-0.06, -0.014, 0.245)], 0, 8, True,
+                                  [0.016, 0.013, 0.012]), SKIN, None))
+    parts.append(("Thumb_Tip", g.ellipsoid((0.023, 0.022, 0.024), 8, 5).place((-0.06, -0.014, 0.247)), SKIN, None))
+    return parts
