@@ -20,6 +20,7 @@ import overlays  # noqa: E402
 import panels  # noqa: E402
 import pictures  # noqa: E402
 import privacy  # noqa: E402
+from ui import safe_area  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 
@@ -72,22 +73,23 @@ def build():
     links = {"storeLinks": ["/Menu_Canvas/Main_Panel/More", "/Menu_Canvas/Main_Panel/RateUs",
                             "/Menu_Canvas/Store_Panel/Extras_Page/Scroll/Content/More_Games",
                             "/Menu_Canvas/Store_Panel/Extras_Page/Scroll/Content/Rate"]}
+    # Every panel lays itself out clear of the banners shown over it; the dialogs do so themselves.
     canvas_children = [
         overlays.backdrop(),
-        panels.main_panel(w),
-        panels.family_panel(w),
-        *panels.mode_panels(w),
-        levels.level_panel(w, write_prefab),
-        dialogs.store_panel(w, write_prefab),
-        daily_panel,
+        safe_area(panels.main_panel(w)),
+        safe_area(panels.family_panel(w)),
+        *[safe_area(p) for p in panels.mode_panels(w)],
+        safe_area(levels.level_panel(w, write_prefab)),
+        safe_area(dialogs.store_panel(w, write_prefab)),
+        safe_area(daily_panel),
         dialogs.settings_panel(w, links, [("SOUND", lambda page: dialogs.sound_page(page, w)), ("ACCESS", access_page),
                                           ("CONTROLS", controls_page)]),
         dialogs.quit_panel(w),
         dialogs.rate_panel(w),
         privacy.privacy_panel(links),
         {"prefab": "menu/loading_screen"},
-        overlays.ads_loading(),
-        overlays.app_open_backdrop(),
+        safe_area(overlays.ads_loading()),
+        safe_area(overlays.app_open_backdrop()),
     ]
     w["Loading_Screen"] = "/Menu_Canvas/Loading_Screen"
     w["adsLoading"] = "/Menu_Canvas/Ads_Loading"

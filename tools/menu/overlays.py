@@ -1,7 +1,7 @@
 """What covers the whole menu: the backdrop behind every panel, the loading screen of a chosen
 level, the cover around a menu interstitial and the backdrop of the app-open advert."""
 import pictures as pic
-from ui import CREAM, INK, fill, image, label, node, text
+from ui import CREAM, INK, fill, image, label, node, safe_area, text
 
 CANVAS = "/Menu_Canvas"
 
@@ -16,7 +16,7 @@ def backdrop():
 def loading_prefab():
     """The level's loading screen: its bar fills over the 2 s before the level starts, and the
     percentage follows the bar."""
-    return fill("Loading_Screen", active=False, comps=[
+    return safe_area(fill("Loading_Screen", active=False, comps=[
         image("#FF9A4D"),
         {"type": "LoadingPanel", "LoadingPercentage": "./Percent", "LoadingSlider": "./Bar/Fill"},
         {"type": "Animation", "playAutomatically": True,
@@ -28,7 +28,7 @@ def loading_prefab():
             fill("Fill", inset=8, comps=[image("#FFE07A", pic.flat(984, 48), raycast=False) | {"fill": 0, "fillMethod": "Horizontal"}])]),
         node("Percent", (-60, -210), (200, 80), comps=[text("0", 60, "#FFFFFF", "MiddleRight")]),
         node("Percent_Sign", (80, -210), (80, 80), comps=[text("%", 60, "#FFFFFF", "MiddleLeft")]),
-    ])
+    ]))
 
 
 def ads_loading():

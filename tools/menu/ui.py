@@ -3,7 +3,8 @@ the few widgets every panel uses. Positions are reference pixels (1920 x 1080) f
 parent's anchor; +y is up."""
 import pictures as pic
 from uikit.elements import (  # noqa: F401 (the menu's modules take them from here)
-    BLUE, CREAM, GOLD, GREEN, GREY, INK, ORANGE, PINK, PURPLE, RED, TEAL, device_words, fill, image, label, node, text)
+    BLUE, CREAM, GOLD, GREEN, GREY, INK, ORANGE, PINK, PURPLE, RED, TEAL, device_words, fill, image, label, node, safe_area,
+    text, whole)
 from uikit.elements import call as _call
 
 MENU = "/Menu:MenuScript"  # the controller every button calls
@@ -81,11 +82,12 @@ def hint(name, s, pos, size, tip, anchor=None, pivot=None, words=None, comps=Non
 
 
 def dialog(name, size, title_text, children, pos=(0, 0)):
-    """A dialog: a dimmed screen that blocks the panel beneath, a card and its title."""
+    """A dialog: a dimmed screen that blocks the panel beneath, a card and its title. The card
+    keeps clear of the banners, with room for its header and close button over its edges."""
     w, h = size
-    return fill(name, active=False, comps=[image(DIM)], children=[
+    return safe_area(fill(name, active=False, comps=[image(DIM)], children=[
         node("Card", pos, size, comps=[image(CREAM, pic.panel(w, h, 48, 10))], children=[
             node("Header", (0, h / 2 - 20), (w * 0.7, 120), pivot=(0.5, 0.5),
                  comps=[image(ORANGE, pic.flat(int(w * 0.7), 120, 46), raycast=False)],
                  children=[node("Title", (0, 0), (w * 0.66, 120), comps=[text(title_text, 64, "#FFFFFF")])]),
-        ] + children)])
+        ] + children)]), (w + 100, h + 140))

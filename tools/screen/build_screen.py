@@ -17,6 +17,7 @@ import hud_hints as hints  # noqa: E402
 import hud_overlays as overlays  # noqa: E402
 import hud_panels as panels  # noqa: E402
 import hud_pictures as pictures  # noqa: E402
+from hud_ui import safe_area, whole  # noqa: E402
 
 ROOT = os.path.join(HERE, "..", "..", "assets")
 QUICK = "--quick" in sys.argv
@@ -40,14 +41,17 @@ def write_json(rel, obj):
 
 def canvas():
     """Draw order is child order: the look area at the bottom, then the play screen, the hints,
-    the panels over all of it, the fade and last the loading screen."""
-    return {
+    the panels over all of it, the fade and last the loading screen. The play screen keeps clear
+    of the banners shown over it; the look area, the aiming ring and the guide's marks follow
+    the camera over the whole screen, and the panels and overlays cover it whole and keep their
+    own contents clear."""
+    return safe_area({
         "name": "Canvas",
         "components": [{"type": "Canvas", "scaleMode": "Shrink"}],
         "children": [
-            controls.look_area(),
-            controls.crosshair(),
-            controls.guide(),
+            whole(controls.look_area()),
+            whole(controls.crosshair()),
+            whole(controls.guide()),
             *controls.objective(),
             controls.top_bar(),
             controls.stick(),
@@ -57,17 +61,17 @@ def canvas():
             hints.hints(),
             controls.skip_button(),
             overlays.excellent(),
-            overlays.instructions(),
-            panels.respawn(),
-            panels.fail(),
-            panels.before_complete(),
-            panels.complete(),
-            panels.pause(),
+            whole(overlays.instructions()),
+            whole(panels.respawn()),
+            whole(panels.fail()),
+            whole(panels.before_complete()),
+            whole(panels.complete()),
+            whole(panels.pause()),
             captions.captions(),
-            overlays.fade(),
-            overlays.loading(),
+            whole(overlays.fade()),
+            whole(overlays.loading()),
         ],
-    }
+    })
 
 
 def build():

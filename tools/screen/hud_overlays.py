@@ -2,7 +2,7 @@
 ending, the screen fade of the cutscenes and the loading screen."""
 import hud_pictures as pic
 from hud_ui import (CREAM, DIM, GOLD, GREEN, INK, ORANGE, SHADE, button, call, fill, image, label, node, picture, pop,
-                    shadowed, text)
+                    safe_area, shadowed, text, whole)
 
 
 def ribbon(name, caption, y, w, color, font=60):
@@ -16,7 +16,7 @@ def instructions():
     meanwhile) or on the button."""
     w, h = 1160, 660
     bar_w = 560
-    return fill("Instructions", active=False, comps=[
+    return safe_area(fill("Instructions", active=False, comps=[
         image(DIM),
         {"type": "Animation", "clips": [{"name": "Countdown", "length": 3,
                                          "tracks": [{"path": "Bar/Fill", "property": "Image.fill", "keys": [[0, 1], [3, 0]]}]}]},
@@ -28,7 +28,7 @@ def instructions():
         node("Bar", (0, -285), (bar_w, 26), comps=[image([0.29, 0.16, 0.1, 0.2], pic.flat(bar_w, 26), raycast=False)],
              children=[fill("Fill", inset=4, comps=[image(GOLD, pic.flat(bar_w - 8, 18), raycast=False)
                                                     | {"fillMethod": "Horizontal"}])]),
-    ])
+    ]), (w + 80, h + 160))
 
 
 def excellent():
@@ -65,14 +65,14 @@ def loading():
     # The sky covers the screen in its own shape, so the sun stays round on any window.
     sky = fill("Sky", inset=-8, comps=[image("#FFFFFF", pic.backdrop(), raycast=False)])
     sky["rect"]["aspect"] = 16 / 9
-    return fill("Loading", active=False, comps=[
+    return safe_area(fill("Loading", active=False, comps=[
         image("#6EC6F5"),
         {"type": "Animation", "clips": [{"name": "Dots", "loop": True, "length": 0.9, "tracks": tracks}]},
     ], children=[
-        sky,
+        whole(sky),
         shadowed("Title", "Homeday", 150, (0, 230), (1400, 190), "#FFFFFF", INK, drop=8),
         node("Label", (0, 70), (900, 100), comps=[text("Loading", 70, INK)]),
         node("Dots", (0, -30), (300, 80), children=dots),
         node("Tip", (0, -400), (1000, 84), comps=[image(SHADE, pic.flat(1000, 84), raycast=False)],
              children=[label("Text", "Tip: glowing marks show where to go next.", 40, (0, 0), (960, 84), "#FFFFFF")]),
-    ])
+    ]))

@@ -4,7 +4,7 @@ the coin and reward labels sit where the controller looks for them."""
 import hud_pictures as pic
 from hud_overlays import ribbon
 from hud_ui import (BLUE, CREAM, DIM, GOLD, GREEN, GREY, INK, ORANGE, PURPLE, RED, button, call, fill, image, label,
-                    node, picture, text)
+                    node, picture, safe_area, text)
 
 
 def fade_in():
@@ -16,12 +16,13 @@ def fade_in():
 
 
 def panel(name, size, title, color, children, card_y=-10, fades=True):
-    """Paused play runs no animation, so the pause panel does not fade."""
+    """Paused play runs no animation, so the pause panel does not fade. The card keeps clear of
+    the banners, with room for its ribbon over the top edge."""
     w, h = size
-    return fill(name, active=False, comps=[image(DIM)] + (fade_in() if fades else []), children=[
+    return safe_area(fill(name, active=False, comps=[image(DIM)] + (fade_in() if fades else []), children=[
         picture("Card", pic.card(w, h), (0, card_y), (w, h), CREAM),
         ribbon("Header", title, card_y + h / 2 - 10, min(820, w - 120), color),
-    ] + children)
+    ] + children), (w + 80, h + 2 * abs(card_y) + 160))
 
 
 def stars(y, big=150, small=112, gap=170):

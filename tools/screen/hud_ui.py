@@ -2,7 +2,8 @@
 Positions are reference pixels (1920 x 1080) from the parent's anchor; +y is up."""
 import hud_pictures as pic
 from uikit.elements import (  # noqa: F401 (the menu's modules take them from here)
-    BLUE, CREAM, GOLD, GREEN, GREY, INK, ORANGE, PINK, PURPLE, RED, TEAL, device_words, fill, image, label, node, text)
+    BLUE, CREAM, GOLD, GREEN, GREY, INK, ORANGE, PINK, PURPLE, RED, TEAL, device_words, fill, image, label, node, safe_area,
+    text, whole)
 from uikit.elements import call as _call
 
 GM = "/GameManager:GameManager"                        # the controller the panels call

@@ -76,3 +76,18 @@ def device_words(keyboard, gamepad, touch_only=None):
     if touch_only:
         c["touchOnly"] = touch_only
     return c
+
+
+def safe_area(o, min_size=(0, 0)):
+    """Lays `o`'s children out clear of what is reserved over the screen (the advert banners),
+    shrunk as far as needed to keep `min_size` (reference pixels) of room for them; `o`'s own
+    picture keeps its whole rectangle. Returns `o`."""
+    o.setdefault("components", []).append({"type": "SafeArea", "minSize": list(min_size)})
+    return o
+
+
+def whole(o):
+    """A child placed in the whole of a safe area's rectangle: a backdrop, a dim, a fade, or
+    what follows the camera. Returns `o`."""
+    o["rect"]["wholeArea"] = True
+    return o

@@ -29,6 +29,7 @@ void RectTransform::describe(Describe<RectTransform>& d) {
     d.field("pivot", &RectTransform::pivot).field("anchoredPosition", &RectTransform::anchored_position);
     d.field("sizeDelta", &RectTransform::size_delta);
     d.field("aspect", &RectTransform::aspect).field("cover", &RectTransform::cover);
+    d.field("wholeArea", &RectTransform::whole_area);
 }
 
 }  // namespace hd

@@ -17,6 +17,9 @@ public:
     // its centre, so a picture of the same shape shows undistorted on any screen.
     float aspect = 0;
     bool cover = true;
+    // Placed in the whole of its parent even when the parent keeps its children to a safe area:
+    // a backdrop, a dim or a fade, and what follows the camera (the aiming ring).
+    bool whole_area = false;
 
     void set_size(Vec2 s) { size_delta = s; }
     static void describe(Describe<RectTransform>& d);

@@ -15,7 +15,7 @@ struct PointerEvent {
 };
 
 // What the layout needs to know of a component without casting to each kind.
-enum class UiRole { Other, Rect, Graphic, Group, Canvas, Scroll };
+enum class UiRole { Other, Rect, Graphic, Group, Canvas, Scroll, Safe };
 
 class UiBehaviour : public Component {
 public:

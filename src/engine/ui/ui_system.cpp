@@ -10,6 +10,7 @@
 #include "canvas_group.h"
 #include "graphic.h"
 #include "rect_transform.h"
+#include "safe_area.h"
 #include "scroll_rect.h"
 
 namespace hd {
@@ -22,6 +23,7 @@ struct UiParts {
     UiBehaviour* handler = nullptr;  // enabled only
     ScrollRect* scroll = nullptr;
     Canvas* canvas = nullptr;
+    SafeArea* safe = nullptr;  // enabled only
 };
 
 struct UiSystem::OpenScroll {
@@ -70,6 +72,9 @@ UiParts scan(const Object* o) {
             case UiRole::Canvas:
                 if (!p.canvas) p.canvas = static_cast<Canvas*>(u);
                 break;
+            case UiRole::Safe:
+                if (on && !p.safe) p.safe = static_cast<SafeArea*>(u);
+                break;
             case UiRole::Scroll:
                 if (!p.scroll) p.scroll = static_cast<ScrollRect*>(u);
                 [[fallthrough]];
@@ -92,6 +97,35 @@ void UiSystem::add_canvas(Canvas* c) {
 
 void UiSystem::remove_canvas(Canvas* c) { std::erase(canvases_, c); }
 
+void UiSystem::add_reserved(ReservedArea* r) {
+    if (std::find(reserved_.begin(), reserved_.end(), r) == reserved_.end()) reserved_.push_back(r);
+    reserved_changed_ = true;
+}
+
+void UiSystem::remove_reserved(ReservedArea* r) {
+    std::erase(reserved_, r);
+    reserved_changed_ = true;
+}
+
+const std::vector<Rect>& UiSystem::reserved() const {
+    if (reserved_changed_) find_reserved();
+    return reserved_rects_;
+}
+
+// A reserved area inside a safe area would be placed by the reserves found before it.
+void UiSystem::find_reserved() const {
+    reserved_changed_ = false;
+    std::vector<Rect> rects;
+    for (const ReservedArea* r : reserved_)
+        if (r->is_active_and_enabled())
+            if (auto f = frame_of(r->object()); f && f->rect.w > 0 && f->rect.h > 0) rects.push_back(f->rect);
+    reserved_rects_ = std::move(rects);
+}
+
+Frame UiSystem::children_frame(const UiParts& parts, const Frame& own) const {
+    return parts.safe ? safe_frame(own, parts.safe->min_size, reserved()) : own;
+}
+
 Frame UiSystem::root_frame(const Canvas& c) const {
     Engine& e = Engine::get();
     float s = c.scale_factor(e.screen_width(), e.screen_height());
@@ -100,6 +134,7 @@ Frame UiSystem::root_frame(const Canvas& c) const {
 
 void UiSystem::layout() {
     nodes_.clear();
+    find_reserved();
     std::stable_sort(canvases_.begin(), canvases_.end(),
                      [](const Canvas* a, const Canvas* b) { return a->draws_before(*b); });
     for (Canvas* c : canvases_) {
@@ -139,11 +174,12 @@ void UiSystem::walk(Object* o, const UiParts& parts, const Frame& f, int parent,
             opened = true;
         }
     }
+    const Frame inner = children_frame(parts, f);
     for (Transform* t : o->transform()->children()) {
         Object* c = t->object();
         if (!c->active_in_hierarchy()) continue;
         UiParts cp = scan(c);
-        Frame cf = place(f, cp.rect, local_scale_of(c));
+        Frame cf = place(cp.rect && cp.rect->whole_area ? f : inner, cp.rect, local_scale_of(c));
         if (cp.rect)
             for (const OpenScroll& s : open_scrolls_)
                 if (s.content == cp.rect) cf.rect.x += s.view->content_shift(s.view_width, cf.rect.w);
@@ -207,6 +243,7 @@ std::optional<Frame> UiSystem::frame_of(const Object* o) const {
     if (!up) return std::nullopt;
     auto pf = frame_of(up->object());
     if (!pf) return std::nullopt;
+    if (!p.rect || !p.rect->whole_area) pf = children_frame(scan(up->object()), *pf);
     Frame f = place(*pf, p.rect, local_scale_of(o));
     if (p.rect)
         for (Transform* a = up; a; a = a->parent()) {

@@ -15,6 +15,7 @@ class Object;
 class Canvas;
 class Graphic;
 class RectTransform;
+class ReservedArea;
 class UiBehaviour;
 struct UiParts;
 
@@ -92,6 +93,12 @@ public:
     // Kept by the canvases themselves while enabled.
     void add_canvas(Canvas* c);
     void remove_canvas(Canvas* c);
+    // Kept by the reserved areas themselves while enabled.
+    void add_reserved(ReservedArea* r);
+    void remove_reserved(ReservedArea* r);
+    // The screen rectangles of the reserved areas shown, which safe areas keep their contents
+    // out of: as the last layout found them, or since then one came or went.
+    const std::vector<Rect>& reserved() const;
 
 private:
     struct OpenScroll;
@@ -105,9 +112,15 @@ private:
     int hit_index(Vec2 p) const;
     UiBehaviour* handler_of(int index) const;
     Frame root_frame(const Canvas& c) const;
+    // Where the children of an element with these parts and this frame are laid out.
+    Frame children_frame(const UiParts& parts, const Frame& own) const;
+    void find_reserved() const;
     void send_up(Pointer& pt, int id, Vec2 p);
 
     std::vector<Canvas*> canvases_;
+    std::vector<ReservedArea*> reserved_;
+    mutable std::vector<Rect> reserved_rects_;
+    mutable bool reserved_changed_ = false;
     std::vector<UiNode> nodes_;
     std::vector<OpenScroll> open_scrolls_;
     std::unordered_map<int, Pointer> pointers_;

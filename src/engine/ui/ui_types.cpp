@@ -6,6 +6,7 @@
 #include "canvas_group.h"
 #include "graphic.h"
 #include "rect_transform.h"
+#include "safe_area.h"
 #include "scroll_rect.h"
 #include "slider.h"
 #include "toggle.h"
@@ -28,6 +29,8 @@ void register_ui_types() {
     register_type<Toggle>("Toggle");
     register_type<Slider>("Slider");
     register_type<ScrollRect>("ScrollRect");
+    register_type<SafeArea>("SafeArea");
+    register_type<ReservedArea>("ReservedArea");
 }
 
 }  // namespace hd

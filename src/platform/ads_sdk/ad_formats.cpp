@@ -167,6 +167,18 @@ std::shared_ptr<BannerView> BannerView::Create(std::string unit, AdSize size, Ad
     return b;
 }
 
+// On the screen at once, as a full-screen advert is: the game lays itself out around it in this
+// frame, so a tap never lands where a button stood before the banner came.
+void BannerView::Show() {
+    visible_ = true;
+    svc().redraw();
+}
+
+void BannerView::Hide() {
+    visible_ = false;
+    svc().redraw();
+}
+
 void BannerView::LoadAd(const AdRequest&) {
     network_load<BannerView>(weak_from_this(), unit_, [](BannerView& b, const std::optional<AdError>& err) {
         if (!err) b.loaded_ = true;

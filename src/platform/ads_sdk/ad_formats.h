@@ -120,8 +120,8 @@ public:
     std::function<void(const AdError&)> OnBannerAdLoadFailed;
 
     void LoadAd(const AdRequest& request);
-    void Show() { visible_ = true; }
-    void Hide() { visible_ = false; }
+    void Show();
+    void Hide();
     bool visible() const { return visible_; }
     bool loaded() const { return loaded_; }
     AdPosition position() const { return position_; }

@@ -3,14 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/transform.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_system.h"
+#include "engine/ui/safe_area.h"
 #include "platform/ads_sdk/ad_formats.h"
 #include "platform/ads_sdk/ad_service.h"
 #include "platform/overlay_ui.h"
@@ -87,7 +85,9 @@ void AdOverlay::build() {
 
     Object* strips = make(root, "Banners", fill());
     for (int i = 0; i < 7; ++i) {
+        // Each banner keeps its corner; the game's safe areas keep their contents clear of it.
         Object* b = make(strips, std::string("Banner_") + position_name(AdPosition(i)), {});
+        b->add_component<ReservedArea>();
         image(b, kPaper);
         const Creative& c = kCreatives[kBannerLines[i].creative];
         image(make(b, "Band", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {16, 0}}), c.band);
@@ -207,11 +207,6 @@ void AdOverlay::sync(AdService& s) {
     if (inspector_open()) sync_inspector(s);
     sync_full_screen(s);
     sync_banners(s);
-    // The game's controls come and go; a few times a second is soon enough to step aside.
-    if (++frames_since_fit_ >= kFitEvery) {
-        frames_since_fit_ = 0;
-        fit_banners();
-    }
     if (notice_ && notice_->active_self() && s.now() >= notice_until_) notice_->set_active(false);
 }
 
@@ -280,67 +275,11 @@ void AdOverlay::sync_banners(AdService& s) {
                     t->size_delta = {large ? -200.f : -150.f, -8};
                 }
                 o->set_active(true);
-                frames_since_fit_ = kFitEvery;  // placed at once, before it is first drawn
             }
         }
     }
     for (int i = 0; i < 7; ++i)
         if (!on[i]) set_active(banners_[i], false);
-}
-
-// Each shown banner keeps to its edge but slides along it, away from its corner or centre,
-// to where it covers the least of the game's controls, labels and earlier banners: none, where
-// the edge has such a place.
-void AdOverlay::fit_banners() {
-    Engine& e = Engine::get();
-    Object* root = root_.get();
-    if (!root) return;
-    const float W = float(e.screen_width()), H = float(e.screen_height());
-    const float k = root->get_component<Canvas>()->scale_factor(e.screen_width(), e.screen_height());
-    obstacles_.clear();
-    for (const UiNode& n : e.ui().nodes()) {
-        if (n.alpha <= 0.01f || !n.canvas || n.canvas->object() == root) continue;
-        const Rect& r = n.frame.rect;
-        if (r.w <= 0 || r.h <= 0) continue;
-        // What the player presses weighs most, then what the player reads (the objective, the
-        // coins, a hint); what fills much of the screen not at all: backdrops, panels, and the
-        // look area that takes a drag anywhere on its half.
-        if (r.w * r.h >= 0.25f * W * H) continue;
-        if (n.handler && n.raycast) obstacles_.push_back({r, kControlWeight});
-        else if (n.graphic) obstacles_.push_back({r, 1});
-    }
-    auto cost = [&](const Rect& r) {
-        float c = 0;
-        for (const Obstacle& o : obstacles_) {
-            Rect i = r.intersect(o.rect);
-            if (i.w > 1 && i.h > 1) c += i.w * i.h * o.weight;
-        }
-        return c;
-    };
-    constexpr float kStep = 32;  // reference pixels
-    for (int i = 0; i < 7; ++i) {
-        Object* o = banners_[i].get();
-        if (!o || !o->active_self()) continue;
-        auto* rt = o->get_component<RectTransform>();
-        const Vec2 a = rt->anchor_min, size = rt->size_delta * k;
-        auto rect_at = [&](float dx) {
-            return Rect{a.x * W - a.x * size.x + dx * k, a.y * H - a.y * size.y, size.x, size.y};
-        };
-        const float room = std::max(0.0f, W / k - rt->size_delta.x);
-        float best = 0, best_cost = cost(rect_at(0));
-        for (float d = kStep; d <= room + 1e-3f && best_cost > 0; d += kStep) {
-            // Corners slide towards the middle; the middle tries both sides.
-            for (float dx : {a.x < 0.5f ? d : a.x > 0.5f ? -d : d, a.x == 0.5f ? -d : std::nanf("")}) {
-                if (std::isnan(dx) || std::abs(dx) > (a.x == 0.5f ? room / 2 : room) + 1e-3f) continue;
-                if (float c = cost(rect_at(dx)); c < best_cost) {
-                    best = dx;
-                    best_cost = c;
-                }
-            }
-        }
-        rt->anchored_position = {best, 0};
-        obstacles_.push_back({rect_at(best), kControlWeight});
-    }
 }
 
 void show_notice(const std::string& text, double seconds) { AdService::get().overlay().notice(text, seconds); }

@@ -36,7 +36,6 @@ private:
     void build();
     void sync_full_screen(AdService& s);
     void sync_banners(AdService& s);
-    void fit_banners();
     void sync_inspector(AdService& s);
     Ref<Object> root_, full_, card_, close_, ask_, notice_, progress_bar_;
     Ref<Image> progress_;
@@ -51,14 +50,6 @@ private:
     int shown_count_ = -1;
     double notice_until_ = 0;
     int creative_ = 0;
-    static constexpr int kFitEvery = 15;
-    int frames_since_fit_ = 0;
-    struct Obstacle {
-        Rect rect;
-        float weight;
-    };
-    static constexpr float kControlWeight = 100;  // a covered button counts for this much of a label
-    std::vector<Obstacle> obstacles_;
 };
 
 // The player's notice on the advert overlay ("No video available right now").

@@ -82,6 +82,7 @@ public:
     std::vector<std::string> shown_banners() const;  // position names of the visible ones
 
     AdOverlay& overlay();
+    void redraw();                 // main thread: the overlay follows what is shown now
     bool sdk_initialized = false;  // the initialisation completion has been delivered
 
     // The app-state notifier's listeners (foreground, background), on the main thread.
@@ -93,7 +94,6 @@ private:
     void hook();  // into the main-thread hand-over, once
     void pump();  // main thread, once a frame
     void rewarded_time_up(long id);
-    void redraw();
     struct Job {
         double due;
         long seq;
