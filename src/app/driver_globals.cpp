@@ -32,6 +32,7 @@ const GlobalTable& driver_globals() {
                                   }};
         g["Time"]["time"] = time(&Time::time);
         g["Time"]["unscaledTime"] = time(&Time::unscaled_time);
+        g["Time"]["realTime"] = time(&Time::real_time);
         g["Time"]["deltaTime"] = time(&Time::delta_time);
         g["Time"]["unscaledDeltaTime"] = time(&Time::unscaled_delta_time);
         g["Time"]["fixedDeltaTime"] = time(&Time::fixed_delta_time);

@@ -142,7 +142,7 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::open(const DesktopOptions& opt
     fe->p_ = std::make_unique<Parts>(options, engine, std::move(window));
     Parts* p = fe->p_.get();
     p->resize();
-    p->started_at = engine.time.unscaled_time;
+    p->started_at = engine.time.real_time;
     engine.render().draw = [p] { p->draw(); };
     return fe;
 }
@@ -217,7 +217,7 @@ void DesktopFrontEnd::end_frame() {
         const auto dir = p.options.screenshot_dir.empty() ? default_screenshot_dir() : p.options.screenshot_dir;
         write_screenshot(next_screenshot_path(dir), p.width, p.height);
     }
-    if (!p.options.screenshot.empty() && !p.closed && p.engine.time.unscaled_time - p.started_at >= p.options.after) {
+    if (!p.options.screenshot.empty() && !p.closed && p.engine.time.real_time - p.started_at >= p.options.after) {
         if (!write_screenshot(p.options.screenshot, p.width, p.height)) p.exit_code = 1;
         p.closed = true;
     }

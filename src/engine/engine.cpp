@@ -9,6 +9,7 @@
 #include "assets.h"
 #include "audio/audio_system.h"
 #include "engine_call.h"
+#include "game_hold.h"
 #include "input/input_system.h"
 #include "log.h"
 #include "main_thread.h"
@@ -81,15 +82,21 @@ void Engine::frame(double real_dt) {
         std::snprintf(line, sizeof line, "Time.timeScale %g is out of range; clamped to %g", was, time.time_scale);
         Log::warning(line);
     }
-    time.begin_frame(real_dt);
+    // What stands in front of the game (a full-screen advert) holds it, as a phone puts a game
+    // behind one: the scenes' passes and the game's clocks wait; the hand-over from workers,
+    // input, sound and drawing go on.
+    const bool game_runs = !GameHold::get().held();
+    time.begin_frame(real_dt, !game_runs);
     scheduler.frame = time.frame_count;
-    MainThreadQueue::get().run_posted();                                 // 0. what workers handed over
-    input_->begin_frame();                                               // 1. input
-    run_physics_steps();                                                 // 2. FixedUpdate, world step, triggers
-    start_components();                                                  // 3. Start
-    update_components();                                                 // 4. Update
-    scheduler.run_due(time.time, time.unscaled_time, time.frame_count);  // 5. routines, delayed calls
-    animation_->sample(time.delta_time);                                 // 6. animation and its events
+    MainThreadQueue::get().run_posted();  // 0. what workers handed over
+    input_->begin_frame();                // 1. input
+    if (game_runs) {
+        run_physics_steps();                                                 // 2. FixedUpdate, world step, triggers
+        start_components();                                                  // 3. Start
+        update_components();                                                 // 4. Update
+        scheduler.run_due(time.time, time.unscaled_time, time.frame_count);  // 5. routines, delayed calls
+        animation_->sample(time.delta_time);                                 // 6. animation and its events
+    }
     audio_->update();
     ui_->layout();  // 7. render
     if (render_->draw) render_->draw();

@@ -1,5 +1,7 @@
 #pragma once
-// Game time (scaled) and real time (unscaled), advanced once per frame.
+// Game time (scaled) and the game's real time (unscaled), advanced once per frame, and the
+// wall clock of the run. While something holds the game (engine/game_hold.h) the game's two
+// clocks stand; the wall clock, for what goes on in front of it and for sound, always runs.
 
 namespace hd {
 
@@ -9,6 +11,7 @@ struct Time {
     double unscaled_delta_time = 0;
     double time = 0;  // scaled time since start
     double unscaled_time = 0;
+    double real_time = 0;            // never held
     double fixed_delta_time = 0.02;  // physics step, scaled time
     double fixed_time = 0;           // scaled time the physics steps have reached
     long long frame_count = 0;
@@ -25,15 +28,20 @@ struct Time {
         return changed;
     }
 
-    void begin_frame(double real_dt) {
+    void begin_frame(double real_dt, bool game_held = false) {
         if (real_dt < 0) real_dt = 0;
+        real_time += real_dt;
+        ++frame_count;
+        if (game_held) {
+            unscaled_delta_time = delta_time = 0;
+            return;
+        }
         unscaled_delta_time = real_dt;
         unscaled_time += real_dt;
         double scaled =
             (real_dt > maximum_delta_time ? maximum_delta_time : real_dt) * (time_scale > 0 ? time_scale : 0);
         delta_time = scaled;
         time += scaled;
-        ++frame_count;
     }
 };
 

@@ -10,7 +10,6 @@
 #include "gameplay/game_manager.h"
 #include "gameplay/scene_steps.h"
 #include "menu/menu_script.h"
-#include "platform/ads_sdk/ad_service.h"
 #include "platform/device.h"
 #include "save/prefab_data.h"
 
@@ -50,12 +49,6 @@ void GameManager::Update() {
 
 void GameManager::Time_Show() {
     float& left = at(level_data.Level_Time, Level_Num, "level_data.Level_Time");
-    // A full-screen advert stands in front of the game, as a phone puts the game in the
-    // background behind one: her level clock does not run while she cannot play.
-    if (adsdk::AdService::get().showing()) {
-        DisplayTime(left < 0 ? 0 : left);
-        return;
-    }
     if (left > 0) {
         const float before = left;
         left -= float(Engine::get().time.delta_time);

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "engine/game_hold.h"
+#include "engine/main_thread.h"
 #include "engine/object.h"
 #include "support/engine_fixture.h"
 
@@ -60,6 +62,36 @@ TEST_F(FrameTest, DestructionWaitsForTheEndOfTheFrame) {
     EXPECT_FALSE(ref);
     EXPECT_EQ(Recorder::journal().back(), "r:OnDestroy");
     (void)r;
+}
+
+// What holds the game stops the scenes' passes and the game's clocks, not the hand-over from
+// workers or the wall clock; released, the game goes on where it stood.
+TEST_F(FrameTest, AHeldGameWaitsWithItsClocksAndGoesOnWhereItStood) {
+    Object* o = engine->create_object("A");
+    auto* r = o->add_component<Recorder>();
+    r->label = "a";
+    frames(1, 0.02);
+    Recorder::journal().clear();
+    r->Invoke("Ping", 0.03);
+    bool holding = true;
+    const int hold = GameHold::get().add([&] { return holding; });
+    int handed_over = 0;
+    post_to_main_thread([&] { ++handed_over; });
+    const Time before = engine->time;
+    frames(30, 0.02);
+    EXPECT_TRUE(Recorder::journal().empty());
+    EXPECT_EQ(handed_over, 1);
+    EXPECT_EQ(engine->time.time, before.time);
+    EXPECT_EQ(engine->time.unscaled_time, before.unscaled_time);
+    EXPECT_EQ(engine->time.fixed_time, before.fixed_time);
+    EXPECT_EQ(engine->time.delta_time, 0);
+    EXPECT_NEAR(engine->time.real_time, before.real_time + 0.6, 1e-9);
+    holding = false;
+    frames(1, 0.02);
+    EXPECT_EQ(Recorder::journal(), (std::vector<std::string>{"a:FixedUpdate", "a:Update"}));
+    frames(1, 0.02);
+    EXPECT_EQ(Recorder::journal().back(), "a:Ping") << "its wait counted only the game's own time";
+    GameHold::get().remove(hold);
 }
 
 }  // namespace hd::test

@@ -23,7 +23,7 @@ AudioSystem::~AudioSystem() {
 
 double AudioSystem::now() const {
     Engine* e = Engine::current();
-    return e ? e->time.unscaled_time : 0.0;
+    return e ? e->time.real_time : 0.0;
 }
 
 NullAudioBackend* AudioSystem::recorder() { return dynamic_cast<NullAudioBackend*>(backend_.get()); }

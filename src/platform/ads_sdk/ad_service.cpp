@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/engine.h"
+#include "engine/game_hold.h"
 #include "engine/jobs.h"
 #include "engine/log.h"
 #include "engine/main_thread.h"
@@ -103,13 +104,14 @@ void AdService::reset() {
 
 double AdService::now() const {
     Engine* e = Engine::current();
-    return e ? e->time.unscaled_time : 0;
+    return e ? e->time.real_time : 0;
 }
 
-// Once per process: the SDK pumps its worker at the start of the main-thread hand-over, and
-// hears the window's focus (re-subscribed after a device reset) for the app-state notifier.
+// Once per process: the SDK pumps its worker at the start of the main-thread hand-over, holds
+// the game while a full-screen advert is up, and hears the window's focus (re-subscribed after a device reset) for the app-state notifier.
 void AdService::hook() {
     if (!source_) source_ = MainThreadQueue::get().add_source([this] { pump(); });
+    if (!hold_) hold_ = GameHold::get().add([this] { return showing_.has_value(); });
     if (focus_listener_ && device().has_focus_listener(focus_listener_)) return;
     focus_listener_ = device().add_focus_listener([this](bool focused) {
         AppState state = focused ? AppState::Foreground : AppState::Background;

@@ -2,7 +2,8 @@
 // The advert network our SDK talks to: simulated in the process, with settings for fill,
 // latency and failures. Loads complete after the latency; events and callbacks are raised on
 // the SDK's worker (each frame's due work is one engine job, which the frame waits for) and handed to the engine's main-thread queue, as a mobile SDK's are
-// marshalled for a game. Timing counts real (unscaled) engine time, so headless runs repeat.
+// marshalled for a game. Timing counts the engine's wall clock (which a full-screen advert
+// does not hold), so headless runs repeat.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -101,6 +102,7 @@ private:
     };
 
     int source_ = 0;
+    int hold_ = 0;
     int focus_listener_ = 0;
     std::shared_ptr<int> generation_;
     std::vector<Job> jobs_;

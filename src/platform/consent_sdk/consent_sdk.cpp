@@ -17,7 +17,7 @@ constexpr int kErrorInternal = 1, kErrorNetwork = 2, kErrorTimeout = 3;
 
 double now() {
     Engine* e = Engine::current();
-    return e ? e->time.unscaled_time : 0;
+    return e ? e->time.real_time : 0;
 }
 
 const char* kWhat =
