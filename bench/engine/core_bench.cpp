@@ -3,9 +3,9 @@
 
 #include "engine/describe.h"
 #include "engine/engine.h"
-#include "engine/engine_types.h"
 #include "engine/scene_loader.h"
 #include "engine/scene_manager.h"
+#include "engine_bench.h"
 
 namespace hd {
 namespace {
@@ -22,21 +22,9 @@ public:
     }
 };
 
-void ensure_types() {
-    static bool done = [] {
-        register_engine_types();
-        register_type<Tick>("Tick");
-        Registry::global().finish();
-        return true;
-    }();
-    (void)done;
-}
-
-EngineConfig bench_config() {
-    EngineConfig c;
-    c.assets_dir = HOMEDAY_SOURCE_ASSETS;
-    return c;  // no data folder: preferences stay in memory
-}
+void register_tick() { register_type<Tick>("Tick"); }
+void ensure_types() { bench::ensure_types<register_tick>(); }
+using bench::bench_config;
 
 void BM_FrameWith1000Components(benchmark::State& st) {
     ensure_types();

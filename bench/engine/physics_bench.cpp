@@ -4,32 +4,17 @@
 #include <cmath>
 
 #include "engine/engine.h"
-#include "engine/engine_types.h"
 #include "engine/object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/registry.h"
+#include "engine_bench.h"
 
 namespace hd {
 namespace {
 
-void ensure_types() {
-    static bool done = [] {
-        if (!Registry::global().find("Rigidbody")) {  // another bench file may have registered them
-            register_engine_types();
-            Registry::global().finish();
-        }
-        return true;
-    }();
-    (void)done;
-}
-
-EngineConfig bench_config() {
-    EngineConfig c;
-    c.assets_dir = HOMEDAY_SOURCE_ASSETS;
-    return c;
-}
+using bench::bench_config;
+using bench::ensure_types;
 
 constexpr int kFurnitureLayer = 9;
 

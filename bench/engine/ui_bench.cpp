@@ -2,35 +2,20 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.h"
-#include "engine/engine_types.h"
 #include "engine/object.h"
-#include "engine/registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "engine_bench.h"
 
 namespace hd {
 namespace {
 
-void ensure_types() {
-    static bool done = [] {
-        if (!Registry::global().find("Canvas")) {  // another bench file may have registered them
-            register_engine_types();
-            Registry::global().finish();
-        }
-        return true;
-    }();
-    (void)done;
-}
-
-EngineConfig bench_config() {
-    EngineConfig c;
-    c.assets_dir = HOMEDAY_SOURCE_ASSETS;
-    return c;
-}
+using bench::bench_config;
+using bench::ensure_types;
 
 // Canvas / 10 panels in groups / 50 buttons each, every button an image with a text label.
 void build_screen(Engine& e) {
