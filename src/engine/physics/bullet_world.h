@@ -46,6 +46,21 @@ enum Owner : int { kColliderOwner = 1, kBodyOwner = 2 };
 
 struct BodySlot;
 
+// The world's slots of one kind, each knowing its index, so one leaves by a swap with the last.
+template <class Slot>
+Slot* add_slot(std::vector<std::unique_ptr<Slot>>& list, std::unique_ptr<Slot> slot) {
+    slot->index = list.size();
+    list.push_back(std::move(slot));
+    return list.back().get();
+}
+template <class Slot>
+void remove_slot(std::vector<std::unique_ptr<Slot>>& list, Slot* slot) {
+    const size_t i = slot->index;
+    std::swap(list[i], list.back());
+    list[i]->index = i;
+    list.pop_back();
+}
+
 struct ColliderSlot {
     Collider* collider = nullptr;
     size_t index = 0;                           // in Impl::colliders

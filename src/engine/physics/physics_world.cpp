@@ -62,11 +62,9 @@ void PhysicsWorld::add(Collider* c) {
     Impl& w = *impl_;
     auto slot = std::make_unique<ColliderSlot>();
     slot->collider = c;
-    slot->index = w.colliders.size();
     slot->body = w.find_body(c);
     c->world_ = this;
-    c->slot_ = slot.get();
-    w.colliders.push_back(std::move(slot));
+    c->slot_ = add_slot(w.colliders, std::move(slot));
     w.topology_dirty = true;
 }
 
@@ -76,10 +74,7 @@ void PhysicsWorld::remove(Collider* c) {
     ColliderSlot* s = c->slot_;
     w.forget_pairs(c);
     w.unbuild_collider(*s);
-    size_t i = s->index;
-    std::swap(w.colliders[i], w.colliders.back());
-    w.colliders[i]->index = i;
-    w.colliders.pop_back();
+    remove_slot(w.colliders, s);
     c->world_ = nullptr;
     c->slot_ = nullptr;
 }
@@ -89,10 +84,8 @@ void PhysicsWorld::add(Rigidbody* r) {
     Impl& w = *impl_;
     auto slot = std::make_unique<BodySlot>();
     slot->rb = r;
-    slot->index = w.bodies.size();
     r->world_ = this;
-    r->slot_ = slot.get();
-    w.bodies.push_back(std::move(slot));
+    r->slot_ = add_slot(w.bodies, std::move(slot));
     w.attach_dirty = w.topology_dirty = true;
 }
 
@@ -108,10 +101,7 @@ void PhysicsWorld::remove(Rigidbody* r) {
         s->body = nullptr;
         s->stale = true;
     }
-    size_t i = b->index;
-    std::swap(w.bodies[i], w.bodies.back());
-    w.bodies[i]->index = i;
-    w.bodies.pop_back();
+    remove_slot(w.bodies, b);
     r->world_ = nullptr;
     r->slot_ = nullptr;
     r->velocity_ = {};
