@@ -101,4 +101,22 @@ struct Family_Texture {
     static void describe(Describe<Family_Texture>& d);
 };
 
+// The eight roles a family dresses: each shared material of the menu's records and the texture
+// of a family that goes onto it, with the material's registered name for messages.
+struct FamilyRole {
+    Material* UI::*material;
+    Texture* Family_Texture::*texture;
+    const char* name;
+};
+inline constexpr FamilyRole kFamilyRoles[] = {
+    {&UI::Father_material_Bussiness, &Family_Texture::Father_Texture_Bussiness, "ui.Father_material_Bussiness"},
+    {&UI::Father_material_home, &Family_Texture::Father_Texture_home, "ui.Father_material_home"},
+    {&UI::Daughter_material_home, &Family_Texture::Daughter_Texture_home, "ui.Daughter_material_home"},
+    {&UI::Daughter_material_school, &Family_Texture::Daughter_Texture_school, "ui.Daughter_material_school"},
+    {&UI::Mother_material, &Family_Texture::Mother_Texture, "ui.Mother_material"},
+    {&UI::Mother_Arm_material, &Family_Texture::Mother_Arm_Texture, "ui.Mother_Arm_material"},
+    {&UI::Baby_material, &Family_Texture::Baby_Texture, "ui.Baby_material"},
+    {&UI::Baby_Hair_material, &Family_Texture::Baby__Hair_Texture, "ui.Baby_Hair_material"},
+};
+
 }  // namespace hd

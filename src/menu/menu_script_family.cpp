@@ -126,14 +126,7 @@ void MenuScript::Select_Family() {
 
 void MenuScript::Material_texture_setting(int Family_num) {
     const Family_Texture& t = at(family_Textures, Family_num, "family_Textures");
-    material(ui.Father_material_Bussiness, "ui.Father_material_Bussiness").main_texture = t.Father_Texture_Bussiness;
-    material(ui.Father_material_home, "ui.Father_material_home").main_texture = t.Father_Texture_home;
-    material(ui.Daughter_material_home, "ui.Daughter_material_home").main_texture = t.Daughter_Texture_home;
-    material(ui.Daughter_material_school, "ui.Daughter_material_school").main_texture = t.Daughter_Texture_school;
-    material(ui.Mother_material, "ui.Mother_material").main_texture = t.Mother_Texture;
-    material(ui.Mother_Arm_material, "ui.Mother_Arm_material").main_texture = t.Mother_Arm_Texture;
-    material(ui.Baby_material, "ui.Baby_material").main_texture = t.Baby_Texture;
-    material(ui.Baby_Hair_material, "ui.Baby_Hair_material").main_texture = t.Baby__Hair_Texture;
+    for (const FamilyRole& role : kFamilyRoles) material(ui.*role.material, role.name).main_texture = t.*role.texture;
 }
 
 void MenuScript::Germs_Family() {
