@@ -4,10 +4,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 
 namespace hd {
+
+// A name of an asset, a prefab or a scene's part is a name, never a path out of its folder:
+// not empty, no "..", no leading "/", no backslash and no control character (a NUL would cut
+// the file name's suffix). "menu/loading_screen" names one in a folder of the game's.
+bool is_asset_name(std::string_view name);
 
 class Asset {
 public:

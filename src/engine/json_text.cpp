@@ -1,5 +1,7 @@
 #include "json_text.h"
 
+#include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace hd {
@@ -9,6 +11,9 @@ namespace {
 using json = nlohmann::json;
 
 struct TooDeep {};
+struct OutOfRange {
+    double value;
+};
 
 // Where the parser is: one frame per open object or array.
 struct Frame {
@@ -61,7 +66,12 @@ bool parse_json(const std::string& text, json& out, JsonError* error, int max_de
                 if (!stack.empty()) stack.pop_back();
                 counted();
                 break;
-            case json::parse_event_t::value: counted(); break;
+            case json::parse_event_t::value:
+                // Every number we read lands in a float: one past its range would be infinite.
+                if (parsed.is_number_float() && !(std::fabs(parsed.get<double>()) <= kMaxJsonNumber))
+                    throw OutOfRange{parsed.get<double>()};
+                counted();
+                break;
         }
         return true;
     };
@@ -70,6 +80,12 @@ bool parse_json(const std::string& text, json& out, JsonError* error, int max_de
         return true;
     } catch (const TooDeep&) {
         if (error) *error = {path_of(stack), "nested deeper than " + std::to_string(max_depth) + " levels"};
+    } catch (const OutOfRange& o) {
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%g", o.value);
+        if (error)
+            *error = {path_of(stack),
+                      std::string("the number ") + shown + " is out of range (a float holds up to 3.4e38)"};
     } catch (const json::exception& e) {
         if (error) *error = {path_of(stack), "malformed JSON: " + plain(e.what())};
     }

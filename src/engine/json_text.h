@@ -12,6 +12,9 @@ namespace hd {
 // that nothing that walks the result recursively runs out of stack.
 constexpr int kMaxJsonDepth = 600;
 
+// The largest magnitude a number may have: what a float holds.
+constexpr double kMaxJsonNumber = 3.4028234663852886e38;
+
 struct JsonError {
     std::string path;  // "/objects/3/transform/position/0", "/" for the top
     std::string message;

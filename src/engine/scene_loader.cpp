@@ -21,14 +21,35 @@ namespace {
 using json = nlohmann::json;
 
 constexpr int kMaxPrefabDepth = 16;
-constexpr int kMaxChildDepth = 256;       // levels of "children"; building recurses through them
-constexpr size_t kMaxObjects = 200000;    // objects a scene may expand to, prefabs included
+constexpr int kMaxChildDepth = 256;     // levels of "children"; building recurses through them
+constexpr size_t kMaxObjects = 200000;  // objects a scene may expand to, prefabs included
+// Bytes of one scene or prefab file: 17 times our largest; a file of small objects this size
+// holds little more than the object cap allows.
+constexpr std::uintmax_t kMaxSceneFileBytes = 4u << 20;
 const char* kFileKey = "__file";          // set on prefab roots: errors inside name the prefab
 const char* kPrefabRootKey = "__prefab";  // "./" references start at this object
 
-bool read_file(const std::filesystem::path& p, std::string& out) {
+// The file's text, or why not: only plain files, and none past the size cap, which is looked
+// at before a byte is parsed.
+bool read_file(const std::filesystem::path& p, std::string& out, std::string* why) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(p, ec);
+    if (status.type() != std::filesystem::file_type::regular) {
+        if (why) *why = status.type() == std::filesystem::file_type::not_found ? "no such file" : "not a plain file";
+        return false;
+    }
+    const auto size = std::filesystem::file_size(p, ec);
+    if (!ec && size > kMaxSceneFileBytes) {
+        if (why)
+            *why = "the file is " + std::to_string(size) + " bytes, more than the " +
+                   std::to_string(kMaxSceneFileBytes) + " a scene or prefab file may have; not read";
+        return false;
+    }
     std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
+    if (!in) {
+        if (why) *why = "cannot be read";
+        return false;
+    }
     std::ostringstream ss;
     ss << in.rdbuf();
     out = ss.str();
@@ -106,9 +127,11 @@ struct Expander {
     const json* prefab_file(const std::string& name, const std::string& file, const std::string& jp) {
         if (auto it = parsed.find(name); it != parsed.end()) return it->second.is_null() ? nullptr : &it->second;
         auto path = prefab_dir / (name + ".json");
-        std::string text;
-        if (!read_file(path, text)) {
-            error(file, jp + "/prefab", "no prefab \"" + name + "\" (" + path.string() + ")");
+        std::string text, why_not;
+        if (!read_file(path, text, &why_not)) {
+            if (why_not == "no such file")
+                error(file, jp + "/prefab", "no prefab \"" + name + "\" (" + path.string() + ")");
+            else error(path.string(), "/", why_not);
             return nullptr;
         }
         json& doc = parsed[name];
@@ -151,7 +174,7 @@ struct Expander {
             return;
         }
         std::string name = p.get<std::string>();
-        if (name.empty() || name.find("..") != std::string::npos || name[0] == '/') {
+        if (!is_asset_name(name)) {
             error(file, jp + "/prefab", "bad prefab name \"" + name + "\"");
             obj = json();
             return;
@@ -396,12 +419,12 @@ SceneFile parse_scene_text(const std::string& text, const std::string& file_name
 }
 
 SceneFile parse_scene_file(const std::filesystem::path& path, const std::filesystem::path& prefab_dir) {
-    std::string text;
-    if (!read_file(path, text)) {
+    std::string text, why;
+    if (!read_file(path, text, &why)) {
         SceneFile f;
         f.path = path;
         f.name = path.stem().string();
-        f.errors.push_back(path.string() + ": cannot read the scene file");
+        f.errors.push_back(path.string() + ": /: cannot read the scene file: " + why);
         f.unreadable = true;
         return f;
     }

@@ -44,6 +44,7 @@ protected:
         prefab("deep", nested_children(100, R"({"name": "Bottom"})"));
         prefab("huge", R"({"name": "Huge", "transform": {"position": [1e400, 0, 0]}})");
         for (int level = 0; level <= 6; ++level) prefab("fan" + std::to_string(level), fan_out(level, 6));
+        prefab("big", R"({"name": "Big", "tag": ")" + std::string(5 << 20, 'x') + "\"}");
     }
     void TearDown() override {
         std::filesystem::remove_all(prefabs);
@@ -88,6 +89,24 @@ TEST_F(SceneLimitsTest, HostileFilesAreClearErrorsNamingFileAndPath) {
         {"children nested past the limit through a prefab",
          "{\"objects\": [" + nested_children(200, R"({"prefab": "deep"})") + "]}", "deep.json", "/children/0",
          "deeper than 256 levels of children"},
+        {"a number past a float's range", R"({"objects": [{"name": "A", "transform": {"position": [1e39, 0, 0]}}]})",
+         "hostile.json", "/objects/0/transform/position/0", "the number 1e+39 is out of range"},
+        {"a mass past a float's range",
+         R"({"objects": [{"name": "A", "components": [{"type": "Rigidbody", "mass": -1e39}]}]})", "hostile.json",
+         "/objects/0/components/0/mass", "out of range"},
+        {"a prefab file past the size cap", R"({"objects": [{"prefab": "big"}]})", "big.json", "/",
+         "bytes, more than the 4194304 a scene or prefab file may have"},
+        {"a material name that climbs out of the data",
+         R"({"objects": [{"name": "A", "components": [{"type": "MeshRenderer", "material": "../../../etc/passwd"}]}]})",
+         "hostile.json", "/objects/0/components/0/material", "\"../../../etc/passwd\" is not an asset name"},
+        {"a mesh name cut short by a NUL",
+         R"({"objects": [{"name": "A", "components": [{"type": "MeshRenderer", "mesh": "cube\u0000"}]}]})",
+         "hostile.json", "/objects/0/components/0/mesh", "\"cube\\u0000\" is not an asset name"},
+        {"an audio clip named by a path",
+         R"({"objects": [{"name": "A", "components": [{"type": "AudioSource", "clip": "/etc/passwd"}]}]})",
+         "hostile.json", "/objects/0/components/0/clip", "is not an asset name"},
+        {"a prefab named through a NUL", R"({"objects": [{"prefab": "box\u0000"}]})", "hostile.json",
+         "/objects/0/prefab", "bad prefab name"},
         {"arrays nested a million deep", "{\"objects\": " + std::string(1000000, '[') + std::string(1000000, ']') + "}",
          "hostile.json", "/objects/0/0/0", "nested deeper than"},
     };
@@ -101,6 +120,22 @@ TEST_F(SceneLimitsTest, HostileFilesAreClearErrorsNamingFileAndPath) {
         EXPECT_NE(e.find(std::string(": ") + c.where), std::string::npos) << e;
         EXPECT_NE(e.find(c.message), std::string::npos) << e;
     }
+}
+
+// A million objects are past the object cap; the file's size says so before a byte is parsed.
+TEST_F(SceneLimitsTest, AMillionObjectSceneIsRefusedByItsSizeBeforeItsParse) {
+    auto file = prefabs / "Million.json";
+    {
+        std::ofstream out(file);
+        out << "{\"objects\": [";
+        for (int i = 0; i < 1000000; ++i) out << (i ? ", " : "") << "{\"name\": \"o\"}";
+        out << "]}";
+    }
+    SceneFile f = parse_scene_file(file, prefabs);
+    EXPECT_TRUE(f.unreadable);
+    ASSERT_EQ(f.errors.size(), 1u);
+    EXPECT_NE(f.errors[0].find(file.string() + ": /: cannot read the scene file: the file is"), std::string::npos)
+        << f.errors[0];
 }
 
 TEST_F(SceneLimitsTest, SetStillReachesNamedChildrenBesideABadlyNamedOne) {
