@@ -114,6 +114,8 @@ def sounds():
         "longer_than_claimed.pcm": header(2) + struct.pack("<4f", 0.1, -0.2, 0.3, -0.4),
         "wrong_magic.pcm": b"RIFF0001" + struct.pack("<QQ", 4, 0) + bytes(16),
         "empty.pcm": b"",
+        # Found by fuzzing: a count whose size in bytes wraps round to the file's own.
+        "count_wraps_round.pcm": header((1 << 62) + 1) + bytes(4),
     }
 
 

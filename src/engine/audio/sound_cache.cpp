@@ -47,11 +47,12 @@ bool SoundCache::read(const std::string& name, const std::string& recipe_text, s
 
 bool SoundCache::decode(std::string_view bytes, std::size_t count, std::vector<float>& out) {
     Header h{};
-    if (bytes.size() != sizeof h + count * sizeof(float)) return false;
+    // Bounded first: a count near 2^62 would make the size below wrap round to the file's.
+    if (count > kMaxSamples || bytes.size() != sizeof h + count * sizeof(float)) return false;
     std::memcpy(&h, bytes.data(), sizeof h);
     if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.count != count) return false;
     std::vector<float> samples(count);
-    std::memcpy(samples.data(), bytes.data() + sizeof h, count * sizeof(float));
+    if (count) std::memcpy(samples.data(), bytes.data() + sizeof h, count * sizeof(float));  // no sound: no copy
     if (hash_samples(samples) != h.check) return false;
     out = std::move(samples);
     return true;
