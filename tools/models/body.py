@@ -136,18 +136,26 @@ def hair(style, r, material, tint):
     """The hair of a style, in the head's axes with the skull's middle at (0, 0, 0)."""
     parts = []
 
-    def add(name, mesh):
-        parts.append((name, mesh))
+    def add(name, mesh, own=None):
+        parts.append((name, mesh, own))
 
     if style == "baby":
         add("Hair", cap((r * 1.0, r * 1.02, r * 1.0), hairline(42, 55, 80), 5, 16).place((0, 0.02 * r, -0.02 * r)))
         add("Curl", g.tube(g_curl(r), 0, 8, True, [0.12 * r, 0.11 * r, 0.09 * r, 0.07 * r, 0.05 * r]))
         return parts
-    add("Hair", cap((r * 1.06, r * 1.1, r * 1.08), hairline({"short": 58, "ponytail": 60, "long": 62}[style],
-                                                               {"short": 82, "ponytail": 95, "long": 110}[style],
-                                                               {"short": 112, "ponytail": 118, "long": 130}[style])))
+    add("Hair", cap((r * 1.06, r * 1.1, r * 1.08), hairline({"short": 58, "ponytail": 60, "pigtails": 60, "long": 62}[style],
+                                                               {"short": 82, "ponytail": 95, "pigtails": 95, "long": 110}[style],
+                                                               {"short": 112, "ponytail": 118, "pigtails": 118, "long": 130}[style])))
     if style == "short":
         add("Quiff", g.ellipsoid((r * 1.1, r * 0.5, r * 0.85), 14, 7).place((0.1 * r, 0.82 * r, 0.35 * r), rot=(15, 0, -10)))
+    elif style == "pigtails":
+        # two bunches at the sides, as the menu portraits draw her
+        add("Fringe", g.ellipsoid((r * 1.35, r * 0.46, r * 0.75), 12, 5).place((-0.12 * r, 0.7 * r, 0.5 * r), rot=(20, 0, 12)))
+        for s, side in ((-1, "L"), (1, "R")):
+            add("Bunch_" + side, g.ellipsoid((r * 0.5, r * 0.78, r * 0.55), 10, 5).place(
+                (s * 1.12 * r, -0.12 * r, -0.2 * r), rot=(0, 0, s * 18)))
+            add("Tie_" + side, g.torus(0.16 * r, 0.07 * r, 8, 4).place((s * 0.98 * r, 0.14 * r, -0.16 * r),
+                                                                        rot=(0, 0, s * 70)), "plastic_red")
     elif style == "ponytail":
         add("Fringe", g.ellipsoid((r * 1.35, r * 0.46, r * 0.75), 14, 7).place((-0.12 * r, 0.7 * r, 0.5 * r), rot=(20, 0, 12)))
         add("Ponytail", g.tube([(0, 0.45 * r, -1.0 * r), (0, 0.25 * r, -1.35 * r), (0, -0.2 * r, -1.45 * r),
@@ -210,6 +218,6 @@ def face(skel, b, skin, hair_material, style, hair_tint=None, lashes=False):
              for a in (math.radians(d) for d in (195, 228, 270, 312, 345))]
     put("Smile", g.tube(smile, 0, 6, True, [0.035 * r, 0.05 * r, 0.055 * r, 0.05 * r, 0.035 * r]), "lips")
     put("Nose", g.ellipsoid((0.2 * r, 0.17 * r, 0.16 * r), 8, 5).place(on_skull(r, 0, -0.1 * r, -0.02 * r)), skin)
-    for name, mesh in hair(style, r, hair_material, hair_tint):
-        put(name, mesh, hair_material, tint=hair_tint)
+    for name, mesh, own in hair(style, r, hair_material, hair_tint):
+        put(name, mesh, own or hair_material, tint=None if own else hair_tint)
     return out

@@ -1,5 +1,6 @@
 """Every model, by the name a scene gives it, with what builds it in Blender."""
 import blend
+import furniture
 import figures
 import motions
 import rig
@@ -24,7 +25,9 @@ def figure(name, family=0):
 
 
 def models():
-    out = [(name, static(fn)) for name, fn in sorted(things.MODELS.items())]
+    made = dict(things.MODELS)
+    made.update(furniture.models(set(made) | furniture.KEPT))
+    out = [(name, static(fn)) for name, fn in sorted(made.items())]
     out += [(name, figure(name)) for name in figures.NAMES]
     out.append(("Mother_Arm", static(figures.first_person_arm)))
     return out

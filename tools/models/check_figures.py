@@ -9,17 +9,19 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import palette  # noqa: E402,F401  (puts the house generator's folders on the path)
 from gltf_read import Figure, Glb, mat_apply, skinned  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 MODELS = os.path.join(ROOT, "assets", "models")
 
-ADULT = {"idle", "walk", "sit", "hold_out", "give", "wave", "cheer"}
+ADULT = {"idle", "walk", "sit", "hold_out", "give", "wave", "cheer", "sleep"}
 BABY = {"idle", "sleep", "wave", "cheer", "hold_out"}
 FIGURES = [("Mother", ADULT), ("Father", ADULT), ("Father_Business", ADULT), ("Daughter", ADULT),
            ("Daughter_School", ADULT), ("Baby", BABY)]
 ENDING_CLIPS = {"cheer", "wave", "give"}
-NOT_ON_THE_FLOOR = {"Mother_Arm"}  # held before the camera
+NOT_ON_THE_FLOOR = {"Mother_Arm",  # held before the camera
+                    "Swing"}  # its posts lean out past their feet, into the lawn
 MAX_TRIANGLES = 4200
 JOINTS = ["Hips", "Spine", "Chest", "Neck", "Head"] + [
     j + s for s in ("_L", "_R") for j in ("UpperArm", "LowerArm", "Hand", "Thumb", "UpperLeg", "LowerLeg", "Foot", "Eye")]
@@ -150,12 +152,20 @@ def check_figure(name, clips):
     return bad
 
 
+def standing():
+    """The models that stand on the floor: the furniture and the things modelled by hand (what a
+    level sets on a table or hangs on a line sits as the scene puts it)."""
+    import furniture
+    import things
+    return (furniture.prop_names() | set(things.MODELS)) - NOT_ON_THE_FLOOR
+
+
 def check_props():
     bad = []
-    figures = {n for n, _ in FIGURES}
+    stand = standing()
     for f in sorted(os.listdir(MODELS)):
         name = f[:-4]
-        if not f.endswith(".glb") or name in figures or name in NOT_ON_THE_FLOOR:
+        if not f.endswith(".glb") or name not in stand:
             continue
         g = Glb(os.path.join(MODELS, f))
         low = min(g.json["accessors"][p["attributes"]["POSITION"]]["min"][1]

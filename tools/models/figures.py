@@ -27,9 +27,9 @@ LOOKS = {
                             hair_tint=palette.DAD_HAIR_TINT, tie="book_red", waist=0.47, collar="paper"),
     "Mother": Look(1.7, "Mother_material", SKIN, "long", head_scale=1.15, sleeve_len=0.42, skirt="Mother_material", skirt_len=0.26,
                    bare_legs=True, lashes=True, waist=0.4),
-    "Daughter": Look(1.3, "Daughter_material_home", "trousers", "ponytail", head_scale=1.35, sleeve_len=0.45,
+    "Daughter": Look(1.3, "Daughter_material_home", "trousers", "pigtails", head_scale=1.35, sleeve_len=0.45,
                      skirt="Daughter_material_home", skirt_len=0.13, lashes=True, waist=0.42),
-    "Daughter_School": Look(1.3, "Daughter_material_school", "trousers", "ponytail", head_scale=1.35,
+    "Daughter_School": Look(1.3, "Daughter_material_school", "trousers", "pigtails", head_scale=1.35,
                             skirt="Daughter_material_school", skirt_len=0.13, lashes=True, waist=0.42, collar="paper"),
     # The baby sits on the floor or a mattress, legs out in front: her rest pose.
     "Baby": Look(0.75, "Baby_material", "Baby_material", "baby", head_scale=1.75, chub=1.35, shoes="Baby_material",

@@ -9,7 +9,7 @@ SOFT = 0.012  # metres of rounding on an edge where no other is asked for
 def detail(size):
     """Segments around a round part of this size: enough to read smooth at its usual distance."""
     d = max(size)
-    return 8 if d < 0.03 else 12 if d < 0.09 else 16 if d < 0.25 else 20 if d < 0.8 else 28
+    return 8 if d < 0.03 else 10 if d < 0.1 else 14 if d < 0.3 else 18 if d < 0.8 else 24
 
 
 def part(name, pos, size, material, prim="box", rot=None, round_=None, segments=None, tint=None):
@@ -19,7 +19,7 @@ def part(name, pos, size, material, prim="box", rot=None, round_=None, segments=
     segments = segments or detail(size)
     if prim == "box":
         r = min(r, min(size) * 0.45)
-        mesh = g.rounded_box(size, r, steps=1 if r < 0.004 else 2 if r < 0.03 else 3)
+        mesh = g.rounded_box(size, r, steps=1 if r < 0.008 or max(size) < 0.3 and r < 0.02 else 2 if r < 0.04 else 3)
     elif prim == "sphere":
         mesh = g.ellipsoid(size, segments, max(5, segments // 2 + 1))
     elif prim in ("cylinder", "frustum"):
@@ -28,9 +28,9 @@ def part(name, pos, size, material, prim="box", rot=None, round_=None, segments=
         mesh = g.rounded_cylinder(d, sy, min(r, d * 0.3, sy * 0.3), segments, top=top)
         mesh.place(scale=(sx / d, 1, sz / d))
     elif prim == "capsule":
-        d = max(sx, sz)
-        mesh = g.capsule(max(sy, d), d / 2, segments, 4)
-        mesh.place(scale=(sx / d, 1, sz / d))
+        # the engine's capsule, 2 high and 0.5 round, scaled as the scene scales it
+        mesh = g.capsule(2.0, 0.5, segments, 4)
+        mesh.place(scale=(sx, sy / 2, sz))
     else:
         raise ValueError("no shape %r for %s" % (prim, name))
     mesh.place(pos, rot)

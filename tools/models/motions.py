@@ -80,9 +80,21 @@ def cheer(length=1.0):
     return t
 
 
+def asleep(length=4.0):
+    """Lying on the back (the level turns the figure onto the bed): eyes shut, the head on the
+    pillow, arms at the sides, feet relaxed, breathing slowly."""
+    shut = {"scale": (1, 0.1, 1)}
+    t = {"Head": [(0, R(25)), (length, R(25))],
+         "Chest": [(0, {}), (length / 2, {"scale": (1.02, 1.01, 1.02)}), (length, {})],
+         "Eye_L": [(0, shut), (length, shut)], "Eye_R": [(0, shut), (length, shut)]}
+    t.update(both("UpperArm", lambda s: [(0, R(0, 0, -4 * s)), (length, R(0, 0, -4 * s))]))
+    t.update(both("Foot", lambda s: [(0, R(35)), (length, R(35))]))
+    return t
+
+
 def adult():
     return {"idle": idle(), "walk": walk(), "sit": hold(0.6, SIT), "hold_out": hold(0.45, HOLD_OUT),
-            "give": hold(0.7, GIVE), "wave": wave(), "cheer": cheer()}
+            "give": hold(0.7, GIVE), "wave": wave(), "cheer": cheer(), "sleep": asleep()}
 
 
 def baby():

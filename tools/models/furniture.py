@@ -1,0 +1,197 @@
+"""The house's furniture and the smaller things levels set about, rounded: each is read from the
+house generator's own description (tools/house/props.py and the item modules), so it keeps the
+sizes and places the levels and the walkthrough bot rely on, and its boxes get bevels as their
+material suits (cushions and cloth soft and full, wood and paint softened edges, metal fine ones).
+A few get more than rounding: see EXTRAS."""
+import math
+
+import geometry as g
+import kit
+
+# Kept as the scenes' shapes: the fridge, whose door swings on its own hinge object.
+KEPT = {"Fridge"}
+SOFT_MATERIALS = ("fabric_", "wicker", "blanket", "towel")
+METALS = ("steel", "metal_", "black_glossy", "glass", "screen_")
+
+
+def rounding(size, material):
+    small = min(size)
+    if material.startswith(SOFT_MATERIALS):
+        return min(small * 0.38, 0.06)
+    if material.startswith(METALS):
+        return min(0.006, small * 0.3)
+    return min(0.02, max(0.004, small * 0.22))
+
+
+def soft_part(name, pos, size, material, prim="box", rot=None, solid=False, tag=None):
+    """The house generator's `part`, made into a rounded mesh part."""
+    if min(size) < 0.0015:
+        return None  # a decal thinner than its rounding: left to the scene's flat shapes
+    return kit.part(name, pos, size, material, prim, rot, round_=rounding(size, material))
+
+
+def group(name, pos=None, rot=None, scale=None, comps=None, children=None, **_):
+    """The generator's `obj`: its children moved as one (a lamp on a nightstand, a fridge door)."""
+    parts = [c for c in (children or []) if c is not None]
+    flat = []
+    for c in parts:
+        flat += c if isinstance(c, list) else [c]
+    if scale:
+        flat = [(n, m.place(scale=scale), mat, t) for n, m, mat, t in flat]
+    return kit.moved(flat, pos or (0, 0, 0), rot)
+
+
+def flatten(parts):
+    out = []
+    for p in parts:
+        if p is None:
+            continue
+        out += p if isinstance(p, list) else [p]
+    return out
+
+
+def _patched(module):
+    module.part = soft_part
+    module.obj = group
+    if hasattr(module, "shadow"):
+        module.shadow = lambda *a, **k: None
+    if hasattr(module, "box_collider"):
+        module.box_collider = lambda *a, **k: None
+    return module
+
+
+def house_props():
+    """{prop name: parts} for every prop of tools/house/props.py."""
+    import props as house
+    _patched(house)
+    found = {}
+
+    def prop(name, parts, solids=(), comps=None, shade=True):
+        found[name] = flatten(parts)
+    house.prop = prop
+    house.PROPS = {}
+    for f in (house.bedroom, house.nursery, house.bathroom, house.laundry, house.living, house.hall, house.kitchen,
+              house.garden):
+        f()
+    return found
+
+
+# Things handed to the player or set on furniture by the levels: (module, function) of the house
+# generator; effects (steam, flames, streams, rain, confetti) stay the scenes' own shapes.
+ITEMS = [("items", n) for n in ("bread_loaf", "toast_slices", "juice_carton", "breakfast")] + [
+    ("props_care", n) for n in ("school_bag_with_notebook", "notebook_open", "pencil_case", "desk_lamp", "thermometer",
+                                "medicine", "soup_pot", "soup_bowl", "folded_blanket", "slippers", "newspaper",
+                                "briefcase", "dinner_pot", "dinner_table")] + [
+    ("props_chores", n) for n in ("hanging_shirt", "hanging_dress", "hanging_towel", "crumpled_clothes",
+                                  "spray_and_cloth", "towel_stack")] + [
+    ("props_errands", n) for n in ("vegetables", "cutting_board", "chopped_vegetables", "pot", "dirty_plate",
+                                   "plate_stack", "bin_bag", "small_bin_bag")] + [
+    ("props_kids", n) for n in ("school_bag", "water_bottle", "lunch_box", "doll", "folded_towel")] + [
+    ("props_party", n) for n in ("cake", "candle_box", "sandwiches", "lemonade", "folded_picnic_blanket")]
+
+
+def house_items():
+    import importlib
+    out = {}
+    for module, fn in ITEMS:
+        m = _patched(importlib.import_module(module))
+        out[fn] = FIXES[fn]() if fn in FIXES else flatten(getattr(m, fn)())
+    return out
+
+
+def title(name):
+    return "_".join(w.capitalize() for w in name.split("_"))
+
+
+def prop_names():
+    """The furniture's model names (which stand on the floor)."""
+    return {title(n) for n in house_props()}
+
+
+def models(taken):
+    """{model name: parts function} for the furniture and items not modelled by hand."""
+    out = {}
+    for source in (house_props(), house_items()):
+        for name, parts in source.items():
+            t = title(name)
+            if t in taken or t in out:
+                continue
+            extra = EXTRAS.get(name)
+            out[t] = (lambda p=parts, e=extra: p + (e() if e else []))
+    return out
+
+
+# More than rounding ---------------------------------------------------------------------------
+
+def _sofa():
+    # piped seams along the seat cushions' fronts and little feet
+    return [kit.tube("Piping_%d" % i, [(x - 0.42, 0.47, 0.41), (x + 0.42, 0.47, 0.41)], 0.012, "fabric_cushion", 6)
+            for i, x in enumerate((-0.45, 0.45))] + [
+        kit.part("Foot_%d" % i, (sx * 0.9, 0.025, sz * 0.38), (0.07, 0.05, 0.07), "wood_dark", "cylinder")
+        for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
+
+
+def _wardrobe():
+    return [kit.tube("Bar_%s" % s, [(x, 0.95, 0.335), (x, 1.15, 0.335)], 0.012, "metal_brass", 8)
+            for s, x in (("L", -0.05), ("R", 0.05))] + [
+        kit.part("Plinth", (0, 0.04, 0.01), (1.16, 0.08, 0.58), "wood_mid")]
+
+
+def _dresser():
+    return [kit.part("Knob_%d" % i, (0, 0.16 + i * 0.26, 0.245), (0.045, 0.045, 0.03), "metal_brass", "sphere")
+            for i in range(3)]
+
+
+def _bed(width):
+    # a folded-back top of the duvet
+    return [kit.part("Turn_Down", (0, 0.565, -0.39), (0.09, width, 0.09), "fabric_bed", "capsule", rot=(0, 0, 90))]
+
+
+def _kitchen_sink():
+    return [kit.part("Knob_%s" % s, (x, 0.42, 0.315), (0.03, 0.03, 0.03), "steel", "sphere")
+            for s, x in (("L", -0.04), ("R", 0.04))]
+
+
+def _armchair():
+    return [kit.part("Foot_%d" % i, (sx * 0.36, 0.022, sz * 0.33), (0.06, 0.044, 0.06), "wood_dark", "cylinder")
+            for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
+
+
+def _chair():
+    return [kit.part("Cushion", (0, 0.485, 0.01), (0.4, 0.04, 0.4), "fabric_cushion")]
+
+
+EXTRAS = {
+    "sofa": _sofa, "wardrobe": _wardrobe, "dresser": _dresser, "bed_double": lambda: _bed(1.5),
+    "bed_single": lambda: _bed(0.92), "kitchen_sink": _kitchen_sink, "chair": _chair, "armchair": _armchair,
+}
+
+# Rolled and lying things whose round shapes the scenes size as if already turned: modelled as meant.
+def _newspaper():
+    return [kit.part("Paper", (0, 0.022, 0), (0.044, 0.3, 0.044), "newspaper", "cylinder", rot=(0, 0, 90), round_=0.008),
+            kit.part("Band", (0, 0.022, 0), (0.05, 0.04, 0.05), "plastic_red", "cylinder", rot=(0, 0, 90), round_=0.004)]
+
+
+def _thermometer():
+    return [kit.part("Case", (0, 0.012, 0), (0.2, 0.024, 0.06), "paint_white", round_=0.01),
+            kit.part("Stick", (0, 0.032, 0), (0.016, 0.15, 0.016), "appliance_white", "capsule", rot=(0, 0, 90)),
+            kit.part("Tip", (0.075, 0.032, 0), (0.016, 0.016, 0.016), "steel", "sphere"),
+            kit.part("Display", (-0.03, 0.041, 0), (0.04, 0.004, 0.012), "screen_blue", round_=0.001)]
+
+
+def _slippers():
+    out = []
+    for s, x in (("L", -0.07), ("R", 0.07)):
+        out += [kit.part("Sole_" + s, (x, 0.015, 0), (0.1, 0.27, 0.03), "paint_cream", "capsule", rot=(90, 0, 0)),
+                kit.part("Top_" + s, (x, 0.04, 0.05), (0.1, 0.04, 0.14), "slipper", "sphere")]
+    return out
+
+
+def _pencil_case():
+    return [kit.part("Case", (0, 0.03, 0), (0.06, 0.22, 0.08), "paint_pink", "capsule", rot=(0, 0, 90)),
+            kit.part("Pencil", (0.02, 0.068, 0), (0.012, 0.19, 0.012), "pencil", "cylinder", rot=(0, 0, 80), round_=0.003),
+            kit.part("Tip", (0.113, 0.084, 0), (0.012, 0.02, 0.012), "wood_light", "sphere"),
+            kit.part("Ruler", (-0.02, 0.063, -0.03), (0.2, 0.005, 0.03), "plastic_yellow", round_=0.002)]
+
+
+FIXES = {"newspaper": _newspaper, "thermometer": _thermometer, "slippers": _slippers, "pencil_case": _pencil_case}
