@@ -77,6 +77,9 @@ def write_scene(levels):
             # No friction of her own: she slides down a fence she walks into rather than clinging to it.
             {"type": "Rigidbody", "friction": 0},
             {"type": "Fall_Guard", "lowest": -3},
+            # She looks from 20 degrees above the horizon to 85 below it: level and a little up
+            # (a lamp, a high shelf), and down to her feet.
+            {"type": "FirstPersonController", "maxLookAngle": 85},
         ]),
         cutscene_camera(levels),
     ] + environment() + [

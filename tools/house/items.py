@@ -1,6 +1,6 @@
 """Things a level hands to the player: pickable items, drop spots, trigger zones, and the
 visual-only copies the intro cutscenes show. Items sit on furniture: the look ray reaches about
-1.5 m from the eyes (1.55 m up), down to 50 degrees below the horizon."""
+1.5 m from the eyes (1.55 m up); she looks from 20 degrees above the horizon to 85 below it."""
 from scene import box_collider, call, handler, obj, part
 
 GM = "/GameManager:GameManager"
