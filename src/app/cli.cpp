@@ -88,6 +88,7 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
             if (take("advert settings such as fill=1,latency=0.5")) {
                 if (adsdk::parse_ad_settings(value, a, &why)) o.ads = a;
                 else r.error = "--ads: " + why;
+                o.ads_cap_given = ("," + value).find(",cap=") != std::string::npos;
             }
         } else if (name == "--consent") {
             if (take("required or not-required")) {
@@ -148,8 +149,11 @@ Homeday, a first-person household-life game.
   --memory-mb N        the system memory the game sees, in MB
   --scene NAME         the start scene (default Splash)
   --ads SETTINGS       the simulated advert network: fill=0..1, latency=SECONDS,
-                       fail=load|show|none, rewarded=SECONDS (default
-                       fill=1,latency=0.5,fail=none,rewarded=15)
+                       fail=load|show|none, rewarded=SECONDS, cap=SECONDS
+                       (at most one interstitial or app-open advert in that
+                       many seconds, 0 for no cap; default
+                       fill=1,latency=0.5,fail=none,rewarded=15,cap=90; with
+                       --script the cap is 0 unless given)
   --consent required|not-required
                        whether the player's region asks for consent (default required;
                        with --script: not-required)

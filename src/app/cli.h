@@ -19,6 +19,7 @@ struct Options {
     std::optional<int> memory_mb;          // --memory-mb
     std::string scene = "Splash";          // --scene: the start scene
     std::optional<adsdk::AdSettings> ads;  // --ads: the simulated advert network
+    bool ads_cap_given = false;            // --ads names the frequency cap
     std::optional<bool> consent_required;  // --consent: whether the region asks for consent
     // Desktop front end.
     bool fullscreen = false;

@@ -11,13 +11,13 @@ const std::string& word(const ScriptLine& l, size_t i) { return l.tokens[i].text
 }  // namespace
 
 Action compile_ads(const ScriptLine& l) {
-    const char* form = "ads fill on|off | ads latency SECONDS | ads fail load|show|none";
+    const char* form = "ads fill on|off | ads latency SECONDS | ads fail load|show|none | ads cap SECONDS";
     arity(l, 2, 2, form);
     const std::string& what = word(l, 1);
     const std::string& v = word(l, 2);
     std::string setting;
     if (what == "fill" && (v == "on" || v == "off")) setting = std::string("fill=") + (v == "on" ? "1" : "0");
-    else if (what == "latency" || (what == "fail" && (v == "load" || v == "show" || v == "none")))
+    else if (what == "latency" || what == "cap" || (what == "fail" && (v == "load" || v == "show" || v == "none")))
         setting = what + "=" + v;
     else throw ScriptError(std::string("the form is: ") + form);
     adsdk::AdSettings probe;

@@ -124,6 +124,9 @@ int main(int argc, char** argv) {
         device().force_reachability(*o.online ? Reachability::ViaLocalAreaNetwork : Reachability::NotReachable);
     if (o.memory_mb) device().force_memory_mb(*o.memory_mb);
     if (o.ads) adsdk::AdService::get().settings = *o.ads;
+    // Scripts of other features see every advert, as they see no consent form; one that plays
+    // the frequency cap sets it.
+    if (scripted && !o.ads_cap_given) adsdk::AdService::get().settings.cap_seconds = 0;
     // Scripts of other features are not paused by the form unless they ask for it.
     consent::ConsentService::get().settings.required = o.consent_required.value_or(!scripted);
 

@@ -123,12 +123,14 @@ TEST_F(AdsSdkTest, ARewardedAdvertPaysOnlyAtItsEndAndOnlyOnce) {
 TEST_F(AdsSdkTest, SettingsTextIsCheckedWhole) {
     AdSettings s;
     std::string why;
-    EXPECT_TRUE(parse_ad_settings("fill=0.25,latency=2,fail=show,rewarded=5", s, &why)) << why;
+    EXPECT_DOUBLE_EQ(s.cap_seconds, 90);
+    EXPECT_TRUE(parse_ad_settings("fill=0.25,latency=2,fail=show,rewarded=5,cap=0", s, &why)) << why;
+    EXPECT_DOUBLE_EQ(s.cap_seconds, 0);
     EXPECT_DOUBLE_EQ(s.fill, 0.25);
     EXPECT_DOUBLE_EQ(s.latency, 2);
     EXPECT_TRUE(s.fail_show);
     EXPECT_DOUBLE_EQ(s.rewarded_seconds, 5);
-    for (const char* bad : {"fill=2", "latency=-1", "fail=maybe", "speed=3", "fill", "fill=1,latency=x"}) {
+    for (const char* bad : {"fill=2", "latency=-1", "fail=maybe", "speed=3", "fill", "fill=1,latency=x", "cap=-5"}) {
         AdSettings t;
         EXPECT_FALSE(parse_ad_settings(bad, t, &why)) << bad;
         EXPECT_DOUBLE_EQ(t.fill, 1) << "a bad text changes nothing: " << bad;

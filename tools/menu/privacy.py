@@ -17,9 +17,9 @@ NOTICE = [
      "failed or paused, and a few menu choices. It holds no name or other personal detail, and this game sends it "
      "nowhere."),
     ("ADVERTS",
-     "Adverts show at some moments between levels and in the menu; they are the game's own, for its other "
-     "features, and nothing about you goes into them. Watching one for coins, a skip, more time or a gift is always "
-     "your choice."),
+     "At most one full-screen advert every 90 seconds: as you pick a mode or a level, finish, fail, pause or leave "
+     "one, or come back to the game. Banners sit at the screen's edges. Videos for coins, a skip, more time or a "
+     "gift play only when you ask. All are the game's own; nothing about you goes into them."),
     ("CONSENT",
      "Where the game asks for your consent, your answer (kept in the save folder) decides whether adverts may be "
      "chosen from what you do in the game. This game never chooses them so, and plays the same either way."),

@@ -38,9 +38,9 @@ void network_load(std::weak_ptr<T> target, const std::string& unit,
 }
 
 // Whether a show may go ahead (none) or why not; `spent`: this object cannot show again.
-std::optional<AdError> show_check(bool spent, const char* why) {
+std::optional<AdError> show_check(AdFormat format, bool spent, const char* why) {
     if (spent) return AdError{kErrorInternal, why};
-    return svc().show_outcome();
+    return svc().show_outcome(format);
 }
 
 // Puts a full-screen advert up; `opened` is raised once it is.
@@ -89,7 +89,7 @@ void FullScreenAd::LoadAd(const AdRequest&) {
 
 void FullScreenAd::show(std::function<void()> earned) {
     std::weak_ptr<FullScreenAd> w = weak_from_this();
-    if (auto err = show_check(!loaded_, "The ad is not ready to show.")) {
+    if (auto err = show_check(format_, !loaded_, "The ad is not ready to show.")) {
         svc().after(0, [w, m = err->message] { raise(w, &FullScreenAd::OnAdFailedToShow, m); });
         return;
     }
@@ -118,7 +118,7 @@ std::shared_ptr<InterstitialAd> InterstitialAd::Create(std::string unit) {
 
 void PresentedAd::present(std::function<void(const Reward&)> earned) {
     std::weak_ptr<PresentedAd> w = weak_from_this();
-    if (auto err = show_check(used_, "The ad has already been shown.")) {
+    if (auto err = show_check(format_, used_, "The ad has already been shown.")) {
         svc().after(0, [w, e = *err] { raise(w, &PresentedAd::OnAdFailedToPresentFullScreenContent, e); });
         return;
     }

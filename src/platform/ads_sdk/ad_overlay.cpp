@@ -182,9 +182,10 @@ bool AdOverlay::inspector_open() const { return inspector_ && inspector_->active
 void AdOverlay::sync_inspector(AdService& s) {
     std::string t = std::string("SDK initialised: ") + (s.sdk_initialized ? "yes" : "no") + "\n";
     char line[160];
-    std::snprintf(line, sizeof line, "Network: fill %.2f, latency %.2f s, load failures %s, show failures %s\n",
+    std::snprintf(line, sizeof line,
+                  "Network: fill %.2f, latency %.2f s, load failures %s, show failures %s, cap %.0f s\n",
                   s.settings.fill, s.settings.latency, s.settings.fail_load ? "on" : "off",
-                  s.settings.fail_show ? "on" : "off");
+                  s.settings.fail_show ? "on" : "off", s.settings.cap_seconds);
     t += line;
     const FullScreen* f = s.showing();
     t += std::string("On screen: ") +

@@ -71,8 +71,11 @@ bool parse_ad_settings(const std::string& text, AdSettings& into, std::string* w
         } else if (name == "rewarded") {
             if (d > 600) return bad("rewarded is at most 600 seconds");
             s.rewarded_seconds = d;
+        } else if (name == "cap") {
+            if (d > 86400) return bad("cap is at most 86400 seconds");
+            s.cap_seconds = d;
         } else {
-            return bad("unknown advert setting \"" + name + "\" (fill, latency, fail, rewarded)");
+            return bad("unknown advert setting \"" + name + "\" (fill, latency, fail, rewarded, cap)");
         }
     }
     into = s;
@@ -95,6 +98,7 @@ void AdService::reset() {
     generation_ = std::make_shared<int>(0);
     jobs_.clear();
     fill_credit_ = 0;
+    last_capped_shown_.reset();
     sdk_initialized = false;
     showing_.reset();
     banners_.clear();
@@ -171,9 +175,16 @@ std::optional<AdError> AdService::load_outcome(const std::string& unit, bool sen
     return std::nullopt;
 }
 
-std::optional<AdError> AdService::show_outcome() const {
+namespace {
+bool capped_format(AdFormat f) { return f == AdFormat::Interstitial || f == AdFormat::AppOpen; }
+}  // namespace
+
+std::optional<AdError> AdService::show_outcome(AdFormat format) const {
     if (showing_) return AdError{kErrorInternal, "Another ad is already showing."};
     if (settings.fail_show) return AdError{kErrorInternal, "The ad failed to show."};
+    if (capped_format(format) && last_capped_shown_ && now() - *last_capped_shown_ < settings.cap_seconds - 1e-9)
+        return AdError{kErrorNoFill, "No fill: the frequency cap allows one full-screen ad in " +
+                                         std::to_string(int(settings.cap_seconds)) + " s."};
     return std::nullopt;
 }
 
@@ -182,6 +193,7 @@ bool AdService::present(FullScreen f) {
     if (showing_) return false;
     f.id = next_showing_++;
     f.shown_at = now();
+    if (capped_format(f.format)) last_capped_shown_ = f.shown_at;
     showing_ = std::move(f);
     if (showing_->format == AdFormat::Rewarded || showing_->format == AdFormat::RewardedInterstitial) {
         long id = showing_->id;

@@ -24,8 +24,11 @@ struct AdSettings {
     bool fail_show = false;               // every show fails
     double rewarded_seconds = 15;         // how long a rewarded advert plays before it pays
     double interstitial_close_after = 3;  // when an interstitial offers its close button
+    // The network's frequency cap: at most one interstitial or app-open advert in this many
+    // seconds (0: none). Rewarded adverts are asked for by the player and never capped.
+    double cap_seconds = 90;
 };
-// "fill=0.5,latency=1,fail=load|show|none,rewarded=15"; false with a reason for a bad text.
+// "fill=0.5,latency=1,fail=load|show|none,rewarded=15,cap=90"; false with a reason for a bad text.
 bool parse_ad_settings(const std::string& text, AdSettings& into, std::string* why);
 
 // The one advert covering the screen.
@@ -63,8 +66,9 @@ public:
     // Worker thread: the outcome of a load finishing now (none: filled). A request made
     // offline fails whatever the device says by then.
     std::optional<AdError> load_outcome(const std::string& unit, bool sent_online);
-    // Main thread: whether a show may go ahead (none) or why not.
-    std::optional<AdError> show_outcome() const;
+    // Main thread: whether a show of `format` may go ahead (none) or why not; a capped one is
+    // answered as no fill.
+    std::optional<AdError> show_outcome(AdFormat format) const;
     double now() const;
     bool on_worker() const;
 
@@ -108,6 +112,7 @@ private:
     std::vector<Job> jobs_;
     long next_seq_ = 0, next_showing_ = 1;
     double fill_credit_ = 0;
+    std::optional<double> last_capped_shown_;  // when the last interstitial or app-open went up
     std::optional<FullScreen> showing_;
     std::vector<std::weak_ptr<BannerView>> banners_;
     struct Listener {

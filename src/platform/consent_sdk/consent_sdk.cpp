@@ -22,8 +22,9 @@ double now() {
 
 const char* kWhat =
     "Homeday keeps your progress, coins, family choices and settings on this computer, and shows "
-    "adverts from our own house network: banners, full-screen adverts and the videos you choose to "
-    "watch for rewards. Nothing is sent anywhere. May we use your answer to choose the adverts you see?";
+    "adverts from our own house network: banners at the screen's edges, at most one full-screen "
+    "advert every 90 seconds between moments of play, and the videos you choose to watch for "
+    "rewards. Nothing is sent anywhere. May we use your answer to choose the adverts you see?";
 }  // namespace
 
 ConsentService& ConsentService::get() {
