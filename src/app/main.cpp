@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <tuple>
 
@@ -45,7 +46,10 @@ int fail(const std::string& why) {
 
 #ifdef HOMEDAY_HAS_DESKTOP
 // The game in a window; a script plays in it frame by frame.
-int play_windowed(Engine& engine, const Options& o, const std::function<int()>& script) {
+// In the browser the page goes on calling frames after main returns: the engine is handed to
+// the page's frame loop and `owned` is left empty.
+int play_windowed(std::unique_ptr<Engine>& owned, const Options& o, const std::function<int()>& script) {
+    Engine& engine = *owned;
     desktop::DesktopOptions d;
     d.fullscreen = o.fullscreen;
     if (o.windowed) std::tie(d.width, d.height) = *o.windowed;
@@ -70,7 +74,12 @@ int play_windowed(Engine& engine, const Options& o, const std::function<int()>& 
     if (engine.scenes().active_name() != o.scene)
         return fail("the start scene \"" + o.scene + "\" could not be loaded" +
                     (problems.empty() ? "" : ": " + problems.front()));
+#ifdef __EMSCRIPTEN__
+    desktop::run_in_browser(std::move(front), std::move(owned));
+    return 0;
+#else
     return desktop::run_frames(*front, engine);
+#endif
 }
 #endif
 
@@ -138,7 +147,8 @@ int main(int argc, char** argv) {
         config.headless = !windowed;
         // Scripts play a fresh installation every time, so they keep nothing between runs.
         if (!scripted && make_private_dir(default_cache_dir(), &why)) config.cache_dir = default_cache_dir();
-        Engine engine(config);
+        auto owned = std::make_unique<Engine>(config);
+        Engine& engine = *owned;
         // A game in the background lets go of the keys and the pointer.
         int focus_listener = device().add_focus_listener([&engine](bool f) { engine.input().device().set_focused(f); });
         apply_first_run_defaults();
@@ -150,7 +160,7 @@ int main(int argc, char** argv) {
             return driver.run_file(o.script);
         };
 #ifdef HOMEDAY_HAS_DESKTOP
-        if (windowed) rc = play_windowed(engine, o, scripted ? std::function<int()>(run_script) : nullptr);
+        if (windowed) rc = play_windowed(owned, o, scripted ? std::function<int()>(run_script) : nullptr);
         else
 #endif
             if (scripted) {
@@ -158,6 +168,7 @@ int main(int argc, char** argv) {
         } else {
             rc = run_headless(engine, o.scene);
         }
+        if (!owned) return rc;  // the browser plays on
         device().remove_focus_listener(focus_listener);
     }
     shut_down();

@@ -1,14 +1,18 @@
 #include "desktop.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 
 #include <malloc.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "gl_api.h"
 
 #include "device_events.h"
 #include "engine/audio/audio_system.h"
@@ -17,6 +21,7 @@
 #include "engine/input/device_input.h"
 #include "engine/input/input_system.h"
 #include "engine/log.h"
+#include "engine/prefs.h"
 #include "engine/render/render_world.h"
 #include "frame_pacer.h"
 #include "gl_textures.h"
@@ -85,7 +90,9 @@ struct DesktopFrontEnd::Parts {
         scene.prepare(engine, width, height);
         pacer.count_scene_prepare(thread_cpu_ms() - cpu0);
         ui.prepare(engine, width, height);
-        const std::size_t sig = scene.signature() * 31 ^ ui.signature() ^ std::size_t(textures.uploads()) << 40;
+        // The uploads spread over the word: a 32-bit one (wasm) has no bits 40 and up to shift them to.
+        const std::size_t sig = scene.signature() * 31 ^ ui.signature() ^
+                                std::size_t(std::uint64_t(textures.uploads()) * 0x9E3779B97F4A7C15ull);
         drawn = redraw || !options.screenshot.empty() || shot_requested || sig != shown_signature;
         if (!drawn) return;
         draw_layers();
@@ -144,6 +151,14 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::open(const DesktopOptions& opt
     p->resize();
     p->started_at = engine.time.real_time;
     engine.render().draw = [p] { p->draw(); };
+#ifdef __EMSCRIPTEN__
+    // The store's folder is IndexedDB mirrored in memory: copied out after every commit.
+    engine.prefs().on_committed = [] {
+        EM_ASM({
+            if (Module.flushStore) Module.flushStore();
+        });
+    };
+#endif
     return fe;
 }
 
@@ -152,6 +167,7 @@ DesktopFrontEnd::~DesktopFrontEnd() {
     *p_->alive = false;
     Engine& e = p_->engine;
     e.render().draw = nullptr;
+    e.prefs().on_committed = nullptr;
     e.audio().set_backend(std::make_unique<NullAudioBackend>());  // the mixer closes with the window
     e.input().device().release_all();
     p_.reset();

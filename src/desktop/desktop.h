@@ -65,6 +65,11 @@ using FrameStep = std::function<std::optional<int>(double dt)>;
 
 // Plays frames on an open front end until it is finished; returns the exit code.
 int run_frames(DesktopFrontEnd& front, Engine& engine, const FrameStep& step = {});
+#ifdef __EMSCRIPTEN__
+// In the browser, which calls each frame itself: the front end and the engine play one frame per
+// animation frame from now on, and live until the page closes. Returns at once.
+void run_in_browser(std::unique_ptr<DesktopFrontEnd> front, std::unique_ptr<Engine> engine);
+#endif
 // The whole desktop run: opens the front end and plays frames until it is finished.
 int run_desktop(const DesktopOptions& options, Engine& engine, const FrameStep& step = {});
 

@@ -65,8 +65,10 @@ void FramePacer::end_frame(bool drawn) {
     if (stats_)
         std::fprintf(stats_, "frame %.3f%s\n", std::chrono::duration<double, std::milli>(work).count(),
                      drawn ? "" : " still");
+#ifndef __EMSCRIPTEN__  // the browser paces frames by its animation frames, and nothing may block there
     auto deadline = frame_start_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period_));
     if (Clock::now() < deadline) std::this_thread::sleep_until(deadline);
+#endif
 }
 
 }  // namespace hd::desktop

@@ -1,11 +1,29 @@
 #include "gl_program.h"
 
+#include <string>
+#include <string_view>
+
 #include "engine/log.h"
 
 namespace hd::desktop {
 
 namespace {
-GLuint compile(const char* name, GLenum kind, const char* src) {
+// The shaders are written for GLSL 3.30 core; WebGL 2's GLSL ES 3.00 takes the same body under
+// its own version line and default precisions.
+std::string for_this_gl(const char* src) {
+#ifdef __EMSCRIPTEN__
+    constexpr std::string_view desktop = "#version 330 core";
+    std::string_view body(src);
+    if (body.substr(0, desktop.size()) == desktop)
+        return "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision mediump sampler2D;" +
+               std::string(body.substr(desktop.size()));
+#endif
+    return src;
+}
+
+GLuint compile(const char* name, GLenum kind, const char* source) {
+    const std::string text = for_this_gl(source);
+    const char* src = text.c_str();
     GLuint s = glCreateShader(kind);
     glShaderSource(s, 1, &src, nullptr);
     glCompileShader(s);

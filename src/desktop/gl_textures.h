@@ -2,7 +2,7 @@
 // The GPU copies of textures, uploaded on first use and again when a texture's revision changes.
 #include <unordered_map>
 
-#include <epoxy/gl.h>
+#include "gl_api.h"
 
 namespace hd {
 class Texture;

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "gl_api.h"
 
 #include "engine/ui/text_layout.h"
 

@@ -17,6 +17,9 @@ namespace {
 // Asking the sound library on a machine with no sound at all makes ALSA print a page of errors;
 // look first for a sound server or a sound card.
 bool any_sound_device() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the browser's Web Audio, running from the player's first gesture
+#endif
     if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
     std::error_code ec;
     if (const char* run = std::getenv("XDG_RUNTIME_DIR")) {

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "gl_api.h"
 
 #include "gl_program.h"
 #include "mat4.h"

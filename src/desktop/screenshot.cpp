@@ -5,7 +5,7 @@
 #include <ctime>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "gl_api.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION

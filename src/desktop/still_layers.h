@@ -6,7 +6,7 @@
 // the pixels are those of drawing everything.
 #include <cstddef>
 
-#include <epoxy/gl.h>
+#include "gl_api.h"
 
 namespace hd::desktop {
 

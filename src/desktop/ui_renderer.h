@@ -7,7 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "gl_api.h"
 
 #include "engine/math.h"
 #include "engine/ui/rect.h"

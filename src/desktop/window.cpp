@@ -18,6 +18,10 @@ bool set(const char* var) {
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const DesktopOptions& o, std::string* why) {
+#ifdef __EMSCRIPTEN__
+    // The page's canvas is the display.
+    const bool chosen = true;
+#else
     // Without a display SDL would fall back to an invisible offscreen window; say so instead.
     const bool chosen = set("SDL_VIDEODRIVER");
     if (!chosen && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
@@ -26,6 +30,7 @@ std::unique_ptr<Window> Window::open(const DesktopOptions& o, std::string* why) 
     }
     if (!chosen && set("DISPLAY") != set("WAYLAND_DISPLAY"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, set("DISPLAY") ? "x11" : "wayland");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (why) *why = std::string("no display reachable: ") + SDL_GetError();
         return nullptr;
@@ -36,14 +41,22 @@ std::unique_ptr<Window> Window::open(const DesktopOptions& o, std::string* why) 
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+#ifdef __EMSCRIPTEN__
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);  // WebGL 2
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    // A canvas of CSS pixels: a phone's three device pixels to one would triple the fill.
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
 
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // The default size shrinks, in its shape, to fit a smaller display: no part of the game
     // off the screen where no window manager would move it.

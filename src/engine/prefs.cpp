@@ -227,6 +227,7 @@ void Prefs::commit() {
     if (ok && exec(db_, "COMMIT")) {
         pending_.clear();
         commit_warned_ = false;
+        if (on_committed) on_committed();
         return;
     }
     std::string why = sqlite3_errmsg(db_);

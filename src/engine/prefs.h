@@ -10,6 +10,7 @@
 // that cannot be written (a full disk, a file-size limit, an I/O error, a read-only folder) is
 // kept, read, and written again once it can be.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -45,6 +46,9 @@ public:
 
     // Writes the pending sets in one transaction. Called at the end of every frame and at exit.
     void commit();
+    // Runs after each commit that wrote the file: where the disk is a copy (the browser's
+    // IndexedDB), the front end flushes it then, so a closed page loses at most that frame.
+    std::function<void()> on_committed;
     bool dirty() const { return !pending_.empty(); }
 
     using Entry = std::variant<int, float, std::string>;

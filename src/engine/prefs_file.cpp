@@ -187,7 +187,13 @@ Prefs::Status open(sqlite3** db, const std::filesystem::path& file, Access acces
         struct stat st {};
         if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) && st.st_uid == ::geteuid())
             ::chmod(file.c_str(), 0600);
-        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"})
+#ifdef __EMSCRIPTEN__
+        // The browser's file system has no shared memory for a write-ahead log; one writer anyway.
+        const char* journal = "PRAGMA journal_mode=DELETE";
+#else
+        const char* journal = "PRAGMA journal_mode=WAL";
+#endif
+        for (const char* sql : {journal, "PRAGMA synchronous=FULL"})
             if ((rc = sqlite3_exec(*db, sql, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(error_of(*db, rc));
         sqlite3_db_config(*db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
@@ -210,8 +216,12 @@ bool set_aside(const std::filesystem::path& file, std::filesystem::path* aside, 
     for (int n = 1;; ++n) {
         target = n == 1 ? base : base + "-" + std::to_string(n);
         // Never over an earlier damaged copy, not even one another copy of the game set aside.
+#ifdef RENAME_NOREPLACE
         if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) break;
         if (errno == EEXIST && n < 10000) continue;
+#else
+        errno = ENOSYS;  // the browser's C library has no no-replace rename
+#endif
         if (errno == EINVAL || errno == ENOSYS) {  // a file system without no-replace renames
             if (std::filesystem::exists(target)) continue;
             if (std::rename(file.c_str(), target.c_str()) == 0) break;

@@ -1,8 +1,8 @@
 #pragma once
 // Routines: C++20 coroutines started on a component.
 //   Routine Fade() { co_await wait_seconds(1); ...; co_await wait_realtime(0.5); co_await next_frame(); }
-#include <coroutine>
 #include <memory>
+#include "coroutine.h"
 
 namespace hd {
 

@@ -14,6 +14,10 @@
 #include <sstream>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/engine.h"
 #include "engine/log.h"
 
@@ -102,7 +106,13 @@ Reachability Device::reachability() const {
     static Reachability cached = Reachability::NotReachable;
     auto t = std::chrono::steady_clock::now();
     if (checked == std::chrono::steady_clock::time_point{} || t - checked > std::chrono::seconds(1)) {
+#ifdef __EMSCRIPTEN__
+        // The page sees no interfaces; the browser knows whether it is online.
+        cached = EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) ? Reachability::ViaLocalAreaNetwork
+                                                                  : Reachability::NotReachable;
+#else
         cached = reachability_of(list_interfaces());
+#endif
         checked = t;
     }
     return cached;
@@ -110,6 +120,10 @@ Reachability Device::reachability() const {
 
 int Device::system_memory_mb() const {
     if (forced_memory_mb_) return *forced_memory_mb_;
+#ifdef __EMSCRIPTEN__
+    // In GB, rounded and capped by the browser (Chromium's 0.25 to 8); unknown elsewhere: 4 GB.
+    return EM_ASM_INT({ return Math.round((navigator.deviceMemory || 4) * 1024); });
+#endif
     std::ifstream in("/proc/meminfo");
     std::stringstream ss;
     ss << in.rdbuf();
@@ -134,6 +148,11 @@ bool Device::open_url(const std::string& url) {
     Log::info("open url: " + url);
     opened_urls_.push_back(url);
     if (headless_) return true;
+#ifdef __EMSCRIPTEN__
+    // A new tab, never this one, and without a handle back to the game.
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+    return true;
+#endif
     // Started directly, never through a shell, so nothing in the address is interpreted.
     std::vector<char*> argv{const_cast<char*>(url_opener.c_str()), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
