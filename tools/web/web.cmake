@@ -26,7 +26,8 @@ function(homeday_web_program target)
   target_link_options(${target} PRIVATE
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
     -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
-    "-sEXPORTED_RUNTIME_METHODS=['FS','ENV','UTF8ToString','addRunDependency','removeRunDependency']"
+    "-sEXPORTED_RUNTIME_METHODS=['FS','ENV','UTF8ToString','addRunDependency','removeRunDependency','ccall']"
+    "-sEXPORTED_FUNCTIONS=['_main','_homeday_read']"
     # SDL 2.26's own JS calls dynCall, which this emcc adds only when asked (in a file: no
     # quoting of its dollar survives both CMake and Ninja).
     "@${CMAKE_BINARY_DIR}/web-link.rsp"
