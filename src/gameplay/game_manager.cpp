@@ -13,10 +13,10 @@
 #include "engine/transform.h"
 #include "engine/ui/graphic.h"
 #include "gameplay/scene_steps.h"
-#include "menu/menu_script.h"
 #include "platform/device.h"
 #include "player/first_person_controller.h"
 #include "save/access_options.h"
+#include "save/level_progress.h"
 #include "save/prefab_data.h"
 
 namespace hd {
@@ -36,8 +36,8 @@ void GameManager::Start() {
         a->HideLargeZeltBannerBR();
         a->ShowSmallZeltBannerTL();
     }
-    level_event("Start_Level", MenuScript::levelToLoad);
-    Level_Num = MenuScript::levelToLoad;
+    level_event("Start_Level", level_progress::chosen());
+    Level_Num = level_progress::chosen();
     apply_more_time();
     if (!focus_listener_) focus_listener_ = device().add_focus_listener([this](bool f) { focus_changed(f); });
     volume_Setting();
@@ -91,7 +91,7 @@ void GameManager::hide_instructions() {
     stop_coroutine(Auto_info_hide);  // a close by hand is not followed by the automatic one
     Door_Blocker_on();
     hide(ui_setting.Start_instructions, "ui_setting.Start_instructions");
-    if (Level_Num <= 20) CutScene_Show();
+    if (Level_Num < level_progress::kLevelCount) CutScene_Show();
 }
 
 void GameManager::Level_Info_set() {

@@ -5,14 +5,13 @@
 #include "engine/scene_manager.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/scene_steps.h"
-#include "menu/menu_script.h"
 #include "platform/device.h"
+#include "save/level_progress.h"
 
 namespace hd {
 
 namespace {
 constexpr double kLoadingSeconds = 2.5;  // the loading screen stays at least this long
-constexpr int kLastChainedLevel = 14;    // next after this level leaves for the splash
 
 void set_time_scale(double s) { Engine::get().time.time_scale = s; }
 }  // namespace
@@ -44,7 +43,7 @@ void GameManager::pause_game(bool with_advert) {
     Controll_off();
     AudioListener::set_volume(0.0f);
     set_time_scale(0);
-    level_event("Pause_Level", MenuScript::levelToLoad);
+    level_event("Pause_Level", level_progress::chosen());
 }
 
 void GameManager::Resume_Function() {
@@ -77,14 +76,14 @@ void GameManager::Restart_Function() {
 void GameManager::RestartComplete_Function() {
     Button_Click();
     set_time_scale(1);
-    if (completed_level_ >= 0) MenuScript::levelToLoad = completed_level_;
+    if (completed_level_ >= 0) level_progress::choose(completed_level_);
     start_loading("GamePlay");
 }
 
 void GameManager::Next_Function() {
     Button_Click();
-    async =
-        Engine::get().scenes().load_scene_async(MenuScript::levelToLoad <= kLastChainedLevel ? "GamePlay" : "Splash");
+    async = Engine::get().scenes().load_scene_async(level_progress::in_chain(level_progress::chosen()) ? "GamePlay"
+                                                                                                       : "Splash");
     async->allow_scene_activation = false;  // held back at once, so a failing step cannot let it through
     if (!isDoubleCoinsCollected)
         if (Ads_Manager* a = ads()) a->ShowInterstitial2OnDelay(1);

@@ -9,8 +9,8 @@
 #include "engine/ui/graphic.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/scene_steps.h"
-#include "menu/menu_script.h"
 #include "platform/device.h"
+#include "save/level_progress.h"
 #include "save/prefab_data.h"
 
 namespace hd {
@@ -19,8 +19,6 @@ namespace {
 constexpr int kLevelReward = 100;
 constexpr float kRespawnSeconds = 20.0f;
 constexpr double kPraiseSeconds = 2.0;
-constexpr int kLastChainedLevel = 14;  // completion moves levelToLoad on only up to here
-constexpr int kSkipLimit = 15;         // the skip reward works while the saved level is below
 constexpr float kTimeLowSeconds = 10;  // the clock ticks once the countdown passes this
 
 // Records the reward kind and asks for a rewarded advert, when online and adverts exist;
@@ -99,7 +97,7 @@ void GameManager::Fail_Function() {
     Controll_off();  // keys drive the controls too: nobody walks on behind the panel
     if (Ads_Manager* a = ads()) a->ShowInterstitial();
     ShowLargebanners();
-    level_event("Fail_Level", MenuScript::levelToLoad);
+    level_event("Fail_Level", level_progress::chosen());
 }
 
 void GameManager::Complete_Function() {
@@ -114,7 +112,7 @@ void GameManager::Complete_Function() {
 
 void GameManager::CompleteDelay() {
     hide(ui_setting.excellentJobObj, "ui_setting.excellentJobObj");
-    level_event("Complete_Level", MenuScript::levelToLoad);
+    level_event("Complete_Level", level_progress::chosen());
     Gameplay_Sounds_off();
     if (Ads_Manager* a = ads()) {
         ShowLargebanners();
@@ -122,12 +120,9 @@ void GameManager::CompleteDelay() {
     }
     Prefab_Data::Coin_Add(kLevelReward);
     Level_Complete_Sound();
-    completed_level_ = MenuScript::levelToLoad;
-    if (Complete && MenuScript::levelToLoad <= kLastChainedLevel) {
-        MenuScript::levelToLoad += 1;
-        Level_Num = MenuScript::levelToLoad;
-        if (Prefab_Data::Level_Get() < MenuScript::levelToLoad) Prefab_Data::Level_Set(Prefab_Data::Level_Get() + 1);
-    }
+    const int playing = level_progress::chosen();
+    completed_level_ = Complete ? level_progress::complete() : playing;
+    if (level_progress::chosen() != playing) Level_Num = level_progress::chosen();
     Complete = false;
     Total_Score_Setting();
     Score_Setting();
@@ -167,10 +162,7 @@ void GameManager::No_Thanks() {
 }
 
 void GameManager::rewardSkipLevel() {
-    if (Prefab_Data::Level_Get() >= kSkipLimit) return;
-    MenuScript::levelToLoad += 1;
-    Prefab_Data::Level_Set(Prefab_Data::Level_Get() + 1);
-    start_loading("GamePlay");
+    if (level_progress::skip_from_level()) start_loading("GamePlay");
 }
 
 // Each payout runs through the engine's edge, so a failure reads as the operation's own.

@@ -10,21 +10,19 @@
 #include "menu/menu_script.h"
 #include "menu/menu_steps.h"
 #include "platform/device.h"
-#include "save/prefab_data.h"
+#include "save/level_progress.h"
 
 namespace hd {
 
 using namespace menu;
 
 namespace {
-constexpr int kLastAdvertLevel = 18;   // the highest saved level whose next level an advert opens
-constexpr int kLastSkipLevel = 19;     // the highest saved level an advert skip moves on from
 constexpr double kLoadingSeconds = 2;  // the loading screen stays at least this long
 }  // namespace
 
 void MenuScript::Level_Unlock() {
-    const int L = Prefab_Data::Level_Get();
-    if (L <= kLastAdvertLevel) off_level_ads(L);
+    const int L = level_progress::highest_open();
+    if (level_progress::has_advert_level(L)) off_level_ads(L);
     Log::info("No" + std::to_string(L));
     const int count = int(ui.level.size());
     if (count == 0) throw MissingReference("ui.level holds no level buttons");
@@ -74,7 +72,7 @@ void MenuScript::AsignLevelNo(int levelNo) {
     send_event("SelectLvl" + std::to_string(levelNo + 1));
     Demo_Function(4);
     Button_Click();
-    levelToLoad = levelNo;
+    level_progress::choose(levelNo);
     if (Ads_Manager* a = ads()) {
         a->ShowInterstitial1OnDelay(1);
         ShowQuitbanners();
@@ -97,10 +95,7 @@ void MenuScript::skipLevel() {
 }
 
 void MenuScript::rewardSkipLevel() {
-    const int L = Prefab_Data::Level_Get();
-    if (L > kLastSkipLevel) return;
-    Prefab_Data::Level_Set(L + 1);
-    Level_Unlock();
+    if (level_progress::skip_from_menu()) Level_Unlock();
 }
 
 // The reward loop's first half: with a network, record the kind and ask for the advert.
