@@ -13,15 +13,16 @@ def reset():
 _MATERIALS = {}
 
 
-def material(name, family=0):
-    """A Blender material named after the engine material it stands for, in its colour."""
-    key = (name, family)
+def material(name, family=0, white=False):
+    """A Blender material named after the engine material it stands for, in its colour (or white,
+    for a model the scene tints)."""
+    key = (name, family, white)
     if key in _MATERIALS:
         return _MATERIALS[key]
     m = bpy.data.materials.new(name)
     m.use_nodes = True
     bsdf = m.node_tree.nodes["Principled BSDF"]
-    r, g, b, a = palette.colour(name, family)
+    r, g, b, a = (1.0, 1.0, 1.0, 1.0) if white else palette.colour(name, family)
     bsdf.inputs["Base Color"].default_value = (palette.linear(r), palette.linear(g), palette.linear(b), 1.0)
     bsdf.inputs["Roughness"].default_value = 0.35 if name in ("glass", "water", "black_glossy", "ceramic") else 0.7
     bsdf.inputs["Specular"].default_value = 0.3
@@ -39,11 +40,11 @@ def to_blender(v):
     return (-v[0], -v[2], v[1])
 
 
-def mesh_object(name, mesh, material_name, family=0, tint=None, smooth_angle=50):
+def mesh_object(name, mesh, material_name, family=0, tint=None, smooth_angle=50, white=False):
     """An object of `mesh` in one material; `tint` an RGB vertex colour over it."""
     data = bpy.data.meshes.new(name)
     data.from_pydata([to_blender(v) for v in mesh.verts], [], [list(f) for f in mesh.faces])
-    data.materials.append(material(material_name, family))
+    data.materials.append(material(material_name, family, white))
     for p in data.polygons:
         p.use_smooth = True
     data.use_auto_smooth = True

@@ -7,20 +7,26 @@ import rig
 import things
 
 
-def static(parts_fn):
+def static(parts_fn, white=False):
+    """`white`: base colours white, for a model the scene draws in a material of its own (the
+    first-person arm in the family's skin and sleeve)."""
     def build():
         for name, mesh, material, tint in blend.by_material(parts_fn()):
-            blend.mesh_object(name, mesh, material, tint=tint)
+            blend.mesh_object(name, mesh, material, tint=tint, white=white)
     return build
 
 
-def figure(name, family=0):
+def figure(name, group, family=0):
+    """One of a figure's files: the parts of one group on the whole skeleton; the skin's file
+    carries the clips. The family groups are white, for the scene to draw in the family material."""
     def build():
         skel, parts = figures.build(name)
         arm = rig.armature(skel)
-        rig.skin(arm, parts, family)
-        for clip, tracks in sorted(motions.clips(name).items()):
-            rig.clip(arm, skel, clip, tracks)
+        mine = [p for p in parts if figures.group_of(name, p[2]) == group]
+        rig.skin(arm, mine, family, white=group in figures.FAMILY_GROUPS)
+        if group == "":
+            for clip, tracks in sorted(motions.clips(name).items()):
+                rig.clip(arm, skel, clip, tracks)
     return build
 
 
@@ -28,6 +34,7 @@ def models():
     made = dict(things.MODELS)
     made.update(furniture.models(set(made) | furniture.KEPT))
     out = [(name, static(fn)) for name, fn in sorted(made.items())]
-    out += [(name, figure(name)) for name in figures.NAMES]
-    out.append(("Mother_Arm", static(figures.first_person_arm)))
+    out += [(name + group, figure(name, group)) for name in figures.NAMES for group in figures.GROUPS]
+    out.append(("Mother_Arm", static(lambda: figures.first_person_arm("arm"), white=True)))
+    out.append(("Mother_Sleeve", static(lambda: figures.first_person_arm("sleeve"), white=True)))
     return out

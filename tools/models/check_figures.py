@@ -20,7 +20,7 @@ BABY = {"idle", "sleep", "wave", "cheer", "hold_out"}
 FIGURES = [("Mother", ADULT), ("Father", ADULT), ("Father_Business", ADULT), ("Daughter", ADULT),
            ("Daughter_School", ADULT), ("Baby", BABY)]
 ENDING_CLIPS = {"cheer", "wave", "give"}
-NOT_ON_THE_FLOOR = {"Mother_Arm",  # held before the camera
+NOT_ON_THE_FLOOR = {"Mother_Arm", "Mother_Sleeve",  # held before the camera
                     "Swing"}  # its posts lean out past their feet, into the lawn
 MAX_TRIANGLES = 4200
 JOINTS = ["Hips", "Spine", "Chest", "Neck", "Head"] + [
@@ -49,11 +49,23 @@ def dominant(influences):
     return max(influences, key=lambda jw: jw[1])[0]
 
 
+PARTS = ("_Hair", "_Clothes", "_Details")  # a figure's other files, on the skeleton of its first
+
+
 class Check:
     def __init__(self, name):
         self.name = name
         self.fig = Figure(Glb(os.path.join(MODELS, name + ".glb")))
         self.verts = self.fig.vertices()
+        self.triangles = self.fig.g.triangles()
+        self.stray_clips = []
+        for suffix in PARTS:
+            other = Figure(Glb(os.path.join(MODELS, name + suffix + ".glb")))
+            to_mine = [self.fig.names.index(n) for n in other.names]
+            self.verts += [(v, [(to_mine[j], w) for j, w in inf], mat) for v, inf, mat in other.vertices()]
+            self.triangles += other.g.triangles()
+            if other.clips:
+                self.stray_clips.append(name + suffix)
         self.rest = self.fig.skin_matrices()
         self.index = {n: i for i, n in enumerate(self.fig.names)}
         # rest places of the joints: the inverse bind matrices' inverse, i.e. where bind puts them
@@ -133,7 +145,9 @@ def check_figure(name, clips):
         bad.append("%s: no joint %s" % (name, ", ".join(missing)))
     if len(c.fig.joints) > 64:
         bad.append("%s: %d joints, at most 64" % (name, len(c.fig.joints)))
-    tris = c.fig.g.triangles()
+    tris = c.triangles
+    if c.stray_clips:
+        bad.append("%s: clips in %s, which follow the skin's" % (name, ", ".join(c.stray_clips)))
     if tris > MAX_TRIANGLES:
         bad.append("%s: %d triangles, at most %d" % (name, tris, MAX_TRIANGLES))
     for v, inf, mat in c.verts:
@@ -150,6 +164,10 @@ def check_figure(name, clips):
             for p in c.problems(clip, t):
                 bad.append("%s %s at %.2f s: %s" % (name, clip, t, p))
     return bad
+
+
+def figure_files():
+    return {n + s for n, _ in FIGURES for s in ("",) + PARTS}
 
 
 def standing():

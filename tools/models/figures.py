@@ -138,30 +138,64 @@ def build(name):
 
 NAMES = list(LOOKS)
 
+# Each figure comes in files by what draws them: "" the skin (with the clips), "_Hair", "_Clothes"
+# (the outfit's family material) and "_Details" (eyes, mouth, shoes, trousers and the like in the
+# house's own colours). The scene puts the file's family material on the first three, so the
+# menu's family choice shows on every figure; all four share one skeleton.
+GROUPS = ("", "_Hair", "_Clothes", "_Details")
+FAMILY_GROUPS = ("", "_Hair", "_Clothes")
 
-def first_person_arm():
+
+def group_of(name, material):
+    if material == SKIN:
+        return ""
+    if material == HAIR:
+        return "_Hair"
+    if material == LOOKS[name].top or material == LOOKS[name].skirt or material == LOOKS[name].sleeves:
+        return "_Clothes"
+    if material in palette.FAMILY_ROLES:
+        return "_Clothes"
+    return "_Details"
+
+
+def group_material(name, group):
+    """The material the scene draws a figure's file in, None for the details' own colours."""
+    return {"": SKIN, "_Hair": HAIR, "_Clothes": LOOKS[name].top}.get(group)
+
+
+def first_person_arm(part_of=None):
     """The mother's right forearm and hand as she sees them, in the arm's own space as the player
     carries it: along +Z from the sleeve to the fingertips, palm down, thumb on the inside (-X).
-    Sizes are before the arm's 0.45 scale in the player, like the shapes it replaces."""
-    from kit import part, shape, tube
-    sleeve = g.lathe([(0, -0.36), (0.05, -0.36), (0.062, -0.33), (0.064, -0.12), (0.06, -0.09), (0.05, -0.085)], 16)
+    Sizes are before the arm's 0.45 scale in the player, like the shapes it replaces. Two models,
+    the skin ("arm") and the sleeve ("sleeve"), each drawn in its family material by the scene."""
+    uv = 0.3 / 0.45  # the family textures' 30 cm repeat, in the arm's own units
+    sleeve = g.lathe([(0, -0.36), (0.05, -0.36), (0.062, -0.33), (0.064, -0.12), (0.06, -0.09), (0.05, -0.085)], 16, uv)
     sleeve.place(rot=(90, 0, 0))
+    cuff = g.tube(kit_ring(0.052, -0.09, 16), 0, 6, False, [0.011] * 17, uv)
     fore = g.tube([(0, 0, -0.2), (0, 0, -0.05), (0, 0.002, 0.1), (0, 0.004, 0.16)], 0, 14, True,
-                  [0.05, 0.045, 0.036, 0.032])
+                  [0.05, 0.045, 0.036, 0.032], uv)
     fore.place(scale=(1, 0.88, 1))
-    parts = [("Sleeve", sleeve, "Mother_material", None),
-             ("Cuff", g.torus(0.052, 0.011, 16, 6).place((0, 0, -0.09), rot=(90, 0, 0)), "Mother_material", None),
-             ("Forearm", fore, SKIN, None),
-             part("Palm", (-0.004, 0, 0.205), (0.088, 0.04, 0.1), SKIN, round_=0.018),
-             part("Knuckles", (-0.004, 0.004, 0.245), (0.086, 0.034, 0.03), SKIN, "capsule", rot=(0, 0, 90))]
+    if part_of == "sleeve":
+        return [("Sleeve", sleeve, "Mother_material", None), ("Cuff", cuff, "Mother_material", None)]
+    palm = g.rounded_box((0.088, 0.04, 0.1), 0.018, 3).place((-0.004, 0, 0.205))
+    knuckles = g.capsule(0.086, 0.017, 10, 3).place((-0.004, 0.004, 0.245), rot=(0, 0, 90))
+    parts = [("Forearm", fore, SKIN, None), ("Palm", palm, SKIN, None), ("Knuckles", knuckles, SKIN, None)]
     for i, (x, length_) in enumerate([(-0.033, 0.052), (-0.011, 0.058), (0.011, 0.056), (0.032, 0.046)]):
         # each finger in two bends, curled a little as a hand at rest is
         base = (x, 0.0, 0.25)
         mid = (x, -0.008, 0.25 + length_ * 0.55)
         tip = (x, -0.02, 0.25 + length_)
-        parts.append(("Finger_%d" % i, g.tube([base, mid, tip], 0, 8, True, [0.0115, 0.0105, 0.0095]), SKIN, None))
-        parts.append(("Tip_%d" % i, g.ellipsoid((0.019, 0.019, 0.02), 8, 5).place(tip), SKIN, None))
+        parts.append(("Finger_%d" % i, g.tube([base, mid, tip], 0, 8, True, [0.0115, 0.0105, 0.0095], uv), SKIN, None))
+        parts.append(("Tip_%d" % i, g.ellipsoid((0.019, 0.019, 0.02), 8, 5, uv).place(tip), SKIN, None))
     parts.append(("Thumb", g.tube([(-0.04, -0.004, 0.18), (-0.056, -0.008, 0.215), (-0.06, -0.014, 0.245)], 0, 8, True,
-                                  [0.016, 0.013, 0.012]), SKIN, None))
-    parts.append(("Thumb_Tip", g.ellipsoid((0.023, 0.022, 0.024), 8, 5).place((-0.06, -0.014, 0.247)), SKIN, None))
+                                  [0.016, 0.013, 0.012], uv), SKIN, None))
+    parts.append(("Thumb_Tip", g.ellipsoid((0.023, 0.022, 0.024), 8, 5, uv).place((-0.06, -0.014, 0.247)), SKIN, None))
+    for _, m, _, _ in parts:
+        if m.uvs is None:  # the boxes: their place along the arm is enough for a skin's speckle
+            m.uvs = [(v[0] / uv, v[2] / uv) for v in m.verts]
     return parts
+
+
+def kit_ring(radius, z, n):
+    import math
+    return [(radius * math.cos(2 * math.pi * k / n), radius * math.sin(2 * math.pi * k / n), z) for k in range(n + 1)]

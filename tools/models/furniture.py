@@ -62,6 +62,8 @@ def _patched(module):
 
 def house_props():
     """{prop name: parts} for every prop of tools/house/props.py."""
+    import modelled
+    modelled.USE_MODELS = False  # the parts themselves, not the models made from them
     import props as house
     _patched(house)
     found = {}
@@ -92,6 +94,9 @@ ITEMS = [("items", n) for n in ("bread_loaf", "toast_slices", "juice_carton", "b
 
 def house_items():
     import importlib
+
+    import modelled
+    modelled.USE_MODELS = False
     out = {}
     for module, fn in ITEMS:
         m = _patched(importlib.import_module(module))

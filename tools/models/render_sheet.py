@@ -18,6 +18,7 @@ engine = "BLENDER_WORKBENCH"
 turn = 25.0
 clip = None
 files = []
+family = None
 while args:
     a = args.pop(0)
     if a == "--eevee":
@@ -26,6 +27,8 @@ while args:
         turn = float(args.pop(0))
     elif a == "--clip":
         clip = args.pop(0)
+    elif a == "--family":
+        family = int(args.pop(0))
     else:
         files.append(a)
 
@@ -36,7 +39,8 @@ cell = 2.4
 used = set()
 for i, f in enumerate(files):
     before = set(bpy.data.objects)
-    bpy.ops.import_scene.gltf(filepath=f.split(":")[0])
+    for one in f.split(":")[0].split("+"):  # A.glb+B.glb: files drawn together in one cell
+        bpy.ops.import_scene.gltf(filepath=one)
     new = [o for o in bpy.data.objects if o not in before]
     for o in new:
         if o.type != "ARMATURE" or not o.animation_data:
@@ -75,6 +79,20 @@ for i, f in enumerate(files):
     x, y = (i % cols) * cell, -(i // cols) * cell
     bpy.context.view_layer.update()
     root.location = (x - mid.x * k, -mid.y * k, y - lo.z * k)
+if family is not None:
+    # the menu's textures of that family on the family materials, as the game puts them there
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import palette
+    textures = os.path.join(palette.TOOLS, "..", "assets", "textures")
+    for m in bpy.data.materials:
+        base = m.name.split(".")[0]
+        if base in palette.FAMILY_ROLES and m.use_nodes:
+            bsdf = next((n for n in m.node_tree.nodes if n.type == "BSDF_PRINCIPLED"), None)
+            if not bsdf:
+                continue
+            img = m.node_tree.nodes.new("ShaderNodeTexImage")
+            img.image = bpy.data.images.load(os.path.join(textures, "family%d_%s.png" % (family, palette.FAMILY_ROLES[base])))
+            m.node_tree.links.new(img.outputs["Color"], bsdf.inputs["Base Color"])
 rows = math.ceil(len(files) / cols)
 cam_data = bpy.data.cameras.new("Cam")
 cam_data.type = "ORTHO"

@@ -32,10 +32,10 @@ def armature(skel):
     return ob
 
 
-def skin(arm, parts, family=0):
-    """The parts skinned to `arm`, one object for each material (and tint): one draw each."""
+def skin(arm, parts, family=0, white=False):
+    """The parts skinned to `arm`, one object for each material (and tint)."""
     for name, mesh, material, tint in blend.by_material(parts):
-        ob = blend.mesh_object(name, mesh, material, family, tint)
+        ob = blend.mesh_object(name, mesh, material, family, tint, white=white)
         groups = {}
         for i, w in enumerate(mesh.weights):
             top = sorted(w.items(), key=lambda kv: (-kv[1], kv[0]))[:4]
