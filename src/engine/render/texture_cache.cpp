@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <string_view>
 
@@ -36,18 +35,19 @@ std::filesystem::path TextureCache::file_for(TexturePattern p, int size, std::ui
 }
 
 std::unique_ptr<Texture> TextureCache::read(TexturePattern p, int size, std::uint32_t seed) const {
-    std::ifstream in(file_for(p, size, seed), std::ios::binary);
+    // The recipe names the size, so the file's length is known before it is read; plain files only.
+    const std::size_t pixels = std::size_t(size) * std::size_t(size) * 4;
+    std::string bytes;
+    if (!read_cache_file(file_for(p, size, seed), sizeof(Header) + pixels, bytes)) return nullptr;
     Header h{};
-    if (!in.read(reinterpret_cast<char*>(&h), sizeof h) || std::memcmp(h.magic, kMagic, sizeof kMagic) != 0)
-        return nullptr;
-    // The recipe names the size; a file of another size is not this picture.
+    std::memcpy(&h, bytes.data(), sizeof h);
+    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0) return nullptr;
     if (h.width != std::uint32_t(size) || h.height != std::uint32_t(size)) return nullptr;
     auto t = std::make_unique<Texture>();
     t->width = size;
     t->height = size;
-    t->pixels.resize(std::size_t(size) * std::size_t(size) * 4);
-    if (!in.read(reinterpret_cast<char*>(t->pixels.data()), std::streamsize(t->pixels.size()))) return nullptr;
-    if (in.peek() != std::char_traits<char>::eof() || hash_pixels(t->pixels) != h.check) return nullptr;
+    t->pixels.assign(bytes.begin() + sizeof h, bytes.end());
+    if (hash_pixels(t->pixels) != h.check) return nullptr;
     t->name = texture_pattern_name(p);
     return t;
 }

@@ -1,5 +1,7 @@
 #include "engine/render/texture_cache.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -98,6 +100,11 @@ TEST(TextureCache, ADamagedOrStaleFileIsNotRead) {
         {"another size", [&] { overwrite(file, 8, std::string("\x20\0\0\0", 4)); }},
         {"a huge size", [&] { overwrite(file, 8, std::string("\xff\xff\xff\x7f\xff\xff\xff\x7f", 8)); }},
         {"removed", [&] { std::filesystem::remove(file); }},
+        {"a FIFO in its place",
+         [&] {
+             std::filesystem::remove(file);
+             ::mkfifo(file.c_str(), 0600);
+         }},
         {"a folder in its place",
          [&] {
              std::filesystem::remove(file);
