@@ -27,10 +27,10 @@ def main_panel(w):
         node("Row", (0, -200), (1600, 140), children=[
             button(n, c, (-400 + 400 * i, 0), (360, 130), col, cl, font=46) for i, (n, c, col, cl) in enumerate(row)]),
         # Shown by the menu while another running copy of the game holds the player's saves.
-        node("Save_Notice", (0, -345), (1240, 76), active=False,
-             comps=[image(INK, pic.flat(1240, 76), raycast=False)],
+        node("Save_Notice", (0, -345), (1500, 76), active=False,
+             comps=[image(INK, pic.flat(1500, 76), raycast=False)],
              children=[label("Text", "Another copy of Homeday is running: progress made here will not be saved.", 36,
-                             (0, 0), (1200, 76), "#FFFFFF")]),
+                             (0, 0), (1460, 76), "#FFFFFF")]),
         coin_display("Coins", (40, -40), (0, 1), (0, 1)),
         button("Quit", "QUIT", (-40, -40), (220, 110), RED, call("Quit_Function", True), font=46, anchor=(1, 1), pivot=(1, 1),
                shortcut="Back"),
