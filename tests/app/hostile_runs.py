@@ -41,7 +41,7 @@ def second_copy(tmp, env):
     first_script = os.path.join(tmp, "first.hds")
     with open(first_script, "w") as f:
         f.write("start Menu\nwait 0.1\nexpect /Menu_Canvas/Main_Panel/Save_Notice.active == false\n"
-                "set prefs Coins 500\nwait 0.1\nprint Time.frameCount\nwait 3600\n")
+                "set prefs Coins 500\nwait 0.1\nprint Time.frameCount\n" + "wait 3600\n" * 1000)  # killed long before
     first = subprocess.Popen([GAME, "--headless", "--script", first_script, "--data-dir", data],
                              env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     try:
