@@ -38,8 +38,6 @@ Frame safe_frame(const Frame& own, Vec2 min_size, const std::vector<Rect>& reser
             if (on[e] || !any) w.push_back(all[e]);
         ways.push_back(std::move(w));
     }
-    if (ways.empty()) return own;
-
     const Vec2 need = mul(min_size, own.scale);  // screen pixels at full size
     auto shrink = [&](const Rect& r) {
         float s = 1;
@@ -47,6 +45,8 @@ Frame safe_frame(const Frame& own, Vec2 min_size, const std::vector<Rect>& reser
         if (need.y > 0) s = std::min(s, r.h / need.y);
         return s;
     };
+    // Nothing over it: the whole, shrunk only if the screen itself is too small.
+    if (ways.empty()) return {p, own.scale * std::max(0.0f, shrink(p))};
     Trim best{};
     float best_shrink = -1, best_room = -1;
     // Every choice of one way per rectangle; a few banners make a handful of choices.

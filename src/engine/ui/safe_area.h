@@ -14,8 +14,9 @@ namespace hd {
 class SafeArea : public UiBehaviour {
 public:
     UiRole ui_role() const override { return UiRole::Safe; }
-    // Reference pixels the contents need at full size. Trims that leave less are weighed by how
-    // far the contents must shrink to fit; (0, 0): by the room left alone.
+    // Reference pixels the contents need at full size: they shrink to fit a smaller part (or
+    // screen), and trims are weighed first by how little they shrink them; (0, 0): never shrunk,
+    // trims weighed by the room they leave.
     Vec2 min_size{0, 0};
     static void describe(Describe<SafeArea>& d);
 };

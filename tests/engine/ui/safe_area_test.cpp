@@ -73,7 +73,7 @@ TEST_F(SafeAreaLayout, ContentsKeepClearOfWhatIsReservedWhileItShows) {
     EXPECT_EQ(tap("/Game/Panel/Quit"), obj("/Game/Panel/Quit"));
     // The layout's entries and the read-out agree.
     for (const UiNode& n : ui().nodes())
-        if (n.object == obj("/Game/Panel/Quit")) EXPECT_EQ(n.frame.rect, (Rect{1660, 850, 220, 110}));
+        if (n.object == obj("/Game/Panel/Quit")) { EXPECT_EQ(n.frame.rect, (Rect{1660, 850, 220, 110})); }
 
     obj("/Overlay/Banner")->set_active(false);
     ui().layout();

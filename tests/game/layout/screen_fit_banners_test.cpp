@@ -1,4 +1,4 @@
-// The banners never cover the game: for every screen state of the menu and the play screen,
+// The banners never cover the game: for every screen state of the menu, the play screen and the splash,
 // with the banners the game itself shows in that state (a live advert manager over the real
 // scenes), no shown button, toggle, slider or label overlaps a shown banner and no control is
 // pushed off the screen, at 4:3, 16:9 and 21:9, and each banner stands in its own corner.
@@ -13,6 +13,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/levels/house_scene.h"
 #include "menu/menu_script.h"
+#include "shell/splash_scr.h"
 
 namespace hd::test {
 namespace {
@@ -25,55 +26,97 @@ constexpr Size kShapes[] = {{800, 600}, {1280, 720}, {2560, 1080}};
 struct State {
     const char* name;
     const char* scene;
-    std::function<void(MenuScript*, GameManager*)> open;
+    std::function<void()> open;
     const char* banners;  // as the game shows them in this state, in the order they were made
 };
 
 MenuScript& menu() { return *MenuScript::Instance; }
+GameManager& gm() { return *GameManager::instance; }
+SplashScr& splash() { return *Engine::get().find("/Splash_UI")->get_component<SplashScr>(); }
 
 const State kStates[] = {
-    {"main panel", "Menu", [](MenuScript*, GameManager*) {}, "top,bottom-left"},
-    {"privacy notice", "Menu", [](MenuScript* m, GameManager*) { m->Policy_Function(); }, "top,bottom-left"},
-    {"rate us", "Menu", [](MenuScript* m, GameManager*) { m->Rate_usP_Function(true); }, "top,bottom-left"},
-    {"quit", "Menu", [](MenuScript* m, GameManager*) { m->Quit_Function(true); }, "top-right,bottom-right"},
-    {"settings: sound", "Menu", [](MenuScript* m, GameManager*) { m->Setting_Function(true); },
+    {"main panel", "Menu", [] {}, "top,bottom-left"},
+    {"privacy notice", "Menu",
+     [] {
+         MenuScript* m = &menu();
+         m->Policy_Function();
+     },
+     "top,bottom-left"},
+    {"rate us", "Menu",
+     [] {
+         MenuScript* m = &menu();
+         m->Rate_usP_Function(true);
+     },
+     "top,bottom-left"},
+    {"quit", "Menu",
+     [] {
+         MenuScript* m = &menu();
+         m->Quit_Function(true);
+     },
+     "top-right,bottom-right"},
+    {"settings: sound", "Menu",
+     [] {
+         MenuScript* m = &menu();
+         m->Setting_Function(true);
+     },
      "top-right,bottom-right"},
     {"settings: access", "Menu",
-     [](MenuScript* m, GameManager*) {
+     [] {
+         MenuScript* m = &menu();
          m->Setting_Function(true);
          m->Settings_Page(1);
      },
      "top-right,bottom-right"},
     {"settings: controls", "Menu",
-     [](MenuScript* m, GameManager*) {
+     [] {
+         MenuScript* m = &menu();
          m->Setting_Function(true);
          m->Settings_Page(2);
      },
      "top-right,bottom-right"},
-    {"store: coins", "Menu", [](MenuScript* m, GameManager*) { m->Store_Function(true); }, "top,bottom-left"},
+    {"store: coins", "Menu",
+     [] {
+         MenuScript* m = &menu();
+         m->Store_Function(true);
+     },
+     "top,bottom-left"},
     {"store: extras", "Menu",
-     [](MenuScript* m, GameManager*) {
+     [] {
+         MenuScript* m = &menu();
          m->Store_Function(true);
          m->Store_Pack_open(1);
      },
      "top,bottom-left"},
-    {"daily gifts", "Menu", [](MenuScript* m, GameManager*) { m->Daily_reward_Setting(true); }, "top"},
-    {"family", "Menu", [](MenuScript* m, GameManager*) { m->Customization_open(true); }, "top,bottom-left"},
+    {"daily gifts", "Menu",
+     [] {
+         MenuScript* m = &menu();
+         m->Daily_reward_Setting(true);
+     },
+     "top"},
+    {"family", "Menu",
+     [] {
+         MenuScript* m = &menu();
+         m->Customization_open(true);
+     },
+     "top,bottom-left"},
     {"mode", "Menu",
-     [](MenuScript* m, GameManager*) {
+     [] {
+         MenuScript* m = &menu();
          m->Customization_open(true);
          m->Play_Function(true);
      },
      "top,bottom-left"},
     {"advert cover", "Menu",
-     [](MenuScript* m, GameManager*) {
+     [] {
+         MenuScript* m = &menu();
          m->Customization_open(true);
          m->Play_Function(true);
          m->Mode1_Function(true);
      },
      "top-right,bottom-right"},
     {"where to", "Menu",
-     [](MenuScript* m, GameManager*) {
+     [] {
+         MenuScript* m = &menu();
          m->Customization_open(true);
          m->Play_Function(true);
          m->Mode1_Function(true);
@@ -81,7 +124,8 @@ const State kStates[] = {
      },
      "top,bottom-left"},
     {"levels", "Menu",
-     [](MenuScript* m, GameManager*) {
+     [] {
+         MenuScript* m = &menu();
          m->Customization_open(true);
          m->Play_Function(true);
          m->Mode1_Function(true);
@@ -89,56 +133,82 @@ const State kStates[] = {
          m->Mode_Function(true);
      },
      "top,bottom-left"},
-    {"level loading", "Menu", [](MenuScript* m, GameManager*) { m->AsignLevelNo(0); }, "top-right,bottom-right"},
+    {"level loading", "Menu",
+     [] {
+         MenuScript* m = &menu();
+         m->AsignLevelNo(0);
+     },
+     "top-right,bottom-right"},
     // The level keeps the menu's top-right banner from the level choice.
-    {"instructions", "GamePlay", [](MenuScript*, GameManager*) {}, "top-right,top-left"},
+    {"instructions", "GamePlay", [] {}, "top-right,top-left"},
     {"play screen", "GamePlay",
-     [](MenuScript*, GameManager* g) {
+     [] {
+         GameManager* g = &gm();
          g->hide_instructions();
          g->hide_CutSCene();
          auto& s = g->ui_setting;
          for (Object* o : {s.pick_btn.get(), s.Door_open.get()}) o->set_active(true);
      },
      "top-right,top-left"},
-    {"cutscene", "GamePlay", [](MenuScript*, GameManager* g) { g->hide_instructions(); }, "top-right,top-left"},
+    {"cutscene", "GamePlay",
+     [] {
+         GameManager* g = &gm();
+         g->hide_instructions();
+     },
+     "top-right,top-left"},
     {"pause", "GamePlay",
-     [](MenuScript*, GameManager* g) {
+     [] {
+         GameManager* g = &gm();
          g->hide_instructions();
          g->hide_CutSCene();
          g->Pause_Function();
      },
      "top-right,bottom-right"},
     {"respawn offer", "GamePlay",
-     [](MenuScript*, GameManager* g) {
+     [] {
+         GameManager* g = &gm();
          g->hide_instructions();
          g->hide_CutSCene();
          g->Respwan_Function();
      },
      "top-right,top-left"},
     {"fail", "GamePlay",
-     [](MenuScript*, GameManager* g) {
+     [] {
+         GameManager* g = &gm();
          g->hide_instructions();
          g->hide_CutSCene();
          g->Fail_Function();
      },
      "top-right,bottom-right"},
     {"level complete", "GamePlay",
-     [](MenuScript*, GameManager* g) {
+     [] {
+         GameManager* g = &gm();
          g->hide_instructions();
          GameManager::Complete = true;
          g->CompleteDelay();
      },
      "top-right,bottom-right"},
     {"well done", "GamePlay",
-     [](MenuScript*, GameManager* g) {
+     [] {
+         GameManager* g = &gm();
          g->hide_instructions();
          GameManager::Complete = true;
          g->CompleteDelay();
          g->No_Thanks();
      },
      "top-right,bottom-right"},
+    // After the last level of the chain the splash comes back under the completion's banners.
+    {"splash loading", "Splash", [] {}, "top-right,bottom-right"},
+    {"intro story", "Splash",
+     [] {
+         splash().LoadingPanelOff();
+         splash().Skip_Delay();
+         splash().intro_txt_Set("Another busy day begins at home, and the whole family needs Mum.");
+     },
+     "top-right,bottom-right"},
     {"loading", "GamePlay",
-     [](MenuScript*, GameManager* g) {
+     [] {
+         GameManager* g = &gm();
          g->hide_instructions();
          g->hide_CutSCene();
          g->Pause_Function();
@@ -173,8 +243,12 @@ protected:
             menu().ShowQuitbanners();  // as the level choice leaves them
             for (auto& p : load(0)) ADD_FAILURE() << p;
             frames(2);
+        } else if (std::string(st.scene) == "Splash") {
+            menu().ShowQuitbanners();  // as the last level's completion leaves them
+            for (auto& p : engine->scenes().load_now("Splash")) ADD_FAILURE() << p;
+            frames(2);
         }
-        st.open(MenuScript::Instance.get(), GameManager::instance.get());
+        st.open();
         frames(1);
         if (adsdk::AdService::get().showing()) adsdk::AdService::get().close_now();
         frames(1);
