@@ -60,6 +60,8 @@ CommandLine parse_command_line(const std::vector<std::string>& args) {
             if (flag()) o.help = true;
         } else if (name == "--headless") {
             if (flag()) o.headless = true;
+        } else if (name == "--verbose") {
+            if (flag()) o.verbose = true;
         } else if (name == "--offline") {
             if (flag()) offline = true;
         } else if (name == "--online") {
@@ -139,6 +141,8 @@ std::string usage_text() {
 Homeday, a first-person household-life game.
 
   --help               show this text
+  --verbose            every log line on the terminal (default: warnings and errors; the
+                       log file always has every line)
   --headless           no window and no sound; frames of 1/60 s on a virtual clock
   --script FILE        play a driver script headless; exit 0 passed, 1 failed, 2 script error
   --data-dir DIR       the save folder (default $XDG_DATA_HOME/homeday; scripts: a fresh

@@ -12,6 +12,7 @@ namespace hd {
 struct Options {
     bool help = false;
     bool headless = false;
+    bool verbose = false;                  // every log line on the terminal, not only warnings and errors
     std::filesystem::path script;          // --script: play a driver script (headless)
     std::filesystem::path data_dir;        // --data-dir: empty means the default folder
     std::filesystem::path assets;          // --assets: empty means search

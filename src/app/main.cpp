@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
     if (make_private_dir(state, &why)) Log::open_file((state / "homeday.log").string());
     else Log::warning("no log file: " + why);
     if (!make_private_dir(data, &why)) return fail("the data folder: " + why);
-    if (scripted) Log::set_stderr_min(LogLevel::Warning);
+    // The game's diagnostic lines go to the log file; the terminal has what needs a look.
+    Log::set_stderr_min(o.verbose ? LogLevel::Info : LogLevel::Warning);
 
     AnalyticsSdk::get().set_events_file(data / kAnalyticsEventsFile);
     device().set_headless(!windowed);

@@ -19,7 +19,8 @@ using namespace overlay;
 
 namespace {
 
-// The house creatives: the game's levels, its families and its daily gift.
+// The house creatives: the game's levels, its families and its daily gift, each telling only
+// what the game has (a family is chosen whole: its clothes come with it).
 struct Creative {
     const char* title;
     const char* body;
@@ -30,10 +31,10 @@ const Color kGold{0.86f, 0.58f, 0.20f, 1};
 const Creative kCreatives[] = {
     {"Twenty busy days at home", "Kettle, laundry, baby, doorbell: clear every level before the clock runs out.",
      "menu_house_200", kBerry, Color{0.80f, 0.42f, 0.36f, 1}},
-    {"Three families to play", "Pick the family you like and dress them for home, school and business.",
+    {"Three families to play", "Pick the family you like, each with its own clothes for home, school and the office.",
      "family1_portrait", kLeaf, Color{1, 1, 1, 1}},
-    {"A gift every day", "Come back each day for seven days of coins in the daily calendar.", "menu_coin_150", kGold,
-     Color{1, 1, 1, 1}},
+    {"A gift every day", "Come back each day for seven days of gifts: coins, a new family, more levels.",
+     "menu_coin_150", kGold, Color{1, 1, 1, 1}},
 };
 constexpr int kCreativeCount = 3;
 
@@ -42,7 +43,7 @@ struct BannerLine {
     const char* text;
     int creative;
 };
-const BannerLine kBannerLines[] = {{"The next level is waiting", 0}, {"Dress your family", 1},
+const BannerLine kBannerLines[] = {{"The next level is waiting", 0}, {"Pick your family", 1},
                                    {"Your daily gift is ready", 2},  {"Beat the clock at home", 0},
                                    {"Three families to play", 1},    {"Seven days of gifts", 2},
                                    {"A busy day begins", 0}};
