@@ -22,6 +22,34 @@ def model(name):
     return obj("Model", comps=[{"type": "MeshRenderer", "model": name}])
 
 
+# Parts of props that rooms and levels reach by name (a bloom's colour, a lid's, the wardrobe's
+# doors a level swings open, the iron she takes off the board): each stays an object of its own,
+# drawn by a model of that part (NAME_PART, white, in the part's material), or by the model named.
+KEEP = {"flower": ["Bloom"], "wheelie_bin": ["Lid"], "wardrobe": ["Door_L", "Door_R", "Handle_L", "Handle_R"],
+        "ironing_board": ["Iron"]}
+OWN_MODEL = {("ironing_board", "Iron"): "Iron"}
+
+
+def kept_part(prop, part):
+    """A kept part drawn by its model, in its place (the model is made at its own size)."""
+    out = dict(part)
+    t = dict(part.get("transform", {}))
+    t.pop("scale", None)
+    own = OWN_MODEL.get((prop, part["name"]))
+    if own:
+        # a model of its own stands on its base: under the part's middle by half its height
+        sy = part.get("transform", {}).get("scale", [1, 1, 1])[1]
+        x, y, z = t.get("position", [0, 0, 0])
+        t["position"] = [x, round(y - sy / 2, 3), z]
+        out["components"] = [{"type": "MeshRenderer", "model": own}]
+    else:
+        material = next(c["material"] for c in part["components"] if c.get("type") == "MeshRenderer")
+        out["components"] = [{"type": "MeshRenderer", "model": model_name(prop) + "_" + part["name"],
+                              "material": material}]
+    out["transform"] = t
+    return out
+
+
 def modelled(fn):
     """An item's parts function that gives its model instead when called as the level usually
     calls it (with no arguments; a variant made by arguments keeps its parts). `.shapes` is the

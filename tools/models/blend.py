@@ -58,7 +58,8 @@ def mesh_object(name, mesh, material_name, family=0, tint=None, smooth_angle=50,
     if tint is not None:
         col = data.color_attributes.new("Col", "BYTE_COLOR", "CORNER")
         for i in range(len(data.loops)):
-            col.data[i].color = (tint[0], tint[1], tint[2], 1.0)
+            # a colour attribute holds linear values; the tint is meant as seen (sRGB)
+            col.data[i].color = (palette.linear(tint[0]), palette.linear(tint[1]), palette.linear(tint[2]), 1.0)
     data.validate(clean_customdata=False)
     data.update()
     if mesh.normals is not None and all(n is not None for n in mesh.normals):

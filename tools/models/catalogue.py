@@ -33,7 +33,7 @@ def figure(name, group, family=0):
 def models():
     made = dict(things.MODELS)
     made.update(furniture.models(set(made) | furniture.KEPT))
-    out = [(name, static(fn)) for name, fn in sorted(made.items())]
+    out = [(name, static(fn, white=name in furniture.WHITE)) for name, fn in sorted(made.items())]
     out += [(name + group, figure(name, group)) for name in figures.NAMES for group in figures.GROUPS]
     out.append(("Mother_Arm", static(lambda: figures.first_person_arm("arm"), white=True)))
     out.append(("Mother_Sleeve", static(lambda: figures.first_person_arm("sleeve"), white=True)))

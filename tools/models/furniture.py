@@ -10,6 +10,7 @@ import kit
 
 # Kept as the scenes' shapes: the fridge, whose door swings on its own hinge object.
 KEPT = {"Fridge"}
+WHITE = set()  # models of kept parts, which the scene draws in a material of its own
 SOFT_MATERIALS = ("fabric_", "wicker", "blanket", "towel")
 METALS = ("steel", "metal_", "black_glossy", "glass", "screen_")
 
@@ -23,10 +24,14 @@ def rounding(size, material):
     return min(0.02, max(0.004, small * 0.22))
 
 
+SHAPES = {}  # name -> (size, material, shape) of the last part made of that name
+
+
 def soft_part(name, pos, size, material, prim="box", rot=None, solid=False, tag=None):
     """The house generator's `part`, made into a rounded mesh part."""
     if min(size) < 0.0015:
         return None  # a decal thinner than its rounding: left to the scene's flat shapes
+    SHAPES[name] = (size, material, prim)
     return kit.part(name, pos, size, material, prim, rot, round_=rounding(size, material))
 
 
@@ -69,7 +74,15 @@ def house_props():
     found = {}
 
     def prop(name, parts, solids=(), comps=None, shade=True):
-        found[name] = flatten(parts)
+        keep = modelled.KEEP.get(name, [])
+        found[name] = [p for p in flatten(parts) if p[0] not in keep]
+        for k in keep:
+            if (name, k) in modelled.OWN_MODEL:
+                continue
+            size, material, prim = SHAPES[k]
+            # the kept part at its own size about its middle, white: the scene draws it in its material
+            found[name + "_" + k] = [kit.part(k, (0, 0, 0), size, material, prim, round_=rounding(size, material))]
+            WHITE.add(title(name + "_" + k))
     house.prop = prop
     house.PROPS = {}
     for f in (house.bedroom, house.nursery, house.bathroom, house.laundry, house.living, house.hall, house.kitchen,
@@ -109,8 +122,9 @@ def title(name):
 
 
 def prop_names():
-    """The furniture's model names (which stand on the floor)."""
-    return {title(n) for n in house_props()}
+    """The furniture's model names (which stand on the floor; kept parts are made about their middle)."""
+    names = {title(n) for n in house_props()}
+    return names - WHITE
 
 
 def models(taken):
@@ -137,9 +151,7 @@ def _sofa():
 
 
 def _wardrobe():
-    return [kit.tube("Bar_%s" % s, [(x, 0.95, 0.335), (x, 1.15, 0.335)], 0.012, "metal_brass", 8)
-            for s, x in (("L", -0.05), ("R", 0.05))] + [
-        kit.part("Plinth", (0, 0.04, 0.01), (1.16, 0.08, 0.58), "wood_mid")]
+    return [kit.part("Plinth", (0, 0.04, 0.01), (1.16, 0.08, 0.58), "wood_mid")]
 
 
 def _dresser():
@@ -162,13 +174,9 @@ def _armchair():
             for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
 
 
-def _chair():
-    return [kit.part("Cushion", (0, 0.485, 0.01), (0.4, 0.04, 0.4), "fabric_cushion")]
-
-
 EXTRAS = {
     "sofa": _sofa, "wardrobe": _wardrobe, "dresser": _dresser, "bed_double": lambda: _bed(1.5),
-    "bed_single": lambda: _bed(0.92), "kitchen_sink": _kitchen_sink, "chair": _chair, "armchair": _armchair,
+    "bed_single": lambda: _bed(0.92), "kitchen_sink": _kitchen_sink, "armchair": _armchair,
 }
 
 # Rolled and lying things whose round shapes the scenes size as if already turned: modelled as meant.

@@ -48,6 +48,11 @@ def hold(keys_at, pose):
     return {j: [(0, {}), (keys_at, p)] for j, p in pose.items()}
 
 
+def still(pose, length=1.0):
+    """A pose held from the first frame: how a cutscene finds someone already seated."""
+    return {j: [(0, p), (length, p)] for j, p in pose.items()}
+
+
 SIT = {"UpperLeg_L": R(-90), "UpperLeg_R": R(-90), "LowerLeg_L": R(90), "LowerLeg_R": R(90),
        "UpperArm_L": R(-28, 0, 4), "UpperArm_R": R(-28, 0, -4), "LowerArm_L": R(-48), "LowerArm_R": R(-48),
        "Spine": R(4), "Skirt": {"scale": (1.05, 0.3, 1.05)}}
@@ -93,7 +98,7 @@ def asleep(length=4.0):
 
 
 def adult():
-    return {"idle": idle(), "walk": walk(), "sit": hold(0.6, SIT), "hold_out": hold(0.45, HOLD_OUT),
+    return {"idle": idle(), "walk": walk(), "sit": still(SIT), "hold_out": still(HOLD_OUT),
             "give": hold(0.7, GIVE), "wave": wave(), "cheer": cheer(), "sleep": asleep()}
 
 
@@ -113,8 +118,8 @@ def baby():
     t_cheer.update(both("LowerArm", lambda s: [(0, R(25)), (0.4, R(25)), (0.8, R(25))]))
     t_cheer.update(both("LowerLeg", lambda s: [(0, {}), (0.4, R(-15)), (0.8, {})]))
     return {"idle": idle(2.4, 0.04, 16), "sleep": t_sleep, "wave": t_wave, "cheer": t_cheer,
-            "hold_out": hold(0.45, {"UpperArm_L": R(-30, 0, 8), "UpperArm_R": R(-30, 0, -8),
-                                     "LowerArm_L": R(10), "LowerArm_R": R(10)})}
+            "hold_out": still({"UpperArm_L": R(-30, 0, 8), "UpperArm_R": R(-30, 0, -8),
+                               "LowerArm_L": R(10), "LowerArm_R": R(10)})}
 
 
 def clips(name):

@@ -75,7 +75,7 @@ def ironing_board():
            tube("Foot_A", [(0.25, 0.014, -0.16), (0.25, 0.014, 0.16)], 0.014, "plastic_grey"),
            tube("Foot_B", [(-0.45, 0.014, -0.16), (-0.45, 0.014, 0.16)], 0.014, "plastic_grey"),
            tube("Bar", [(-0.45, 0.83, -0.12), (-0.45, 0.83, 0.12)], 0.01, "steel")]
-    return out + [(n, m.place((0.35, 0.875, 0)), mat, t) for n, m, mat, t in iron()]
+    return out  # the iron on it is a model of its own, which she takes
 
 
 @model
@@ -208,8 +208,6 @@ def wheelie_bin():
                  rot=(0, 45, 0))
     body[1].place(scale=(0.58 / 0.64 * 0.707 * 1.41, 1, 0.7 / 0.64 * 0.707 * 1.41))
     return [body,
-            part("Lid", (0, 0.99, -0.02), (0.62, 0.05, 0.76), "plastic_dark_green", round_=0.02),
-            part("Lip", (0, 0.965, 0.36), (0.56, 0.04, 0.04), "plastic_dark_green", round_=0.015),
             tube("Handle", [(-0.24, 0.96, -0.39), (0.24, 0.96, -0.39)], 0.018, "plastic_dark_green"),
             part("Axle", (0, 0.1, -0.3), (0.03, 0.5, 0.03), "steel_dark", "cylinder", rot=(0, 0, 90)),
             part("Wheel_L", (-0.27, 0.1, -0.3), (0.2, 0.06, 0.2), "black_glossy", "cylinder", rot=(0, 0, 90), round_=0.02),
