@@ -26,10 +26,11 @@ void one_frame(void* arg) {
         run->engine->frame(dt);
         run->front->end_frame();
     }
-    // The page keeps the frames' work times for its figures.
+    // The page keeps the frames' work times, and when the first was shown, for its figures.
     EM_ASM(
         {
             if (Module.frameTimes) Module.frameTimes.push($0);
+            if (!Module.firstFrameAt) Module.firstFrameAt = performance.now();
         },
         emscripten_get_now() - t0);
     if (run->front->finished()) {

@@ -48,6 +48,8 @@ bool make_private_dirs(const std::filesystem::path& dir, std::string* why) {
     std::filesystem::path made;
     for (const auto& part : dir) {
         made /= part;
+        // The root is there; the browser's file system answers a mkdir of it with EINVAL.
+        if (made == made.root_path()) continue;
         if (::mkdir(made.c_str(), 0700) == 0) {
             ::chmod(made.c_str(), 0700);  // whatever the umask
             continue;

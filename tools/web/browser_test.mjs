@@ -5,7 +5,7 @@
 // progress and the setting kept. The same at a phone's size. Screenshots go to OUT_DIR.
 // Usage: node browser_test.mjs SITE_DIR OUT_DIR        (exit 0 passed, 1 failed)
 import { spawn } from "node:child_process";
-import { mkdirSync } from "node:fs";
+import { existsSync, mkdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
@@ -70,6 +70,23 @@ async function tap(page, cdp, ref) {
   await page.waitForTimeout(100);
 }
 
+// A click on a card's button, again while the next card has not come (a panel still sliding
+// in, an advert closing); an advert that comes up on the way is closed.
+async function advance(page, ref, next) {
+  for (let k = 0; k < 4; ++k) {
+    await closeAdvert(page);
+    await click(page, ref);
+    for (let t = 0; t < 15; ++t) {
+      if ((await read(page, `${next}.activeInHierarchy`)) === "true") {
+        await page.waitForTimeout(400);  // the card's own entrance
+        return;
+      }
+      await page.waitForTimeout(100);
+    }
+  }
+  throw new Error(`${ref} did not lead to ${next}`);
+}
+
 function expectEq(what, got, want) {
   if (got !== want) throw new Error(`${what}: wanted ${want}, got ${got}`);
 }
@@ -82,6 +99,19 @@ async function closeAdvert(page) {
   await until(page, "Ads.showing", '"none"', 5);
 }
 
+// Until REF reads `want`, closing the adverts that come up on the way.
+async function untilClosing(page, ref, want, seconds) {
+  const start = Date.now();
+  let got;
+  while ((got = await read(page, ref).catch(() => "")) !== want) {
+    if (Date.now() - start > seconds * 1000) throw new Error(`${ref}: wanted ${want}, still ${got} after ${seconds} s`);
+    await closeAdvert(page).catch(() => {});
+    await page.waitForTimeout(200);
+  }
+  await closeAdvert(page);
+}
+const untilMenu = (page, seconds) => untilClosing(page, "MenuScript.ui.mainmenu_Panel.active", "true", seconds);
+
 async function play(browser, address, w, h) {
   const tag = `${w}x${h}`;
   const context = await browser.newContext({ viewport: { width: w, height: h }, hasTouch: true });
@@ -91,6 +121,19 @@ async function play(browser, address, w, h) {
   page.on("console", (m) => { if (/error|abort/i.test(m.text())) errors.push(m.text()); });
   const cdp = await context.newCDPSession(page);
   await page.goto(address);
+  try {
+    await steps(page, cdp, tag, w);
+  } catch (e) {
+    await page.screenshot({ path: path.join(out, `failed-${tag}.png`) }).catch(() => {});
+    throw e;
+  }
+  const frames = await page.evaluate(() => Module.frameTimes.length);
+  await context.close();
+  if (errors.length) throw new Error(`page errors: ${errors.join(" | ")}`);
+  console.log(`${tag}: passed (${frames} frames after the reload)`);
+}
+
+async function steps(page, cdp, tag, w) {
 
   // First launch: the consent form, answered with the mouse; the typed intro, skipped.
   await until(page, "Consent.formShowing", "true", 30);
@@ -99,13 +142,7 @@ async function play(browser, address, w, h) {
   await until(page, "SplashScr.Skipe_Btn.active", "true", 30);
   await click(page, "/Splash_UI/Skip_Btn");
   await until(page, "Screen.width", String(w), 5);
-  const start = Date.now();
-  while ((await read(page, "MenuScript.ui.mainmenu_Panel.active").catch(() => "")) !== "true") {
-    if (Date.now() - start > 20000) throw new Error("the menu did not come");
-    await closeAdvert(page).catch(() => {});
-    await page.waitForTimeout(200);
-  }
-  await closeAdvert(page);
+  await untilMenu(page, 20);
   await page.waitForTimeout(500);
   await page.screenshot({ path: path.join(out, `menu-${tag}.png`) });
 
@@ -118,15 +155,15 @@ async function play(browser, address, w, h) {
   await until(page, "MenuScript.ui.mainmenu_Panel.active", "true", 5);
 
   // PLAY through the family and mode cards to level 1.
-  await click(page, "/Menu_Canvas/Main_Panel/Play");
-  await click(page, "/Menu_Canvas/Family_Panel/Next");
-  await click(page, "/Menu_Canvas/Mode_Panel/Family_Life");
-  await page.waitForTimeout(3500);
+  await advance(page, "/Menu_Canvas/Main_Panel/Play", "/Menu_Canvas/Family_Panel/Next");
+  await advance(page, "/Menu_Canvas/Family_Panel/Next", "/Menu_Canvas/Mode_Panel/Family_Life");
+  await advance(page, "/Menu_Canvas/Mode_Panel/Family_Life", "/Menu_Canvas/Mode2_Panel/House");
+  await page.waitForTimeout(3500);  // the mode card's interstitial comes a second or so later
   await closeAdvert(page);
-  await click(page, "/Menu_Canvas/Mode2_Panel/House");
+  await advance(page, "/Menu_Canvas/Mode2_Panel/House", "/Menu_Canvas/Level_Panel/Scroll/Content/Level_1");
   await click(page, "/Menu_Canvas/Level_Panel/Scroll/Content/Level_1");
-  await until(page, "GameManager.Level_Num", "0", 30);
-  await until(page, "/Canvas/Hints/Move.active", "true", 60);
+  await untilClosing(page, "/Canvas/Hints/Move.active", "true", 60);
+  expectEq("the level", await read(page, "GameManager.Level_Num"), "0");
   // The level's start may bring an interstitial: closed before the walk.
   for (let k = 0; k < 10; ++k) {
     await closeAdvert(page);
@@ -140,11 +177,14 @@ async function play(browser, address, w, h) {
   const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
   const held = { x: stick.x, y: stick.y - 45, id: 1 };
   await touch("touchStart", [{ x: stick.x, y: stick.y, id: 1 }]);
-  let look = null;
+  let look = null, lookFrom = 0;
   const t0 = Date.now();
-  for (let i = 0; Date.now() - t0 < 10000; ++i) {
+  // Ten seconds, and the view dragged for three of them at least.
+  for (let i = 0; Date.now() - t0 < 10000 || !look || Date.now() - lookFrom < 3000; ++i) {
+    if (Date.now() - t0 > 40000) throw new Error("the view never opened to a drag");
     if (!look && i % 10 === 5 && (await read(page, "/Canvas/Look.activeInHierarchy")) === "true") {
       look = await centre(page, "/Canvas/Look");
+      lookFrom = Date.now();
       await touch("touchStart", [held, { x: look.x, y: look.y, id: 2 }]);
       continue;
     }
@@ -186,14 +226,36 @@ async function play(browser, address, w, h) {
   await until(page, "Consent.answer", '"accepted"', 30);
   await page.waitForTimeout(1500);
   expectEq("the consent form after a reload", await read(page, "Consent.formShowing"), "false");
-  await until(page, "SplashScr.Skipe_Btn.active", "true", 30);
-  await click(page, "/Splash_UI/Skip_Btn");
-  await until(page, "MenuScript.ui.mainmenu_Panel.active", "true", 20);
+  // The intro only on a first launch: the splash goes on to the menu by itself.
+  await untilMenu(page, 30);
   expectEq("music after a reload", await read(page, "MenuScript.ui.musicToggle.isOn"), "false");
-  const frames = await page.evaluate(() => Module.frameTimes.length);
-  await context.close();
-  if (errors.length) throw new Error(`page errors: ${errors.join(" | ")}`);
-  console.log(`${tag}: passed (${frames} frames after the reload)`);
+}
+
+// The share of pixels of two same-sized PNGs that differ by more than `tolerance` in a channel;
+// chromium decodes and compares them.
+async function differing(browser, a, b, tolerance = 48) {
+  const page = await browser.newPage();
+  const url = (f) => `data:image/png;base64,${readFileSync(f).toString("base64")}`;
+  const share = await page.evaluate(async ([ua, ub, tol]) => {
+    const pixels = async (u) => {
+      const img = new Image();
+      img.src = u;
+      await img.decode();
+      const c = new OffscreenCanvas(img.width, img.height);
+      const g = c.getContext("2d");
+      g.drawImage(img, 0, 0);
+      return g.getImageData(0, 0, img.width, img.height);
+    };
+    const [pa, pb] = [await pixels(ua), await pixels(ub)];
+    if (pa.width !== pb.width || pa.height !== pb.height) return 1;
+    let off = 0;
+    for (let i = 0; i < pa.data.length; i += 4)
+      for (let k = 0; k < 3; ++k)
+        if (Math.abs(pa.data[i + k] - pb.data[i + k]) > tol) { ++off; break; }
+    return off / (pa.width * pa.height);
+  }, [url(a), url(b), tolerance]);
+  await page.close();
+  return share;
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
@@ -201,7 +263,15 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const browser = await launch();
   let failed = false;
   try {
-    for (const [w, h] of [[1280, 720], [844, 390]]) await play(browser, address, w, h);
+    for (const [w, h] of [[1280, 720], [844, 390]]) {
+      await play(browser, address, w, h);
+      // The same menu as the desktop draws at that size: only the banners' turns may differ.
+      const desktop = path.join(out, `desktop-menu-${w}x${h}.png`);
+      if (!existsSync(desktop)) continue;
+      const share = await differing(browser, path.join(out, `menu-${w}x${h}.png`), desktop);
+      console.log(`${w}x${h}: ${(share * 100).toFixed(2)}% of the menu's pixels differ from the desktop's`);
+      if (share > 0.1) throw new Error(`the menu at ${w}x${h} is not the desktop's`);
+    }
   } catch (e) {
     failed = true;
     console.log(`FAILED: ${e.message}`);
