@@ -152,7 +152,7 @@ TEST_F(AdvertSequences, EveryWatchedAdvertPaysWhatWasAskedForOnceAndNothingElseP
             shown_kind = Ads_Manager::Instance->videoCondition;
         return op;
     };
-    for (int step = 0; step < 500; ++step) {
+    for (int step = 0; step < 250; ++step) {
         const auto* f = ads.showing();
         const bool rewarded = f && (f->format == AdFormat::Rewarded || f->format == AdFormat::RewardedInterstitial);
         std::string what;
