@@ -25,7 +25,7 @@ void LevelHint::Update() {
     const int L = std::clamp(Prefab_Data::Level_Get(), 0, int(menu->ui.level.size()) - 1);
     UiSystem& ui = Engine::get().ui();
     auto target = ui.frame_of(menu->ui.level[size_t(L)].get());
-    auto parent = ui.frame_of(up->object());
+    auto parent = ui.placement_frame_of(object());  // a safe area may keep it to part of its parent
     if (!target || !parent || parent->scale.x <= 0) return;
     const Vec2 at = target->rect.centre();
     rt->anchored_position.x = (at.x - parent->rect.centre().x) / parent->scale.x;

@@ -235,15 +235,23 @@ Object* UiSystem::shortcut_target(std::string_view name) {
     return nullptr;
 }
 
-std::optional<Frame> UiSystem::frame_of(const Object* o) const {
+std::optional<Frame> UiSystem::placement_frame_of(const Object* o) const {
     if (!o || !o->alive()) return std::nullopt;
-    UiParts p = scan(o);
-    if (p.canvas && !has_canvas_above(o)) return root_frame(*p.canvas);
     Transform* up = o->transform()->parent();
     if (!up) return std::nullopt;
     auto pf = frame_of(up->object());
     if (!pf) return std::nullopt;
-    if (!p.rect || !p.rect->whole_area) pf = children_frame(scan(up->object()), *pf);
+    const RectTransform* rt = o->get_component<RectTransform>();
+    return rt && rt->whole_area ? *pf : children_frame(scan(up->object()), *pf);
+}
+
+std::optional<Frame> UiSystem::frame_of(const Object* o) const {
+    if (!o || !o->alive()) return std::nullopt;
+    UiParts p = scan(o);
+    if (p.canvas && !has_canvas_above(o)) return root_frame(*p.canvas);
+    auto pf = placement_frame_of(o);
+    if (!pf) return std::nullopt;
+    Transform* up = o->transform()->parent();
     Frame f = place(*pf, p.rect, local_scale_of(o));
     if (p.rect)
         for (Transform* a = up; a; a = a->parent()) {

@@ -77,6 +77,8 @@ public:
 
     // Where an object lies now, visible or not; nothing when it is on no canvas.
     std::optional<Frame> frame_of(const Object* o) const;
+    // The frame its anchors refer to: its parent's, or the part of it a safe area keeps clear.
+    std::optional<Frame> placement_frame_of(const Object* o) const;
     Rect screen_rect(const RectTransform* rt) const;  // empty when on no canvas
     Vec2 centre_of(const Object* o) const;            // (-1, -1) when on no canvas
     bool on_canvas(const Object* o) const { return frame_of(o).has_value(); }
