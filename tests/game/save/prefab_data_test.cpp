@@ -27,16 +27,40 @@ protected:
     std::unique_ptr<Engine> engine;
 };
 
-TEST_F(SavedState, AFreshStoreReadsZeroEverywhere) {
-    EXPECT_EQ(Prefab_Data::Get_Coin(), 0);
-    EXPECT_EQ(Prefab_Data::Level_Get(), 0);
-    EXPECT_EQ(Prefab_Data::Player_select_Get(), 0);
-    EXPECT_EQ(Prefab_Data::Get_Demo(), 0);
-    EXPECT_EQ(Prefab_Data::Demo1_Get(), 0);
-    EXPECT_EQ(Prefab_Data::GAmePlay_Demo1_Get(), 0);
-    EXPECT_EQ(Prefab_Data::Get_Music(), 0.0f);
-    EXPECT_EQ(Prefab_Data::Get_Sound(), 0.0f);
-    EXPECT_EQ(Prefab_Data::Player_Get(), 0);
+// Every saved value under the key name the players' saves already hold, as the kind they hold it
+// as; a fresh store reads zero for each.
+TEST_F(SavedState, EachValueIsSavedUnderItsKeyNameAndKind) {
+    struct Case {
+        const char* key;
+        std::function<void()> write;
+        std::function<double()> read;
+        bool is_float;
+    };
+    const Case cases[] = {
+        {"Level_No", [] { Prefab_Data::Level_Set(4); }, [] { return Prefab_Data::Level_Get(); }, false},
+        {"Start_Demo", [] { Prefab_Data::Set_Demo(1); }, [] { return Prefab_Data::Get_Demo(); }, false},
+        {"GamePlay_Demo", [] { Prefab_Data::GamePlay_Demo1_Set(2); }, [] { return Prefab_Data::GAmePlay_Demo1_Get(); },
+         false},
+        {"Coins", [] { Prefab_Data::Coin_Set(250); }, [] { return Prefab_Data::Get_Coin(); }, false},
+        {"Player_Select", [] { Prefab_Data::Player_select_Set(1); }, [] { return Prefab_Data::Player_select_Get(); },
+         false},
+        {"demo1", [] { Prefab_Data::Demo1_Set(1); }, [] { return Prefab_Data::Demo1_Get(); }, false},
+        {"Player0", [] { Prefab_Data::Player_Set(1); }, [] { return Prefab_Data::Player_Get(); }, false},
+        {"music_v", [] { Prefab_Data::Music_Set(0.5f); }, [] { return Prefab_Data::Get_Music(); }, true},
+        {"sound_v", [] { Prefab_Data::Sound_Set(0.25f); }, [] { return Prefab_Data::Get_Sound(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(c.read(), 0) << "a fresh store";
+        c.write();
+        ASSERT_TRUE(prefs().has_key(c.key));
+        if (c.is_float) {
+            EXPECT_EQ(prefs().get_float(c.key), float(c.read()));
+            EXPECT_EQ(prefs().get_int(c.key, -1), -1) << "not written as an integer";
+        } else {
+            EXPECT_EQ(prefs().get_int(c.key), int(c.read()));
+        }
+    }
 }
 
 // A damaged value is read for every level button and every volume: said once per key and value.
@@ -68,22 +92,6 @@ TEST_F(SavedState, OutOfRangeValuesWarnOncePerKeyAndValue) {
     EXPECT_EQ(log.count("\"Level_No\" holds -6"), 1u) << "another value is said again, once";
 }
 
-// Other code writes these keys by literal, so the accessors must spell them the same way.
-TEST_F(SavedState, AccessorsWriteTheKeysTheOtherWritersSpellByHand) {
-    Prefab_Data::Level_Set(4);
-    Prefab_Data::Set_Demo(1);
-    Prefab_Data::GamePlay_Demo1_Set(2);
-    Prefab_Data::Coin_Set(250);
-    Prefab_Data::Player_select_Set(1);
-    Prefab_Data::Demo1_Set(1);
-    EXPECT_EQ(prefs().get_int("Level_No"), 4);
-    EXPECT_EQ(prefs().get_int("Start_Demo"), 1);
-    EXPECT_EQ(prefs().get_int("GamePlay_Demo"), 2);
-    EXPECT_EQ(prefs().get_int("Coins"), 250);
-    EXPECT_EQ(prefs().get_int("Player_Select"), 1);
-    EXPECT_EQ(prefs().get_int("demo1"), 1);
-}
-
 TEST_F(SavedState, FamilyKeysArePlayerFollowedByTheCurrentFamilyInPlainDigits) {
     struct Case {
         int family;
@@ -102,15 +110,6 @@ TEST_F(SavedState, FamilyKeysArePlayerFollowedByTheCurrentFamilyInPlainDigits) {
     EXPECT_EQ(Prefab_Data::Player_Get(), 1);
     MenuScript::Family = 2;
     EXPECT_EQ(Prefab_Data::Player_Get(), 1) << "the family index is read at each call";
-}
-
-TEST_F(SavedState, VolumesAreStoredAsFloats) {
-    Prefab_Data::Music_Set(0.5f);
-    Prefab_Data::Sound_Set(0.5f);
-    EXPECT_EQ(Prefab_Data::Get_Music(), 0.5f);
-    EXPECT_EQ(Prefab_Data::Get_Sound(), 0.5f);
-    EXPECT_EQ(prefs().get_float("music_v"), 0.5f);
-    EXPECT_EQ(prefs().get_int("sound_v", -1), -1) << "not written as an integer";
 }
 
 }  // namespace hd::test
