@@ -69,8 +69,9 @@ struct DesktopFrontEnd::Parts {
     int width = 0, height = 0;  // drawable pixels
     bool closed = false, shot_requested = false, frame_open = false, f12_down = false;
     bool shown_once = false, swap_pending = false;
-    bool drawn = false;  // this frame's draw reached the back buffer
-    bool redraw = true;  // the window lost its pixels (first frame, resize, exposure)
+    bool drawn = false;            // this frame's draw reached the back buffer
+    bool redraw = true;            // the window lost its pixels (first frame, resize, exposure)
+    bool scene_submitted = false;  // this frame drew the scene rather than a kept still layer
     std::size_t shown_signature = 0;
     int exit_code = 0;
     double started_at = 0;  // the engine's real time when the window opened
@@ -97,12 +98,14 @@ struct DesktopFrontEnd::Parts {
         if (!drawn) return;
         draw_layers();
         pacer.count_ui_draws(ui.draws(), ui.draws_in_order());
+        if (scene_submitted) pacer.count_scene_draws(scene.last_draw_calls());
         shown_signature = sig;
         redraw = false;
     }
     // From the still bottom kept of an earlier frame when it fits, else all of it, keeping the
     // bottom that stayed the same since the last frame drawn: likely to stay so.
     void draw_layers() {
+        scene_submitted = true;
         if (draw_all) {
             scene.submit(engine);
             ui.submit(0, ui.draws());
@@ -112,6 +115,7 @@ struct DesktopFrontEnd::Parts {
         const std::size_t same = key.scene == last_scene_signature ? ui.same_draws_as_kept() : 0;
         const std::size_t all = ui.draws();
         if (layers.fits(key, same)) {
+            scene_submitted = false;
             layers.restore();
             ui.submit(layers.draws(), all);
         } else {

@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_world.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/transform.h"
 
 namespace hd::desktop {
@@ -97,7 +98,8 @@ void SceneCache::fill(Entry& e, const RenderWorld& world) {
     e.active = r->is_active_and_enabled();
     e.material = r->drawn_material();
     e.looks = looks_of(e.material);
-    e.has_mesh = r->mesh() != nullptr;
+    e.has_mesh = r->has_mesh_asset();
+    e.skinned = dynamic_cast<const SkinnedMeshRenderer*>(r) && r->model() && !r->mesh();
     e.primitive = r->primitive();
     e.mesh = &r->drawn_mesh();
     e.model = world_matrix(t);
@@ -120,8 +122,13 @@ void SceneCache::read_mesh(Entry& e) {
     e.mesh_revision = e.mesh->revision;
     e.lo = b.min;
     e.hi = b.max;
+    if (e.skinned) {  // a pose reaches out of the mesh's rest bounds: a margin of half its size
+        const Vec3 pad = (b.max - b.min) * 0.5f;
+        e.lo = e.lo - pad;
+        e.hi = e.hi + pad;
+    }
     e.centre = {e.model.at(0, 3), e.model.at(1, 3), e.model.at(2, 3)};
-    e.radius = b.radius * max_scale(e.model);
+    e.radius = b.radius * max_scale(e.model) * (e.skinned ? 1.5f : 1.f);
     const Mat4& m = e.model;
     const float height = std::fabs(m.at(1, 0)) * (b.max.x - b.min.x) + std::fabs(m.at(1, 1)) * (b.max.y - b.min.y) +
                          std::fabs(m.at(1, 2)) * (b.max.z - b.min.z);

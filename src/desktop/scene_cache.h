@@ -39,6 +39,7 @@ public:
         bool active = false;    // the renderer active and enabled
         bool drawn = false;     // and not wholly see-through, with triangles
         bool has_mesh = false;  // a mesh asset; else the primitive, whose detail the view picks
+        bool skinned = false;   // a skinned model: drawn on its own with its joints
         Primitive primitive = Primitive::Box;
         const Mesh* mesh = nullptr;
         unsigned mesh_revision = 0;

@@ -16,6 +16,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_world.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/transform.h"
 #include "gl_textures.h"
 #include "scene_shaders.h"
@@ -64,6 +65,7 @@ SceneRenderer::~SceneRenderer() {
         glDeleteVertexArrays(1, &g.vao);
         glDeleteBuffers(1, &g.vbo);
         glDeleteBuffers(1, &g.ibo);
+        if (g.skin_vbo) glDeleteBuffers(1, &g.skin_vbo);
     }
     glDeleteVertexArrays(1, &sky_vao_);
     glDeleteBuffers(1, &sky_vbo_);
@@ -91,6 +93,23 @@ const SceneRenderer::GpuMesh& SceneRenderer::gpu_mesh(const Mesh& m) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(12);
+    glVertexAttribPointer(12, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    if (m.skin.size() == m.vertices.size() && !m.skin.empty()) {
+        if (!g.skin_vbo) glGenBuffers(1, &g.skin_vbo);
+        glBindBuffer(GL_ARRAY_BUFFER, g.skin_vbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m.skin.size() * sizeof(SkinWeights)), m.skin.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(13);
+        glVertexAttribPointer(13, 4, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(SkinWeights),
+                              reinterpret_cast<void*>(offsetof(SkinWeights, joints)));
+        glEnableVertexAttribArray(14);
+        glVertexAttribPointer(14, 4, GL_FLOAT, GL_FALSE, sizeof(SkinWeights),
+                              reinterpret_cast<void*>(offsetof(SkinWeights, weights)));
+    } else {
+        glDisableVertexAttribArray(13);
+        glDisableVertexAttribArray(14);
+    }
     for (GLuint loc = 3; loc <= 11; ++loc) {
         glEnableVertexAttribArray(loc);
         glVertexAttribDivisor(loc, 1);
@@ -164,6 +183,7 @@ void SceneRenderer::gather(const View& v) {
             corners[k] =
                 transform(to_view, {k & 1 ? e.hi.x : e.lo.x, k & 2 ? e.hi.y : e.lo.y, k & 4 ? e.hi.z : e.lo.z});
         Item it{&e, e.mesh, 0, z, {}, false};
+        if (e.skinned) it.skin = static_cast<const SkinnedMeshRenderer*>(e.renderer);
         it.bounded = grid_.bounds(corners, 8, it.screen);
         if (!e.has_mesh)
             it.mesh = &lod_.mesh(e.primitive, radius / std::max(z, v.near_plane) / v.ty * float(v.height) * 0.5f);
@@ -236,7 +256,7 @@ void SceneRenderer::build_runs(float near_plane) {
     run_index_.clear();
     for (const Item& it : opaque_) {
         const int band = int(2 * std::log2(std::max(it.depth, near_plane) / near_plane));
-        auto [pos, fresh] = run_index_.try_emplace({it.mesh, it.texture, band}, run_order_.size());
+        auto [pos, fresh] = run_index_.try_emplace({it.mesh, it.texture, band, it.skin}, run_order_.size());
         if (fresh) run_order_.push_back({it.mesh, it.texture, {}});
         run_order_[pos->second].items.push_back(&it);
     }
@@ -275,6 +295,21 @@ void SceneRenderer::upload_instances() {
 void SceneRenderer::hash_instances() {
     instances_hash_ = std::hash<std::string_view>{}(
         std::string_view(reinterpret_cast<const char*>(instances_.data()), instances_.size() * sizeof(Instance)));
+}
+
+void SceneRenderer::pose_skins() {
+    joint_data_.clear();
+    auto pose = [this](Item& it) {
+        it.joints_at = joint_data_.size();
+        it.joints = 0;
+        if (it.skin && it.skin->joint_matrices(joint_data_)) it.joints = (joint_data_.size() - it.joints_at) / 16;
+    };
+    for (Item& it : opaque_)
+        if (it.skin) pose(it);
+    for (Item& it : blended_)
+        if (it.skin) pose(it);
+    joints_hash_ = std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(joint_data_.data()), joint_data_.size() * sizeof(float)));
 }
 
 void SceneRenderer::draw_sky(Engine& engine, const View& v) {
@@ -358,6 +393,8 @@ void SceneRenderer::prepare(Engine& engine, int width, int height) {
         upload_instances();
         kept_ = {true, width_, height_, v.view_proj, v.eye, cut_away_};
     }
+    // Joints move without a stamp on the renderer: posed every frame.
+    pose_skins();
 
     Light* sun = world.main_light();
     light_dir_ = sun ? sun->direction().normalized() : Vec3{0, -1, 0};
@@ -380,6 +417,7 @@ void SceneRenderer::work_out_signature() {
     auto bytes = [](const void* p, std::size_t n) { return std::string_view(static_cast<const char*>(p), n); };
     std::hash<std::string_view> hash;
     std::size_t h = instances_hash_;
+    if (pass_ == Pass::Scene) h ^= joints_hash_ * 0x9e3779b97f4a7c15ull;
     auto mix = [&h](std::size_t x) { h = (h ^ x) * 0x100000001b3ull; };
     mix(std::size_t(pass_));
     mix(std::size_t(width_) << 32 | std::size_t(height_));
@@ -437,17 +475,25 @@ void SceneRenderer::submit(Engine& engine) {
     glActiveTexture(GL_TEXTURE0);
 
     size_t first = 0;
-    auto draw_run = [&](const Mesh& mesh, GLuint texture, size_t count) {
+    const GLint skinned = mesh_program_.uniform("u_skinned"), joints = mesh_program_.uniform("u_joints");
+    auto draw_run = [&](const Mesh& mesh, GLuint texture, size_t count, const Item* skin = nullptr) {
         const GpuMesh& g = gpu_mesh(mesh);
         glBindVertexArray(g.vao);
         bind_instances(first);
         glBindTexture(GL_TEXTURE_2D, texture);
+        const bool bent = skin && skin->joints > 0 && g.skin_vbo;
+        if (bent) {
+            glUniform1i(skinned, 1);
+            glUniformMatrix4fv(joints, GLsizei(skin->joints), GL_FALSE, joint_data_.data() + skin->joints_at);
+        }
         glDrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr, GLsizei(count));
+        if (bent) glUniform1i(skinned, 0);
         first += count;
         ++draw_calls_;
     };
     glDisable(GL_BLEND);
-    for (const Run& run : run_order_) draw_run(*run.mesh, run.texture, run.items.size());
+    for (const Run& run : run_order_)
+        draw_run(*run.mesh, run.texture, run.items.size(), run.items.front()->skin ? run.items.front() : nullptr);
     if (sky) {
         draw_sky(engine, v);
         mesh_program_.use();
@@ -462,7 +508,7 @@ void SceneRenderer::submit(Engine& engine) {
                 ++n;
             draw_run(*decals_[i].mesh, decals_[i].texture, n);
         }
-        for (const Item& it : blended_) draw_run(*it.mesh, it.texture, 1);
+        for (const Item& it : blended_) draw_run(*it.mesh, it.texture, 1, it.skin ? &it : nullptr);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }

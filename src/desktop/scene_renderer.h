@@ -18,6 +18,7 @@
 namespace hd {
 class Engine;
 class Mesh;
+class SkinnedMeshRenderer;
 class Transform;
 }  // namespace hd
 
@@ -43,7 +44,7 @@ public:
 
 private:
     struct GpuMesh {
-        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLuint vao = 0, vbo = 0, ibo = 0, skin_vbo = 0;
         GLsizei count = 0;
         unsigned revision = 0;
     };
@@ -60,6 +61,8 @@ private:
         float depth;
         ScreenBounds screen;
         bool bounded;
+        const SkinnedMeshRenderer* skin = nullptr;  // drawn alone, bent by its joints
+        size_t joints_at = 0, joints = 0;           // its matrices in joint_data_
     };
     struct Run {
         const Mesh* mesh;
@@ -84,6 +87,7 @@ private:
     void upload_instances();
     void hash_instances();
     void bind_instances(size_t first);  // the mesh's instance attributes from instance `first` on
+    void pose_skins();                  // this frame's joint matrices of the skinned items
     void draw_sky(Engine& engine, const View& v);
     void work_out_signature();
 
@@ -124,7 +128,10 @@ private:
     std::uint64_t cut_mask_ = 0;              // those of them among the world's first 64 cutaways
     bool cut_by_walk_ = false;                // and further ones
     std::vector<Run> run_order_;
-    std::map<std::tuple<const Mesh*, GLuint, int>, size_t> run_index_;  // mesh, texture, distance band
+    // Mesh, texture, distance band, and the skinned renderer, which shares its run with no other.
+    std::map<std::tuple<const Mesh*, GLuint, int, const SkinnedMeshRenderer*>, size_t> run_index_;
+    std::vector<float> joint_data_;
+    std::size_t joints_hash_ = 0;
     std::vector<Instance> instances_;
     std::vector<ScreenRect> sky_rects_;
     std::vector<float> sky_vertices_;

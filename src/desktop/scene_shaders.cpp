@@ -18,6 +18,12 @@ layout(location = 8) in vec3 i_n1;
 layout(location = 9) in vec3 i_n2;
 layout(location = 10) in vec4 i_color;
 layout(location = 11) in vec4 i_uv;  // offset xy, scale zw
+layout(location = 12) in vec4 a_color;
+// A skinned mesh's four joints (as floats) and weights, and its joints' matrices.
+layout(location = 13) in vec4 a_joints;
+layout(location = 14) in vec4 a_weights;
+uniform bool u_skinned;
+uniform mat4 u_joints[32];
 uniform mat4 u_view_proj;
 uniform vec3 u_light_dir;     // the way the light travels
 uniform vec3 u_light_color;   // colour times intensity
@@ -29,8 +35,17 @@ out vec4 v_color;
 out vec3 v_light;
 out float v_fog;
 void main() {
-    vec4 w = mat4(i_m0, i_m1, i_m2, i_m3) * vec4(a_pos, 1.0);
-    vec3 n = normalize(mat3(i_n0, i_n1, i_n2) * a_normal);
+    vec4 p = vec4(a_pos, 1.0);
+    vec3 an = a_normal;
+    // Weights of none: a rigid part that follows the object itself.
+    if (u_skinned && a_weights.x + a_weights.y + a_weights.z + a_weights.w > 0.0) {
+        mat4 s = a_weights.x * u_joints[int(a_joints.x)] + a_weights.y * u_joints[int(a_joints.y)] +
+                 a_weights.z * u_joints[int(a_joints.z)] + a_weights.w * u_joints[int(a_joints.w)];
+        p = s * p;
+        an = mat3(s) * an;
+    }
+    vec4 w = mat4(i_m0, i_m1, i_m2, i_m3) * p;
+    vec3 n = normalize(mat3(i_n0, i_n1, i_n2) * an);
     float diffuse = max(dot(n, -u_light_dir), 0.0);
     // A little more ambient from above than below keeps unlit faces apart.
     v_light = u_ambient * mix(0.75, 1.1, n.y * 0.5 + 0.5) + u_light_color * diffuse;
@@ -38,7 +53,7 @@ void main() {
     // Texture rows are stored top first; texture coordinates count from the bottom.
     vec2 uv = a_uv * i_uv.zw + i_uv.xy;
     v_uv = vec2(uv.x, 1.0 - uv.y);
-    v_color = i_color;
+    v_color = i_color * a_color;
     gl_Position = u_view_proj * w;
 }
 )";

@@ -3,8 +3,8 @@
 
 namespace hd::desktop {
 
-// Per vertex: position, normal, uv; per instance: model and normal matrices, colour, texture
-// offset and scale.
+// Per vertex: position, normal, uv, colour (and joints and weights when skinned); per instance:
+// model and normal matrices, colour, texture offset and scale.
 extern const char* const kMeshVs;
 extern const char* const kMeshFs;
 // Rectangles of the view in normalised units, on the far plane.

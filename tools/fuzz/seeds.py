@@ -12,6 +12,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 SCENES = os.path.join(ROOT, "tests", "fuzz", "corpus", "scene")
 STORES = os.path.join(ROOT, "tests", "fuzz", "corpus", "store")
 SOUNDS = os.path.join(ROOT, "tests", "fuzz", "corpus", "sound")
+MODELS = os.path.join(ROOT, "tests", "fuzz", "corpus", "model")
+TEST_MODELS = os.path.join(ROOT, "tests", "data", "models")
 
 
 def nested(levels, inner):
@@ -119,7 +121,33 @@ def sounds():
     }
 
 
+def models():
+    """Damaged copies of the test models (themselves seeds where they are): the reader must
+    answer each with an error. The JSON chunk keeps its length, so its bytes stay in place."""
+    made = {}
+    for name in ("Test_Figure", "Test_Prop"):
+        with open(os.path.join(TEST_MODELS, name + ".glb"), "rb") as f:
+            good = f.read()
+        made[name + "_truncated.glb"] = good[:len(good) * 2 // 3]
+        made[name + "_header_only.glb"] = good[:20]
+        made[name + "_version_1.glb"] = good[:4] + bytes([1]) + good[5:]
+        made[name + "_long_length.glb"] = good[:8] + (len(good) * 4).to_bytes(4, "little") + good[12:]
+        json_len = int.from_bytes(good[12:16], "little")
+        text = good[20:20 + json_len]
+        for tag, old, new in (("counts", b'"count":', b'"count":9'), ("views", b'"bufferView":', b'"bufferView":9'),
+                              ("nodes", b'"node":', b'"node":7'), ("indices", b'"indices":', b'"indices":0')):
+            changed = text.replace(old, new, 1)
+            if changed != text:
+                changed = changed[:json_len] if len(changed) > json_len else changed + b" " * (json_len - len(changed))
+                made["%s_%s.glb" % (name, tag)] = good[:20] + changed + good[20 + json_len:]
+    return made
+
+
 def main():
+    os.makedirs(MODELS, exist_ok=True)
+    for name, data in models().items():
+        with open(os.path.join(MODELS, name), "wb") as f:
+            f.write(data)
     os.makedirs(SCENES, exist_ok=True)
     os.makedirs(SOUNDS, exist_ok=True)
     for name, data in sounds().items():

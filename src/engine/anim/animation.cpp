@@ -8,6 +8,8 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/render/model.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "event_dispatch.h"
 
 namespace hd {
@@ -30,8 +32,26 @@ Animation::~Animation() {
 
 std::string Animation::where() const { return "Animation on " + (object() ? object()->path() : std::string("?")); }
 
+const ClipList::Entry* Animation::find(const std::string& name) const {
+    const std::string& wanted = name.empty() ? clip : name;
+    if (wanted.empty()) {
+        if (!clips.empty()) return &clips.entries.front();
+        if (!model || model->clips.empty()) return nullptr;
+        model_entry_ = {model->clips.front().get(), nullptr};
+        return &model_entry_;
+    }
+    if (const ClipList::Entry* e = clips.find(wanted)) return e;
+    if (!model) return nullptr;
+    for (const auto& c : model->clips)
+        if (c->name == wanted) {
+            model_entry_ = {c.get(), nullptr};
+            return &model_entry_;
+        }
+    return nullptr;
+}
+
 AnimationClip* Animation::get_clip(const std::string& name) const {
-    const ClipList::Entry* e = clips.find(name);
+    const ClipList::Entry* e = name.empty() ? nullptr : find(name);
     return e ? e->clip : nullptr;
 }
 
@@ -46,10 +66,7 @@ void Animation::add_clip(std::unique_ptr<AnimationClip> c) {
 }
 
 void Animation::play(const std::string& name) {
-    const ClipList::Entry* e = nullptr;
-    if (!name.empty()) e = clips.find(name);
-    else if (!clip.empty()) e = clips.find(clip);
-    else if (!clips.empty()) e = &clips.entries.front();
+    const ClipList::Entry* e = find(name);
     if (!e || !e->clip) {
         const std::string wanted = !name.empty() ? name : clip;
         Log::error(where() + ": " +
@@ -59,6 +76,7 @@ void Animation::play(const std::string& name) {
     ++generation_;
     current_ = e->clip;
     hold_ = e->owned;
+    if (model && object()) build_model_nodes(object(), *model);
     bindings_ = object() ? bind_tracks(*current_, object(), where()) : std::vector<TrackBinding>{};
     time_ = 0;
     next_event_ = 0;
@@ -93,7 +111,7 @@ std::vector<AnimationEvent> Animation::events_ahead() const {
 }
 
 void Animation::OnEnable() {
-    if (play_automatically && !clips.empty()) play();
+    if (play_automatically && (!clips.empty() || (model && !model->clips.empty()))) play();
 }
 
 bool Animation::fire_due(double until) {
@@ -133,7 +151,8 @@ void Animation::describe(Describe<Animation>& d) {
     d.base<Component>();
     d.field("clips", &Animation::clips)
         .field("clip", &Animation::clip)
-        .field("playAutomatically", &Animation::play_automatically);
+        .field("playAutomatically", &Animation::play_automatically)
+        .field("model", &Animation::model);
     d.property(
         "time", [](Animation& a) { return Value::of(a.time()); },
         [](Animation& a, const Value& v) {

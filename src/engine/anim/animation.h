@@ -1,6 +1,8 @@
 #pragma once
 // The animation player: named clips on this object and its children, a default clip, play by
 // name. It advances with the frame's scaled time in the animation step; disabled, it stands still.
+// Naming a model ("model": "Mother") adds the model's clips after its own; they move the model's
+// nodes, made under this object when missing, as a skinned renderer of that model makes them.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 namespace hd {
 
 class AnimationSystem;
+class Model;
 
 class Animation : public Component {
 public:
@@ -21,6 +24,7 @@ public:
     ClipList clips;
     std::string clip;                // the default clip; empty: the first of the list
     bool play_automatically = true;  // plays the default clip whenever the player is enabled
+    Model* model = nullptr;          // whose clips this player plays too
 
     // Starts the named clip (empty: the default) from its beginning, replacing what plays.
     // Its tracks' targets are found now.
@@ -46,12 +50,14 @@ public:
     static void describe(Describe<Animation>& d);
 
 private:
+    const ClipList::Entry* find(const std::string& name) const;  // empty: the default
     bool fire_due(double until);  // false once an event stopped, restarted or disabled the player
     std::string where() const;
 
     AnimationSystem* system_ = nullptr;
     AnimationClip* current_ = nullptr;
     std::shared_ptr<AnimationClip> hold_;  // keeps an owned clip alive while it plays
+    mutable ClipList::Entry model_entry_;  // the model clip find() found
     std::vector<TrackBinding> bindings_;
     double time_ = 0;
     size_t next_event_ = 0;  // the first event of this cycle not yet fired

@@ -1,5 +1,7 @@
 #include "clip_list.h"
 
+#include "engine/render/model.h"
+
 #include "clip_reader.h"
 
 namespace hd {
@@ -15,6 +17,41 @@ Value Codec<ClipList>::get(ClipList& v) {
     for (auto& e : v.entries) names.push_back(Value::of(e.clip ? e.clip->name : std::string()));
     return Value::of_list(std::move(names));
 }
+
+namespace {
+
+// An inline clip may start as a model's clip ("model": "Mother", "from": "wave") and add its own
+// events and tracks: a cutscene's calls on the figure's own moves.
+void start_from_model(const json& e, AnimationClip& c, LoadContext& ctx, const std::string& ep) {
+    const auto m = e.find("model"), from = e.find("from");
+    if (m == e.end() || !m->is_string() || from == e.end() || !from->is_string()) {
+        ctx.error(ep, "a clip from a model names both, as strings: \"model\": \"Mother\", \"from\": \"wave\"");
+        return;
+    }
+    if (!ctx.assets) {
+        ctx.error(ep + "/model", "no asset library to find model \"" + m->get<std::string>() + "\"");
+        return;
+    }
+    std::string why;
+    const Model* model = ctx.assets->get<Model>(m->get<std::string>(), &why);
+    if (!model) {
+        ctx.error(ep + "/model", why);
+        return;
+    }
+    const AnimationClip* src = model->clip(from->get<std::string>());
+    if (!src) {
+        std::string names;
+        for (const auto& k : model->clips) names += (names.empty() ? "" : ", ") + k->name;
+        ctx.error(ep + "/from", "model \"" + model->name + "\" has no clip \"" + from->get<std::string>() + "\" (" +
+                                    (names.empty() ? std::string("it has none") : names) + ")");
+        return;
+    }
+    c.tracks = src->tracks;
+    c.length = src->length;
+    c.loop = src->loop;
+}
+
+}  // namespace
 
 void Codec<ClipList>::load(ClipList& v, const json& j, LoadContext& ctx, const std::string& jp) {
     if (!j.is_array()) {
@@ -40,7 +77,13 @@ void Codec<ClipList>::load(ClipList& v, const json& j, LoadContext& ctx, const s
             v.entries.push_back({c, nullptr});
         } else if (e.is_object()) {
             auto c = std::make_shared<AnimationClip>();
-            read_clip(e, *c, ep, [&ctx](const std::string& p, const std::string& m) { ctx.error(p, m); });
+            json own = e;
+            if (e.contains("from") || e.contains("model")) {
+                start_from_model(e, *c, ctx, ep);
+                own.erase("from");
+                own.erase("model");
+            }
+            read_clip(own, *c, ep, [&ctx](const std::string& p, const std::string& m) { ctx.error(p, m); });
             if (c->name.empty()) {
                 ctx.error(ep, "an inline clip needs a \"name\"");
                 continue;

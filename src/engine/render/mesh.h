@@ -1,6 +1,8 @@
 #pragma once
-// Triangle meshes: the built-in primitives, generated in code, and simple meshes from
-// assets/meshes/NAME.json. Triangles wind so that cross(b - a, c - a) points out of the surface.
+// Triangle meshes: the built-in primitives, generated in code, simple meshes from
+// assets/meshes/NAME.json and those of models (model.h). Triangles wind so that
+// cross(b - a, c - a) points out of the surface.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -16,12 +18,20 @@ struct Vertex {
     Vec3 position;
     Vec3 normal;
     Vec2 uv;
+    std::array<std::uint8_t, 4> color{255, 255, 255, 255};  // times the material's colour
+};
+
+// Up to four joints per vertex, weights summing to 1.
+struct SkinWeights {
+    std::array<std::uint8_t, 4> joints{};
+    std::array<float, 4> weights{};
 };
 
 class Mesh : public Asset {
 public:
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;  // three per triangle
+    std::vector<SkinWeights> skin;       // one per vertex for a skinned mesh, else empty
     unsigned revision = 0;               // bumped after a change, so the front end uploads again
 };
 

@@ -5,6 +5,7 @@
 #include "../enum_names.h"
 #include "../transform.h"
 #include "material.h"
+#include "model.h"
 #include "render_world.h"
 
 namespace hd {
@@ -33,6 +34,22 @@ void MeshRenderer::set_mesh(Mesh* m) {
     changed();
 }
 
+void MeshRenderer::set_model(Model* m) {
+    model_ = m;
+    changed();
+}
+
+const Material* MeshRenderer::drawn_material() const {
+    if (own_) return own_.get();
+    if (shared_ || !model_) return shared_;
+    return &model_->material;
+}
+
+const Mesh& MeshRenderer::drawn_mesh() const {
+    if (mesh_) return *mesh_;
+    return model_ ? model_->mesh : primitive_mesh(primitive_);
+}
+
 void MeshRenderer::set_shared_material(Material* m) {
     shared_ = m;
     own_.reset();
@@ -41,8 +58,9 @@ void MeshRenderer::set_shared_material(Material* m) {
 
 Material* MeshRenderer::material() {
     if (!own_) {
-        own_ = shared_ ? shared_->clone() : std::make_unique<Material>();
-        if (!shared_) own_->name = object()->name + " (Instance)";
+        const Material* from = drawn_material();
+        own_ = from ? from->clone() : std::make_unique<Material>();
+        if (!from) own_->name = object()->name + " (Instance)";
         changed();
     }
     return own_.get();
@@ -54,6 +72,7 @@ void MeshRenderer::OnDestroy() { Engine::get().render().remove(this); }
 void MeshRenderer::describe(Describe<MeshRenderer>& d) {
     d.base<Component>();
     d.field("primitive", &MeshRenderer::primitive_).field("mesh", &MeshRenderer::mesh_);
+    d.field("model", &MeshRenderer::model_);
     d.field("material", &MeshRenderer::shared_);
     // Reads the drawn material's colour, so a per-object copy shows.
     d.property(

@@ -1,7 +1,8 @@
 #pragma once
-// Draws a primitive or a mesh asset with a material. The material named in the scene is shared;
-// material() gives this renderer its own copy, made on the first call, so changing it leaves
-// every other renderer of the shared one alone.
+// Draws a primitive, a mesh asset or a model's mesh with a material. The material named in the
+// scene is shared; material() gives this renderer its own copy, made on the first call, so
+// changing it leaves every other renderer of the shared one alone. A model without a material
+// named draws with its own (white, with the model's texture), so its vertex colours show.
 #include <memory>
 
 #include "../component.h"
@@ -10,6 +11,7 @@
 namespace hd {
 
 class Material;
+class Model;
 
 class MeshRenderer : public Component {
 public:
@@ -17,14 +19,17 @@ public:
     void set_primitive(Primitive p);
     Mesh* mesh() const { return mesh_; }  // when set, drawn instead of the primitive
     void set_mesh(Mesh* m);
+    Model* model() const { return model_; }  // when set and no mesh is, its mesh is drawn
+    void set_model(Model* m);
+    bool has_mesh_asset() const { return mesh_ || model_; }
 
     Material* shared_material() const { return shared_; }
     void set_shared_material(Material* m);  // drops this renderer's own copy
     Material* material();                   // this renderer's own copy
     bool has_own_material() const { return own_ != nullptr; }
     // What is drawn: the own copy if there is one, else the shared material (may be null).
-    const Material* drawn_material() const { return own_ ? own_.get() : shared_; }
-    const Mesh& drawn_mesh() const { return mesh_ ? *mesh_ : primitive_mesh(primitive_); }
+    const Material* drawn_material() const;
+    const Mesh& drawn_mesh() const;
 
     void Awake() override;
     void OnDestroy() override;
@@ -35,6 +40,7 @@ private:
     void changed();  // stamps the change of what is drawn (ChangeStamps)
     Primitive primitive_ = Primitive::Box;
     Mesh* mesh_ = nullptr;
+    Model* model_ = nullptr;
     Material* shared_ = nullptr;
     std::unique_ptr<Material> own_;
 };

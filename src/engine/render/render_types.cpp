@@ -7,6 +7,8 @@
 #include "material.h"
 #include "mesh.h"
 #include "mesh_renderer.h"
+#include "model.h"
+#include "skinned_mesh_renderer.h"
 #include "texture.h"
 #include "texture_cache.h"
 #include "texture_generator.h"
@@ -19,6 +21,7 @@ void register_render_types() {
     register_type<Material>("Material");
     register_type<Camera>("Camera");
     register_type<MeshRenderer>("MeshRenderer");
+    register_type<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     register_type<Light>("Light");
     register_type<RenderSettings>("RenderSettings");
     register_type<Cutaway>("Cutaway");
@@ -43,6 +46,14 @@ void add_render_loaders(AssetLibrary& assets) {
     assets.add_loader<Mesh>([](AssetLibrary& lib, const std::string& name, std::string* why) {
         return load_mesh_file(lib.root() / "meshes" / (name + ".json"), why);
     });
+    assets.add_loader<Model>(
+        [](AssetLibrary& lib, const std::string& name, std::string* why) -> std::unique_ptr<Model> {
+            if (!is_asset_name(name)) {
+                if (why) *why = "\"" + name + "\" is not a model name (a name, without folders or extension)";
+                return nullptr;
+            }
+            return load_model_file(lib.root() / "models" / (name + ".glb"), "models/" + name + ".glb", why);
+        });
 }
 
 }  // namespace hd

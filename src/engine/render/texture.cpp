@@ -59,6 +59,25 @@ void Texture::describe(Describe<Texture>& d) {
     d.state("width", &Texture::width).state("height", &Texture::height).field("smooth", &Texture::smooth);
 }
 
+std::unique_ptr<Texture> read_texture(const unsigned char* bytes, size_t size, std::string* why) {
+    int w = 0, h = 0, channels = 0;
+    if (size == 0 || size > size_t(1) << 30) {
+        if (why) *why = size == 0 ? "the picture is empty" : "the picture is too large";
+        return nullptr;
+    }
+    unsigned char* data = stbi_load_from_memory(bytes, int(size), &w, &h, &channels, 4);
+    if (!data) {
+        if (why) *why = std::string("not a readable PNG or JPEG picture (") + stbi_failure_reason() + ")";
+        return nullptr;
+    }
+    auto t = std::make_unique<Texture>();
+    t->width = w;
+    t->height = h;
+    t->pixels.assign(data, data + size_t(w) * size_t(h) * 4);
+    stbi_image_free(data);
+    return t;
+}
+
 std::unique_ptr<Texture> load_texture_file(const std::filesystem::path& file, std::string* why) {
     auto fail = [&](const std::string& m) {
         if (why) *why = file.string() + ": " + m;
@@ -68,14 +87,9 @@ std::unique_ptr<Texture> load_texture_file(const std::filesystem::path& file, st
     if (!in) return fail("cannot open the file");
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (bytes.empty()) return fail("the file is empty");
-    int w = 0, h = 0, channels = 0;
-    unsigned char* data = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4);
-    if (!data) return fail(std::string("not a readable PNG or JPEG picture (") + stbi_failure_reason() + ")");
-    auto t = std::make_unique<Texture>();
-    t->width = w;
-    t->height = h;
-    t->pixels.assign(data, data + size_t(w) * size_t(h) * 4);
-    stbi_image_free(data);
+    std::string reason;
+    auto t = read_texture(bytes.data(), bytes.size(), &reason);
+    if (!t) return fail(reason);
     return t;
 }
 

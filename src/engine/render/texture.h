@@ -34,5 +34,7 @@ public:
 
 // Reads a PNG (or any picture stb_image knows). On failure returns null and says why, naming the file.
 std::unique_ptr<Texture> load_texture_file(const std::filesystem::path& file, std::string* why);
+// The same from bytes in memory (a picture inside a model file); why says what is wrong, no file name.
+std::unique_ptr<Texture> read_texture(const unsigned char* bytes, size_t size, std::string* why);
 
 }  // namespace hd
