@@ -140,6 +140,11 @@ def models():
             if changed != text:
                 changed = changed[:json_len] if len(changed) > json_len else changed + b" " * (json_len - len(changed))
                 made["%s_%s.glb" % (name, tag)] = good[:20] + changed + good[20 + json_len:]
+    # Found by fuzzing: a picture whose image data chunk claims to be empty.
+    with open(os.path.join(TEST_MODELS, "Test_Prop.glb"), "rb") as f:
+        prop = f.read()
+    at = prop.index(b"IDAT")
+    made["Test_Prop_empty_idat.glb"] = prop[:at - 4] + bytes(4) + prop[at:]
     return made
 
 

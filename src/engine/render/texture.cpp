@@ -59,8 +59,36 @@ void Texture::describe(Describe<Texture>& d) {
     d.state("width", &Texture::width).state("height", &Texture::height).field("smooth", &Texture::smooth);
 }
 
+namespace {
+
+// A PNG without its empty image-data chunks, which hold nothing: stb_image copies an empty first
+// one into a buffer it has not made yet (a null pointer, undefined behaviour the fuzzer finds).
+std::vector<unsigned char> without_empty_idat(const unsigned char* bytes, size_t size) {
+    std::vector<unsigned char> out(bytes, bytes + std::min<size_t>(size, 8));
+    size_t at = 8;
+    while (at + 12 <= size) {
+        const size_t n =
+            size_t(bytes[at]) << 24 | size_t(bytes[at + 1]) << 16 | size_t(bytes[at + 2]) << 8 | bytes[at + 3];
+        const size_t end = n > size - at - 12 ? size : at + 12 + n;
+        if (!(n == 0 && std::equal(bytes + at + 4, bytes + at + 8, "IDAT")))
+            out.insert(out.end(), bytes + at, bytes + end);
+        at = end;
+    }
+    out.insert(out.end(), bytes + std::min(at, size), bytes + size);
+    return out;
+}
+
+}  // namespace
+
 std::unique_ptr<Texture> read_texture(const unsigned char* bytes, size_t size, std::string* why) {
     int w = 0, h = 0, channels = 0;
+    std::vector<unsigned char> png;
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (size >= 8 && std::equal(bytes, bytes + 8, signature)) {
+        png = without_empty_idat(bytes, size);
+        bytes = png.data();
+        size = png.size();
+    }
     if (size == 0 || size > size_t(1) << 30) {
         if (why) *why = size == 0 ? "the picture is empty" : "the picture is too large";
         return nullptr;
