@@ -126,8 +126,10 @@ private:
             ModelNode mn;
             mn.name = n.name.empty() ? "Node_" + std::to_string(gn) : n.name;
             if (mn.name.find('/') != std::string::npos) fail(where + ": the name \"" + mn.name + "\" holds a '/'");
+            // Paths name nodes, so siblings need names of their own (a bone and a part may share one).
             for (const ModelNode& o : m_.nodes)
-                if (o.name == mn.name) fail(where + ": a second node named \"" + mn.name + "\"");
+                if (o.parent == parent && o.name == mn.name)
+                    fail(where + ": a second node named \"" + mn.name + "\" under the same parent");
             mn.parent = parent;
             if (n.matrix.size() == 16) {
                 Matrix4 mx;

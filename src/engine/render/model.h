@@ -19,7 +19,7 @@
 namespace hd {
 
 struct ModelNode {
-    std::string name;  // unique in the model; the child object's name
+    std::string name;  // unique among its siblings; the child object's name
     int parent = -1;   // index into Model::nodes, -1 for a root
     Vec3 position;
     Quat rotation;

@@ -7,7 +7,7 @@
 
 namespace hd {
 
-std::vector<Transform*> build_model_nodes(Object* root, const Model& model) {
+std::vector<Transform*> build_model_nodes(Object* root, const Model& model, bool rest_existing) {
     std::vector<Transform*> out(model.nodes.size(), nullptr);
     for (size_t i = 0; i < model.nodes.size(); ++i) {
         const ModelNode& n = model.nodes[i];
@@ -15,8 +15,9 @@ std::vector<Transform*> build_model_nodes(Object* root, const Model& model) {
         Transform* t = nullptr;
         for (Transform* c : parent->children())
             if (c->object()->name == n.name && !c->object()->destroy_pending()) t = c;
-        if (!t) {
-            t = Engine::get().create_object(n.name, parent)->transform();
+        const bool made = !t;
+        if (made) t = Engine::get().create_object(n.name, parent)->transform();
+        if (made || rest_existing) {
             t->set_local_position(n.position);
             t->set_local_rotation(n.rotation);
             t->set_local_scale(n.scale);
@@ -32,7 +33,7 @@ void SkinnedMeshRenderer::Awake() {
     if (!m || m == built_for_) return;
     built_for_ = m;
     nodes_.clear();
-    for (Transform* t : build_model_nodes(object(), *m)) nodes_.push_back(Ref<Object>(t->object()));
+    for (Transform* t : build_model_nodes(object(), *m, true)) nodes_.push_back(Ref<Object>(t->object()));
 }
 
 bool SkinnedMeshRenderer::joint_matrices(std::vector<float>& out) const {

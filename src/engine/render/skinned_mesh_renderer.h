@@ -13,9 +13,10 @@ namespace hd {
 class Object;
 class Transform;
 
-// The model's nodes under `root`: children of those names are kept, missing ones made at their
+// The model's nodes under `root`: children of those names are kept (put at their rest places too
+// with `rest_existing`: a scene may name a hand to hold something), missing ones made at their
 // rest places. Returns the transform of each node (Model::nodes' order).
-std::vector<Transform*> build_model_nodes(Object* root, const Model& model);
+std::vector<Transform*> build_model_nodes(Object* root, const Model& model, bool rest_existing = false);
 
 class SkinnedMeshRenderer : public MeshRenderer {
 public:

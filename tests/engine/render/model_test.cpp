@@ -134,6 +134,8 @@ TEST(ModelFile, DamagedFilesGiveAnErrorNamingTheFileAndThePlace) {
          "/skins/0: a skin without joints"},
         {"a joint not in the scene", edit([](Glb& g) { g.doc["skins"][0]["joints"][1] = 40; }),
          "/skins/0/joints/1: node 40 is not in the scene"},
+        {"two siblings of one name", edit([](Glb& g) { g.doc["nodes"][3]["name"] = "Hips"; }),
+         "/nodes/3: a second node named \"Hips\" under the same parent"},
         {"a node its own ancestor", edit([](Glb& g) { g.doc["nodes"][2]["children"] = json::array({0}); }),
          "/nodes/0: the node appears twice"},
         {"a clip on a missing node", edit([](Glb& g) { g.doc["animations"][0]["channels"][0]["target"]["node"] = 9; }),
@@ -181,7 +183,9 @@ TEST_F(ModelTest, ASkinnedFigureIsMirroredIntoTheEngineAndPlaysItsClipsOnItsJoin
     auto errors = load_text(R"({ "objects": [
         { "name": "Figure", "transform": { "position": [5, 0, 0] }, "components": [
             { "type": "SkinnedMeshRenderer", "model": "Test_Figure" },
-            { "type": "Animation", "model": "Test_Figure", "clip": "wave" } ] } ] })");
+            { "type": "Animation", "model": "Test_Figure", "clip": "wave" } ],
+          "children": [ { "name": "Armature", "children": [ { "name": "Hips", "children": [
+            { "name": "Arm", "children": [ { "name": "Cup", "transform": { "position": [0.1, 0, 0] } } ] } ] } ] } ] } ] })");
     ASSERT_TRUE(errors.empty()) << errors[0];
     Object* fig = engine->find("/Figure");
     auto* r = fig->get_component<SkinnedMeshRenderer>();
@@ -202,10 +206,14 @@ TEST_F(ModelTest, ASkinnedFigureIsMirroredIntoTheEngineAndPlaysItsClipsOnItsJoin
     EXPECT_EQ(mesh.vertices[0].color, (std::array<std::uint8_t, 4>{188, 0, 0, 255}));
     EXPECT_EQ(r->drawn_material(), &m->material);
 
-    // The nodes became children, named as in the file, at their rest places.
+    // The nodes became children, named as in the file, at their rest places; the scene's own
+    // chain to the hand holding a cup is the model's, not a copy beside it.
     Object* arm = engine->find("/Figure/Armature/Hips/Arm");
     ASSERT_NE(arm, nullptr);
     expect_near(arm->transform()->local_position(), {-0.3f, 0.5f, 0}, "the arm's rest");
+    EXPECT_EQ(fig->transform()->children().size(), 1u);
+    ASSERT_NE(engine->find("/Figure/Armature/Hips/Arm/Cup"), nullptr);
+    EXPECT_NE(engine->find("/Figure/Armature/Body"), nullptr);
 
     // "wave" turns the arm up over a second; the arm's tip follows its joint.
     auto* player = fig->get_component<Animation>();
