@@ -459,7 +459,7 @@ const AnimationClip* Model::clip(const std::string& clip_name) const {
     return nullptr;
 }
 
-bool is_asset_name(const std::string& name) {
+bool is_model_name(const std::string& name) {
     if (name.empty() || name.size() > 100 || name[0] == '.') return false;
     return std::all_of(name.begin(), name.end(),
                        [](char ch) {

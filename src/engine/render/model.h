@@ -49,8 +49,9 @@ public:
 
 constexpr int kMaxJoints = 32;  // per skinned mesh: the joint matrices are uniforms of the vertex shader
 
-// A model's name is a name: letters, digits, '_', '-', ' ' and '.', not starting with '.'.
-bool is_asset_name(const std::string& name);
+// A model's name is a plain file name: letters, digits, '_', '-', ' ' and '.', not starting with
+// '.', no folders (stricter than any asset name).
+bool is_model_name(const std::string& name);
 
 // Reads a .glb from memory; `shown` names it in errors ("models/Iron.glb"). Null and why on bad data.
 std::unique_ptr<Model> read_model(const unsigned char* bytes, size_t size, const std::string& shown, std::string* why);

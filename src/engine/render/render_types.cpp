@@ -48,7 +48,7 @@ void add_render_loaders(AssetLibrary& assets) {
     });
     assets.add_loader<Model>(
         [](AssetLibrary& lib, const std::string& name, std::string* why) -> std::unique_ptr<Model> {
-            if (!is_asset_name(name)) {
+            if (!is_model_name(name)) {
                 if (why) *why = "\"" + name + "\" is not a model name (a name, without folders or extension)";
                 return nullptr;
             }

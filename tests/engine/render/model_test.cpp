@@ -270,12 +270,16 @@ TEST_F(ModelTest, AStaticPropIsOneMeshWithItsNodesPlacedAndItsTexture) {
         { "name": "Prop", "components": [ { "type": "MeshRenderer", "model": "Test_Prop" } ] },
         { "name": "Tinted", "components": [ { "type": "MeshRenderer", "model": "Test_Prop", "material": "Painted" } ] },
         { "name": "Sneaky", "components": [ { "type": "MeshRenderer", "model": "../models/Test_Prop" } ] },
+        { "name": "Foldered", "components": [ { "type": "MeshRenderer", "model": "props/Test_Prop" } ] },
         { "name": "Missing", "components": [ { "type": "MeshRenderer", "model": "Nothing_Here" } ] } ] })");
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("/objects/2/components/0/model: \"../models/Test_Prop\" is not a model name"),
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("/objects/2/components/0/model: \"../models/Test_Prop\" is not an asset name"),
               std::string::npos)
         << errors[0];
-    EXPECT_NE(errors[1].find("models/Nothing_Here.glb: no such model file"), std::string::npos) << errors[1];
+    EXPECT_NE(errors[1].find("/objects/3/components/0/model: \"props/Test_Prop\" is not a model name"),
+              std::string::npos)
+        << errors[1];
+    EXPECT_NE(errors[2].find("models/Nothing_Here.glb: no such model file"), std::string::npos) << errors[2];
 
     auto* r = engine->find("/Prop")->get_component<MeshRenderer>();
     const Mesh& mesh = r->drawn_mesh();
