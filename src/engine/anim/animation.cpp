@@ -77,6 +77,7 @@ void Animation::play(const std::string& name) {
     current_ = e->clip;
     hold_ = e->owned;
     if (model && object()) build_model_nodes(object(), *model);
+    if (object()) build_skinned_nodes_below(object());
     bindings_ = object() ? bind_tracks(*current_, object(), where()) : std::vector<TrackBinding>{};
     time_ = 0;
     next_event_ = 0;

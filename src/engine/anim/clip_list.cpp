@@ -20,7 +20,8 @@ Value Codec<ClipList>::get(ClipList& v) {
 
 namespace {
 
-// An inline clip may start as a model's clip ("model": "Mother", "from": "wave") and add its own
+// An inline clip may start as a model's clip ("model": "Mother", "from": "wave"), on a child that
+// shows the model when the player is higher up ("at": "Family/Mother"), and add its own
 // events and tracks: a cutscene's calls on the figure's own moves.
 void start_from_model(const json& e, AnimationClip& c, LoadContext& ctx, const std::string& ep) {
     const auto m = e.find("model"), from = e.find("from");
@@ -47,6 +48,12 @@ void start_from_model(const json& e, AnimationClip& c, LoadContext& ctx, const s
         return;
     }
     c.tracks = src->tracks;
+    if (const auto at = e.find("at"); at != e.end()) {
+        if (!at->is_string() || at->get<std::string>().empty())
+            ctx.error(ep + "/at", "expected the child path of the model's object, as a string");
+        else
+            for (AnimationTrack& t : c.tracks) t.path = at->get<std::string>() + "/" + t.path;
+    }
     c.length = src->length;
     c.loop = src->loop;
 }
@@ -80,8 +87,7 @@ void Codec<ClipList>::load(ClipList& v, const json& j, LoadContext& ctx, const s
             json own = e;
             if (e.contains("from") || e.contains("model")) {
                 start_from_model(e, *c, ctx, ep);
-                own.erase("from");
-                own.erase("model");
+                for (const char* k : {"from", "model", "at"}) own.erase(k);
             }
             read_clip(own, *c, ep, [&ctx](const std::string& p, const std::string& m) { ctx.error(p, m); });
             if (c->name.empty()) {

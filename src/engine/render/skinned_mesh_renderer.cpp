@@ -27,8 +27,17 @@ std::vector<Transform*> build_model_nodes(Object* root, const Model& model, bool
     return out;
 }
 
+void build_skinned_nodes_below(Object* root) {
+    for (SkinnedMeshRenderer* r : root->get_components<SkinnedMeshRenderer>()) r->build_nodes();
+    for (Transform* c : root->transform()->children()) build_skinned_nodes_below(c->object());
+}
+
 void SkinnedMeshRenderer::Awake() {
     MeshRenderer::Awake();
+    build_nodes();
+}
+
+void SkinnedMeshRenderer::build_nodes() {
     const Model* m = model();
     if (!m || m == built_for_) return;
     built_for_ = m;

@@ -18,8 +18,13 @@ class Transform;
 // rest places. Returns the transform of each node (Model::nodes' order).
 std::vector<Transform*> build_model_nodes(Object* root, const Model& model, bool rest_existing = false);
 
+// Makes the nodes of every skinned renderer at or below `root` that has not woken yet, so a clip
+// started on a cutscene's root finds the figures' bones before their own objects wake.
+void build_skinned_nodes_below(Object* root);
+
 class SkinnedMeshRenderer : public MeshRenderer {
 public:
+    void build_nodes();  // once per model; Awake calls it
     // Each joint's matrix for the vertex shader, column-major, 16 floats apiece; false when the
     // model is not skinned. A joint destroyed or moved out from under this object rests.
     bool joint_matrices(std::vector<float>& out) const;

@@ -240,6 +240,23 @@ TEST_F(ModelTest, ASkinnedFigureIsMirroredIntoTheEngineAndPlaysItsClipsOnItsJoin
     expect_near(engine->find("/Figure/Armature/Hips")->transform()->local_position(), {0, 0.55f, 0}, "second key");
 }
 
+// A cutscene's clip plays a figure's own move and calls the game at its times; on a cutscene's
+// root, it moves the figure it names among the others it moves itself.
+TEST_F(ModelTest, ACutsceneRootPlaysAFiguresMoveOnThatFigure) {
+    auto errors = load_text(R"({ "objects": [
+        { "name": "Ending", "components": [
+            { "type": "Animation", "clips": [
+                { "name": "Bye", "model": "Test_Figure", "from": "wave", "at": "Family/Kid", "loop": false,
+                  "tracks": [ { "path": "Family", "property": "position", "keys": [[0, [0, 0, 0]], [1, [0, 0, 2]]] } ] } ] } ],
+          "children": [ { "name": "Family", "children": [
+            { "name": "Kid", "components": [ { "type": "SkinnedMeshRenderer", "model": "Test_Figure" } ] } ] } ] } ] })");
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    frames(60);
+    EXPECT_NEAR(engine->find("/Ending/Family/Kid/Armature/Hips/Arm")->transform()->local_rotation().euler_angles().z,
+                270, 0.01);
+    EXPECT_NEAR(engine->find("/Ending/Family")->transform()->local_position().z, 2, 1e-4);
+}
+
 // A cutscene's clip plays the figure's own move and calls the game at its times.
 TEST_F(ModelTest, AClipFromAModelKeepsItsMovesAndAddsItsEvents) {
     auto errors = load_text(R"({ "objects": [
