@@ -14,7 +14,7 @@ Ref<Hand> Hand::instance;
 
 namespace {
 
-// The looks of `from`'s children under `to`: shapes and materials only, no colliders or actions,
+// The looks of `from`'s children under `to`: shapes, models and materials only, no colliders or actions,
 // and not the soft ring that marks an item on the floor.
 void copy_looks(Engine& e, Object* from, Object* to) {
     for (Transform* t : from->transform()->children()) {
@@ -29,6 +29,7 @@ void copy_looks(Engine& e, Object* from, Object* to) {
             auto* m = o->add_component<MeshRenderer>();
             m->set_primitive(r->primitive());
             m->set_mesh(r->mesh());
+            m->set_model(r->model());
             m->set_shared_material(const_cast<Material*>(r->drawn_material()));
         }
         copy_looks(e, c, o);

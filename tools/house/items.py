@@ -2,6 +2,7 @@
 visual-only copies the intro cutscenes show. Items sit on furniture: the look ray reaches about
 1.5 m from the eyes (1.55 m up); she looks from 20 degrees above the horizon to 85 below it."""
 from scene import box_collider, call, handler, obj, part
+from modelled import modelled
 
 GM = "/GameManager:GameManager"
 
@@ -87,34 +88,40 @@ def marker(name, pos, heading):
 
 # Item visuals: parts on the item's root, which sits on the surface below it.
 
+@modelled
 def milk_bottle():
     return [part("Bottle", (0, 0.09, 0), (0.075, 0.18, 0.075), "milk", "cylinder"),
             part("Teat", (0, 0.2, 0), (0.045, 0.05, 0.045), "bottle_cap", "capsule"),
             part("Ring", (0, 0.18, 0), (0.08, 0.02, 0.08), "bottle_cap", "cylinder")]
 
 
+@modelled
 def bread_loaf():
     return [part("Board", (0, 0.01, 0), (0.38, 0.02, 0.24), "wood_light"),
             part("Loaf", (0, 0.08, 0), (0.28, 0.13, 0.14), "bread"),
             part("Crust", (0, 0.145, 0), (0.28, 0.04, 0.14), "toast", "cylinder", rot=(0, 0, 90))]
 
 
+@modelled
 def toast_slices():
     return [part("Slice_1", (-0.05, 0.2, 0), (0.025, 0.11, 0.11), "toast"),
             part("Slice_2", (0.05, 0.2, 0), (0.025, 0.11, 0.11), "toast")]
 
 
+@modelled
 def plate():
     return [part("Plate", (0, 0.01, 0), (0.24, 0.02, 0.24), "plate", "cylinder"),
             part("Rim", (0, 0.02, 0), (0.26, 0.01, 0.26), "ceramic", "cylinder")]
 
 
+@modelled
 def juice_carton():
     return [part("Carton", (0, 0.11, 0), (0.09, 0.22, 0.07), "juice"),
             part("Top", (0, 0.235, 0), (0.09, 0.03, 0.05), "paper", rot=(0, 0, 0)),
             part("Label", (0, 0.1, 0.036), (0.07, 0.08, 0.005), "fruit_green")]
 
 
+@modelled
 def breakfast():
     return [part("Plate", (0, 0.01, 0), (0.24, 0.02, 0.24), "plate", "cylinder"),
             part("Toast_1", (-0.04, 0.03, 0), (0.1, 0.02, 0.1), "toast", rot=(0, 20, 0)),
@@ -123,6 +130,7 @@ def breakfast():
             part("Juice", (0.22, 0.05, -0.05), (0.06, 0.09, 0.06), "juice", "cylinder")]
 
 
+@modelled
 def shirt():
     return [part("Body", (0, 0.015, 0), (0.34, 0.03, 0.4), "fabric_shirt"),
             part("Sleeve_L", (-0.22, 0.015, 0.1), (0.16, 0.028, 0.12), "fabric_shirt", rot=(0, 30, 0)),
@@ -130,11 +138,13 @@ def shirt():
             part("Collar", (0, 0.032, 0.17), (0.12, 0.01, 0.05), "paper")]
 
 
+@modelled
 def socks():
     return [part("Sock_1", (-0.05, 0.02, 0), (0.08, 0.04, 0.22), "fabric_socks", rot=(0, 10, 0)),
             part("Sock_2", (0.06, 0.02, 0.02), (0.08, 0.04, 0.22), "fabric_socks", rot=(0, -20, 0))]
 
 
+@modelled
 def towel():
     return [part("Towel", (0, 0.035, 0), (0.38, 0.07, 0.28), "fabric_towel"),
             part("Stripe", (0, 0.071, 0.1), (0.38, 0.004, 0.04), "paper")]

@@ -2,8 +2,10 @@
 day and the father's homecoming. Like items.py: lists of parts on an item's root, which sits on
 the surface below it."""
 from scene import obj, part
+from modelled import modelled
 
 
+@modelled
 def school_bag_with_notebook():
     return [part("Bag", (0, 0.16, 0), (0.32, 0.32, 0.15), "fabric_sofa"),
             part("Flap", (0, 0.27, 0.04), (0.33, 0.12, 0.09), "paint_blue"),
@@ -12,6 +14,7 @@ def school_bag_with_notebook():
             part("Strap", (0, 0.33, -0.07), (0.24, 0.02, 0.02), "paint_blue")]
 
 
+@modelled
 def notebook_open():
     return [part("Page_L", (-0.1, 0.005, 0), (0.2, 0.01, 0.27), "paper", rot=(0, 0, 3)),
             part("Page_R", (0.1, 0.005, 0), (0.2, 0.01, 0.27), "paper", rot=(0, 0, -3)),
@@ -19,6 +22,7 @@ def notebook_open():
             part("Lines", (0.1, 0.011, 0), (0.16, 0.002, 0.2), "newspaper")]
 
 
+@modelled
 def pencil_case():
     return [part("Case", (0, 0.03, 0), (0.22, 0.06, 0.08), "paint_pink", "capsule", rot=(0, 0, 90)),
             part("Pencil", (0.02, 0.075, 0.0), (0.012, 0.19, 0.012), "pencil", "cylinder", rot=(0, 0, 80)),
@@ -26,6 +30,7 @@ def pencil_case():
             part("Ruler", (-0.02, 0.065, -0.03), (0.2, 0.005, 0.03), "plastic_yellow")]
 
 
+@modelled
 def desk_lamp():
     """A jointed lamp, switched off; `desk_lamp_glow` is its light."""
     return [part("Base", (0, 0.015, 0), (0.16, 0.03, 0.16), "steel_dark", "cylinder"),
@@ -41,12 +46,14 @@ def desk_lamp_glow():
             part("Pool", (0, 0.003, 0.22), (0.5, 0.004, 0.4), "highlight_core", "cylinder")]
 
 
+@modelled
 def baby_bottle():
     return [part("Bottle", (0, 0.08, 0), (0.065, 0.16, 0.065), "milk", "cylinder"),
             part("Ring", (0, 0.165, 0), (0.07, 0.02, 0.07), "paint_pink", "cylinder"),
             part("Teat", (0, 0.19, 0), (0.04, 0.05, 0.04), "bottle_cap", "capsule")]
 
 
+@modelled
 def pacifier():
     return [part("Shield", (0, 0.03, 0), (0.07, 0.05, 0.02), "paint_mint", "sphere"),
             part("Ring", (0, 0.03, -0.02), (0.05, 0.01, 0.05), "paint_pink", "cylinder", rot=(90, 0, 0)),
@@ -54,6 +61,7 @@ def pacifier():
             part("Box", (0.09, 0.02, 0), (0.09, 0.04, 0.07), "paper")]
 
 
+@modelled
 def teddy():
     return [part("Body", (0, 0.1, 0), (0.16, 0.2, 0.13), "wood_light", "sphere"),
             part("Head", (0, 0.24, 0.01), (0.13, 0.12, 0.12), "wood_light", "sphere"),
@@ -78,6 +86,7 @@ def closed_curtains(width):
     return [part("Rod", (0, 2.22, 0), (width + 0.15, 0.03, 0.03), "wood_light")] + folds
 
 
+@modelled
 def thermometer():
     return [part("Case", (0, 0.012, 0), (0.2, 0.024, 0.06), "paint_white"),
             part("Stick", (0, 0.03, 0), (0.15, 0.012, 0.018), "appliance_white", "capsule", rot=(0, 0, 90)),
@@ -85,6 +94,7 @@ def thermometer():
             part("Display", (-0.03, 0.037, 0), (0.04, 0.004, 0.012), "screen_blue")]
 
 
+@modelled
 def medicine():
     return [part("Bottle", (0, 0.07, 0), (0.07, 0.14, 0.07), "medicine", "cylinder"),
             part("Cap", (0, 0.15, 0), (0.06, 0.03, 0.06), "paint_white", "cylinder"),
@@ -92,6 +102,7 @@ def medicine():
             part("Spoon", (0.09, 0.005, 0.02), (0.13, 0.01, 0.03), "steel", rot=(0, 20, 0))]
 
 
+@modelled
 def soup_pot():
     return [part("Pot", (0, 0.08, 0), (0.26, 0.16, 0.26), "steel", "cylinder"),
             part("Soup", (0, 0.15, 0), (0.23, 0.01, 0.23), "soup", "cylinder"),
@@ -99,6 +110,7 @@ def soup_pot():
             part("Handle_R", (0.16, 0.13, 0), (0.06, 0.02, 0.03), "black_glossy")]
 
 
+@modelled
 def soup_bowl():
     return [part("Tray", (0, 0.01, 0), (0.38, 0.02, 0.28), "wood_light"),
             part("Bowl", (0, 0.05, 0), (0.16, 0.07, 0.16), "ceramic", "cylinder"),
@@ -107,6 +119,7 @@ def soup_bowl():
             part("Bread", (-0.12, 0.035, 0.05), (0.08, 0.04, 0.06), "bread")]
 
 
+@modelled
 def folded_blanket():
     return [part("Blanket", (0, 0.06, 0), (0.5, 0.12, 0.36), "blanket_wool"),
             part("Fold", (0, 0.125, 0.12), (0.5, 0.012, 0.04), "fabric_cushion")]
@@ -118,12 +131,14 @@ def flames():
             for i, (x, z) in enumerate([(0.08, 0), (-0.08, 0), (0, 0.08), (0, -0.08), (0.055, 0.055), (-0.055, -0.055)])]
 
 
+@modelled
 def slippers():
     return [obj("Slipper_%s" % s, pos=(x, 0, 0), children=[
         part("Sole", (0, 0.015, 0), (0.1, 0.03, 0.27), "paint_cream", "capsule", rot=(90, 0, 0)),
         part("Top", (0, 0.04, 0.05), (0.1, 0.04, 0.14), "slipper", "sphere")]) for s, x in (("L", -0.07), ("R", 0.07))]
 
 
+@modelled
 def newspaper():
     return [part("Paper", (0, 0.02, 0), (0.3, 0.04, 0.12), "newspaper", "cylinder", rot=(0, 0, 90)),
             part("Band", (0, 0.02, 0), (0.04, 0.045, 0.125), "plastic_red", "cylinder", rot=(0, 0, 90))]
@@ -134,6 +149,7 @@ def newspaper_open():
             part("Headline", (0, 0.3, 0.006), (0.4, 0.05, 0.002), "black_glossy")]
 
 
+@modelled
 def briefcase():
     return [part("Case", (0, 0.16, 0), (0.42, 0.3, 0.1), "wood_dark"),
             part("Handle", (0, 0.33, 0), (0.12, 0.04, 0.03), "black_glossy"),
@@ -141,11 +157,13 @@ def briefcase():
             part("Clasp_R", (0.12, 0.27, 0.052), (0.04, 0.03, 0.01), "metal_brass")]
 
 
+@modelled
 def dinner_pot():
     return soup_pot() + [part("Lid", (0, 0.17, 0), (0.27, 0.02, 0.27), "steel", "cylinder"),
                          part("Knob", (0, 0.19, 0), (0.04, 0.03, 0.04), "black_glossy", "sphere")]
 
 
+@modelled
 def dinner_table():
     """Dinner laid for the family on the dining table, whose top is the root."""
     places = []

@@ -2,8 +2,10 @@
 board, cleaning things, and the rain. Like items.py: lists of parts on an item's root, which sits
 on the surface below it (hanging things: the root is the lowest point, the line above it)."""
 from scene import obj, part
+from modelled import modelled
 
 
+@modelled
 def hanging_shirt(material="fabric_shirt"):
     """A shirt pegged on a line 0.62 m above the root, facing local +Z."""
     return [part("Body", (0, 0.3, 0), (0.42, 0.52, 0.02), material),
@@ -14,6 +16,7 @@ def hanging_shirt(material="fabric_shirt"):
             part("Peg_R", (0.16, 0.6, 0.015), (0.02, 0.07, 0.025), "plastic_red")]
 
 
+@modelled
 def hanging_dress(material="fabric_duvet_pink"):
     return [part("Top", (0, 0.48, 0), (0.3, 0.26, 0.02), material),
             part("Skirt", (0, 0.18, 0), (0.48, 0.36, 0.02), material),
@@ -22,12 +25,14 @@ def hanging_dress(material="fabric_duvet_pink"):
             part("Peg_R", (0.1, 0.6, 0.015), (0.02, 0.07, 0.025), "plastic_blue")]
 
 
+@modelled
 def hanging_towel():
     return [part("Towel", (0, 0.27, 0), (0.5, 0.62, 0.025), "fabric_towel"),
             part("Stripe", (0, 0.1, 0.014), (0.5, 0.05, 0.005), "paper"),
             part("Peg", (0, 0.6, 0.015), (0.02, 0.07, 0.025), "plastic_yellow")]
 
 
+@modelled
 def crumpled_clothes():
     """The dry washing dropped on the ironing board, creased."""
     return [part("Shirt", (-0.18, 0.025, 0), (0.38, 0.05, 0.3), "fabric_shirt", rot=(0, 12, 4)),
@@ -35,6 +40,7 @@ def crumpled_clothes():
             part("Sleeve", (-0.36, 0.02, 0.08), (0.14, 0.04, 0.1), "fabric_shirt", rot=(0, 40, 0))]
 
 
+@modelled
 def folded_stack():
     """Ironed clothes, folded into a neat pile."""
     return [part("Shirt", (0, 0.025, 0), (0.3, 0.05, 0.24), "fabric_shirt"),
@@ -42,6 +48,7 @@ def folded_stack():
             part("Towel", (0, 0.12, 0), (0.28, 0.04, 0.22), "fabric_towel")]
 
 
+@modelled
 def iron():
     return [part("Sole", (0, 0.012, 0), (0.22, 0.025, 0.12), "steel"),
             part("Body", (-0.01, 0.05, 0), (0.2, 0.05, 0.11), "plastic_blue"),
@@ -56,12 +63,14 @@ def steam():
             for i, (x, y, z, s) in enumerate([(0.0, 0.14, 0.0, 0.08), (0.05, 0.22, 0.02, 0.1), (-0.04, 0.3, -0.02, 0.12)])]
 
 
+@modelled
 def broom():
     return [part("Stick", (0, 0.72, 0), (0.03, 1.3, 0.03), "wood_mid", "cylinder"),
             part("Head", (0, 0.05, 0), (0.32, 0.09, 0.07), "plastic_red"),
             part("Bristles", (0, 0.0, 0), (0.3, 0.03, 0.06), "wicker")]
 
 
+@modelled
 def mop_and_bucket():
     return [part("Bucket", (0, 0.15, 0), (0.3, 0.3, 0.3), "plastic_yellow", "cylinder"),
             part("Water", (0, 0.28, 0), (0.26, 0.02, 0.26), "water", "cylinder"),
@@ -70,6 +79,7 @@ def mop_and_bucket():
             part("Mop", (0.0, 0.2, 0.0), (0.16, 0.14, 0.16), "fabric_laundry", "sphere")]
 
 
+@modelled
 def spray_and_cloth():
     return [part("Bottle", (0, 0.1, 0), (0.08, 0.2, 0.06), "plastic_blue"),
             part("Neck", (0, 0.22, 0), (0.03, 0.04, 0.03), "paint_white"),
@@ -96,6 +106,7 @@ def window_smudges(width):
             for i, (x, y, s) in enumerate([(-0.25, 0.2, 0.2), (0.1, 0.05, 0.16), (0.3, 0.3, 0.12), (-0.05, 0.42, 0.1)])]
 
 
+@modelled
 def laundry_basket_full():
     return [part("Basket", (0, 0.18, 0), (0.55, 0.36, 0.4), "wicker"),
             part("Shirt", (-0.08, 0.37, 0), (0.3, 0.06, 0.25), "fabric_shirt", rot=(0, 10, 0)),
@@ -104,6 +115,7 @@ def laundry_basket_full():
             part("Handle_R", (0.29, 0.3, 0), (0.03, 0.06, 0.14), "wicker")]
 
 
+@modelled
 def towel_stack():
     return [part("Towel_1", (0, 0.03, 0), (0.36, 0.06, 0.26), "fabric_towel"),
             part("Towel_2", (0, 0.09, 0), (0.34, 0.06, 0.25), "fabric_baby"),

@@ -2,8 +2,10 @@
 vegetables, dishes and bin bags. Each function returns the parts of one item, its root on the
 surface below it, front to local +Z."""
 from scene import obj, part
+from modelled import modelled
 
 
+@modelled
 def watering_can():
     return [part("Body", (0, 0.11, 0), (0.2, 0.22, 0.14), "plastic_green", "cylinder", rot=(0, 0, 0)),
             part("Top", (0, 0.225, 0), (0.12, 0.02, 0.1), "plastic_dark_green", "cylinder"),
@@ -19,6 +21,7 @@ def pour_stream(length=0.5):
             part("Splash", (0, -length, 0), (0.14, 0.02, 0.14), "water", "cylinder")]
 
 
+@modelled
 def parcel():
     return [part("Box", (0, 0.13, 0), (0.36, 0.26, 0.28), "cardboard"),
             part("Tape_Top", (0, 0.261, 0), (0.07, 0.004, 0.285), "paper"),
@@ -27,6 +30,7 @@ def parcel():
             part("Stripe", (0.1, 0.265, -0.05), (0.09, 0.003, 0.02), "book_red")]
 
 
+@modelled
 def vegetables():
     """A carrot, a tomato and a lettuce on a small tray."""
     return [part("Tray", (0, 0.01, 0), (0.3, 0.02, 0.2), "ceramic"),
@@ -36,12 +40,14 @@ def vegetables():
             part("Lettuce", (0.07, 0.07, 0.04), (0.12, 0.1, 0.12), "fruit_green", "sphere")]
 
 
+@modelled
 def cutting_board():
     return [part("Board", (0, 0.012, 0), (0.38, 0.024, 0.25), "wood_light"),
             part("Knife_Blade", (0.05, 0.028, 0.08), (0.18, 0.006, 0.03), "steel"),
             part("Knife_Handle", (-0.08, 0.03, 0.08), (0.09, 0.012, 0.024), "black_glossy")]
 
 
+@modelled
 def chopped_vegetables():
     return cutting_board() + [
         part("Carrot_%d" % i, (-0.1 + i * 0.035, 0.03, -0.03), (0.03, 0.01, 0.03), "juice", "cylinder")
@@ -50,6 +56,7 @@ def chopped_vegetables():
         part("Leaf_1", (0.1, 0.03, 0.02), (0.07, 0.015, 0.05), "fruit_green", "sphere")]
 
 
+@modelled
 def pot(full=False):
     parts = [part("Pot", (0, 0.09, 0), (0.26, 0.18, 0.26), "steel", "cylinder"),
              part("Rim", (0, 0.18, 0), (0.27, 0.015, 0.27), "steel_dark", "cylinder"),
@@ -77,6 +84,7 @@ def soup_bowl():
             part("Soup", (0, 0.065, 0), (0.14, 0.01, 0.14), "juice", "cylinder")]
 
 
+@modelled
 def dirty_plate():
     return [part("Plate", (0, 0.01, 0), (0.24, 0.02, 0.24), "plate", "cylinder"),
             part("Rim", (0, 0.02, 0), (0.26, 0.01, 0.26), "ceramic", "cylinder"),
@@ -84,10 +92,12 @@ def dirty_plate():
             part("Sauce", (-0.04, 0.026, 0.04), (0.07, 0.005, 0.05), "fruit_red", "sphere")]
 
 
+@modelled
 def plate_stack(n=3):
     return [part("Plate_%d" % i, (0, 0.01 + i * 0.022, 0), (0.24, 0.02, 0.24), "plate", "cylinder") for i in range(n)]
 
 
+@modelled
 def bin_bag(material="black_glossy"):
     return [part("Bag", (0, 0.2, 0), (0.34, 0.4, 0.3), material, "sphere"),
             part("Neck", (0, 0.42, 0), (0.08, 0.08, 0.08), material, "sphere"),
@@ -117,6 +127,7 @@ def sink_water():
             part("Foam_2", (0.1, 0.015, -0.06), (0.16, 0.05, 0.12), "paint_white", "sphere")]
 
 
+@modelled
 def small_bin_bag():
     return [part("Bag", (0, 0.06, 0), (0.22, 0.14, 0.22), "plastic_grey", "sphere"),
             part("Knot", (0, 0.14, 0), (0.06, 0.06, 0.06), "plastic_grey", "sphere")]

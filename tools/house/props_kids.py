@@ -1,8 +1,10 @@
 """What the children's tasks hand the player: the school things, toys, the bath duck. Each
 function returns the parts of one item, its root on the surface below it, front to local +Z."""
 from scene import part
+from modelled import modelled
 
 
+@modelled
 def school_bag():
     return [part("Body", (0, 0.17, 0), (0.3, 0.34, 0.14), "fabric_sofa"),
             part("Top", (0, 0.34, 0), (0.3, 0.1, 0.14), "fabric_sofa", "cylinder", rot=(0, 0, 90)),
@@ -15,6 +17,7 @@ def school_bag():
             part("Handle", (0, 0.4, 0), (0.1, 0.02, 0.02), "black_glossy")]
 
 
+@modelled
 def water_bottle():
     return [part("Bottle", (0, 0.1, 0), (0.07, 0.2, 0.07), "plastic_blue", "cylinder"),
             part("Label", (0, 0.09, 0), (0.074, 0.07, 0.074), "paper", "cylinder"),
@@ -22,6 +25,7 @@ def water_bottle():
             part("Cap", (0, 0.24, 0), (0.05, 0.03, 0.05), "plastic_green", "cylinder")]
 
 
+@modelled
 def lunch_box():
     return [part("Box", (0, 0.045, 0), (0.24, 0.09, 0.16), "plastic_yellow"),
             part("Lid", (0, 0.1, 0), (0.25, 0.025, 0.17), "plastic_red"),
@@ -30,6 +34,7 @@ def lunch_box():
             part("Handle", (0, 0.13, 0), (0.1, 0.03, 0.02), "plastic_red")]
 
 
+@modelled
 def teddy():
     return [part("Body", (0, 0.1, 0), (0.16, 0.2, 0.13), "wicker", "sphere"),
             part("Head", (0, 0.24, 0.01), (0.13, 0.12, 0.12), "wicker", "sphere"),
@@ -46,12 +51,14 @@ def teddy():
             part("Leg_R", (0.05, 0.03, 0.06), (0.06, 0.05, 0.08), "wicker", "sphere")]
 
 
+@modelled
 def ball():
     return [part("Ball", (0, 0.1, 0), (0.2, 0.2, 0.2), "plastic_red", "sphere"),
             part("Stripe", (0, 0.1, 0), (0.205, 0.05, 0.205), "plastic_yellow", "sphere"),
             part("Dot", (0, 0.1, 0), (0.05, 0.206, 0.05), "paint_white", "sphere")]
 
 
+@modelled
 def toy_car():
     wheels = [part("Wheel_%d" % i, (sx * 0.07, 0.025, sz * 0.055), (0.05, 0.025, 0.05), "black_glossy", "cylinder",
                    rot=(0, 0, 90)) for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
@@ -61,6 +68,7 @@ def toy_car():
             part("Lights", (0, 0.05, 0.101), (0.1, 0.015, 0.005), "lamp_glow")] + wheels
 
 
+@modelled
 def doll():
     return [part("Dress", (0, 0.07, 0), (0.1, 0.14, 0.1), "paint_pink", "cylinder"),
             part("Body", (0, 0.16, 0), (0.06, 0.06, 0.05), "paint_pink"),
@@ -70,6 +78,7 @@ def doll():
             part("Arm_R", (0.045, 0.15, 0), (0.018, 0.07, 0.018), "skin", "cylinder", rot=(0, 0, -15))]
 
 
+@modelled
 def rattle():
     return [part("Handle", (0, 0.02, 0), (0.03, 0.16, 0.03), "plastic_yellow", "cylinder", rot=(90, 0, 0)),
             part("Head", (0, 0.045, 0.1), (0.09, 0.09, 0.09), "plastic_red", "sphere"),
@@ -77,6 +86,7 @@ def rattle():
             part("End", (0, 0.02, -0.085), (0.045, 0.045, 0.045), "plastic_green", "sphere")]
 
 
+@modelled
 def rubber_duck():
     return [part("Body", (0, 0.05, 0), (0.12, 0.09, 0.15), "rubber_yellow", "sphere"),
             part("Head", (0, 0.115, 0.04), (0.075, 0.075, 0.075), "rubber_yellow", "sphere"),
@@ -86,6 +96,7 @@ def rubber_duck():
             part("Tail", (0, 0.08, -0.07), (0.04, 0.04, 0.03), "rubber_yellow", "sphere")]
 
 
+@modelled
 def folded_towel(material="fabric_towel"):
     return [part("Towel", (0, 0.04, 0), (0.32, 0.08, 0.24), material),
             part("Fold", (0, 0.081, -0.06), (0.32, 0.004, 0.02), "paper")]

@@ -2,6 +2,7 @@
 and a picnic. Like items.py: lists of parts on an item's root, which sits on the surface below it."""
 from clips import write_clip
 from scene import obj, part
+from modelled import modelled
 
 BALLOONS = ["balloon_red", "balloon_blue", "balloon_yellow", "balloon_green"]
 
@@ -59,6 +60,7 @@ def write_clips():
         {"path": "", "property": "position", "keys": [[0, [0, 0.5, 0]], [1.0, [0.05, 0.0, 0.03]], [2.0, [0, -0.5, 0]]]}]})
 
 
+@modelled
 def cake(candles=False, lit=False):
     out = [part("Stand", (0, 0.01, 0), (0.34, 0.02, 0.34), "plate", "cylinder"),
            part("Sponge", (0, 0.07, 0), (0.28, 0.1, 0.28), "cake_sponge", "cylinder"),
@@ -74,6 +76,7 @@ def cake(candles=False, lit=False):
     return out
 
 
+@modelled
 def candle_box():
     return [part("Box", (0, 0.02, 0), (0.16, 0.04, 0.09), "gift_blue"),
             part("Lid", (0.0, 0.045, -0.02), (0.16, 0.01, 0.06), "icing_pink")] + [
@@ -97,6 +100,7 @@ def gifts():
             gift("Gift_3", (0.26, 0, 0.05), (0.16, 0.24, 0.16), "gift_blue", -10)]
 
 
+@modelled
 def picnic_basket(full=True):
     out = [part("Body", (0, 0.12, 0), (0.42, 0.24, 0.28), "wicker"),
            part("Lid_L", (-0.105, 0.25, 0), (0.21, 0.02, 0.29), "wicker", rot=(0, 0, 6)),
@@ -109,6 +113,7 @@ def picnic_basket(full=True):
     return out
 
 
+@modelled
 def sandwiches():
     out = [part("Plate", (0, 0.01, 0), (0.26, 0.02, 0.26), "plate", "cylinder")]
     for i, (x, z, r) in enumerate([(-0.05, 0, 20), (0.06, 0.03, -15), (0.0, -0.06, 60)]):
@@ -120,6 +125,7 @@ def sandwiches():
     return out
 
 
+@modelled
 def lemonade():
     return [part("Jug", (0, 0.11, 0), (0.12, 0.22, 0.12), "glass", "cylinder"),
             part("Lemonade", (0, 0.085, 0), (0.105, 0.16, 0.105), "cheese", "cylinder"),
@@ -129,6 +135,7 @@ def lemonade():
             part("Cup_2", (-0.14, 0.045, -0.05), (0.06, 0.09, 0.06), "plastic_blue", "cylinder")]
 
 
+@modelled
 def folded_picnic_blanket():
     return [part("Blanket", (0, 0.05, 0), (0.5, 0.1, 0.34), "fabric_picnic"),
             part("Strap", (0, 0.05, 0), (0.04, 0.105, 0.345), "wood_mid")]

@@ -154,8 +154,8 @@ TEST_F(GameplaySceneTest, TheFamilyWearsTheSharedMaterials) {
     started();
     std::set<std::string> used;
     for (Object* o : all_objects())
-        if (auto* r = o->get_component<MeshRenderer>(); r && r->shared_material())
-            used.insert(r->shared_material()->name);
+        for (auto* r : o->get_components<MeshRenderer>())  // a figure's body: skin, hair and outfit
+            if (r->shared_material()) used.insert(r->shared_material()->name);
     for (const char* m :
          {"Father_material_home", "Father_material_Bussiness", "Daughter_material_home", "Daughter_material_school",
           "Mother_material", "Mother_Arm_material", "Baby_material", "Baby_Hair_material"})

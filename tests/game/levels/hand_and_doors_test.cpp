@@ -1,6 +1,7 @@
 // What she carries shows in her hand until she puts it down, and an open door is solid once
 // its swing has ended.
 #include "engine/physics/physics_world.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/levels/house_scene.h"
 #include "gameplay/hand.h"
 #include "gameplay/player_trigger.h"
@@ -37,7 +38,10 @@ TEST_F(HandAndDoors, ThePickedItemShowsInTheHandUntilItIsPutDown) {
     EXPECT_EQ(held->transform()->parent(), hand->transform());
     EXPECT_TRUE(held->active_in_hierarchy());
     EXPECT_FALSE(engine->find("/Levels/Level_1/Content/Milk_Bottle")->active_self()) << "taken off the table";
-    EXPECT_TRUE(engine->find("/Player/Joint/PlayerCamera/Hand/Held_Milk_Bottle/Bottle")) << "the bottle's looks";
+    Object* looks = engine->find("/Player/Joint/PlayerCamera/Hand/Held_Milk_Bottle/Model");
+    ASSERT_TRUE(looks) << "the bottle's looks";
+    ASSERT_TRUE(looks->get_component<MeshRenderer>());
+    EXPECT_TRUE(looks->get_component<MeshRenderer>()->model()) << "drawn from its model";
     EXPECT_FALSE(engine->find("/Player/Joint/PlayerCamera/Hand/Held_Milk_Bottle/Mark")) << "not its floor ring";
     press_pick("/Levels/Level_1/Content/Crib_Spot");
     EXPECT_FALSE(hand->held()) << "put into the crib";

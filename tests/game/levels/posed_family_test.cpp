@@ -1,7 +1,9 @@
 // The family as the cutscenes pose them, still and at the far points of their idle motion: no limb
 // of one person in another, none in the furniture, the walls or the floor. Each body part stands
-// for a capsule inside it (its longest axis, its thinner half-width), each piece of the house for
-// the box around its shape, so only a real overlap deeper than the tolerance fails.
+// for a capsule inside it (its longest axis, its thinner half-width; for a skinned figure, from a
+// joint to the next through the middle of the skin that joint moves), each piece of the house for
+// the box around its shape (a prop drawn from a model: around each of its pieces), so only a real overlap
+// deeper than the tolerance fails.
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -10,6 +12,8 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene.h"
 #include "game/levels/house_scene.h"
 
@@ -17,6 +21,9 @@ namespace hd::test {
 namespace {
 
 constexpr float kTolerance = 0.02f;  // metres: a cheek on a pillow, a heel on a rug
+// A skinned figure's cores reach further into its skin's round: a body on a cushion, a mattress or
+// a seat sinks into it a little; a limb through furniture goes deeper.
+constexpr float kSoftTolerance = 0.05f;
 
 struct Shape {
     const Object* object;
@@ -87,19 +94,120 @@ float depth(const Capsule& p, const Shape& box) {
     return p.radius - d;
 }
 
+// A prop drawn from one model: its parts are the mesh's separate pieces (each shape of the model
+// is closed on its own), each the box around it in the model's space.
+std::vector<std::pair<Vec3, Vec3>> parts_of(const Model& m) {
+    const size_t n = m.mesh.vertices.size();
+    std::vector<size_t> root(n);
+    for (size_t i = 0; i < n; ++i) root[i] = i;
+    auto find = [&](size_t i) {
+        while (root[i] != i) i = root[i] = root[root[i]];
+        return i;
+    };
+    for (size_t t = 0; t + 2 < m.mesh.indices.size(); t += 3)
+        for (int k = 1; k < 3; ++k) root[find(m.mesh.indices[t + size_t(k)])] = find(m.mesh.indices[t]);
+    std::vector<std::pair<Vec3, Vec3>> boxes;
+    std::vector<int> box_of(n, -1);
+    for (size_t i = 0; i < n; ++i) {
+        const size_t r = find(i);
+        if (box_of[r] < 0) {
+            box_of[r] = int(boxes.size());
+            boxes.push_back({m.mesh.vertices[i].position, m.mesh.vertices[i].position});
+        }
+        auto& [lo, hi] = boxes[size_t(box_of[r])];
+        const Vec3 p = m.mesh.vertices[i].position;
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    return boxes;
+}
+
+Shape shape_of(const MeshRenderer& r, Vec3 lo, Vec3 hi) {
+    const Transform* t = r.transform();
+    const Vec3 mid = (lo + hi) * 0.5f, half = (hi - lo) * 0.5f;
+    Shape s{r.object(), t->transform_point(mid), {}};
+    s.axis[0] = t->transform_point(mid + Vec3{half.x, 0, 0}) - s.centre;
+    s.axis[1] = t->transform_point(mid + Vec3{0, half.y, 0}) - s.centre;
+    s.axis[2] = t->transform_point(mid + Vec3{0, 0, half.z}) - s.centre;
+    return s;
+}
+
+// A skinned figure's cores: for each joint that moves a part, a capsule from it towards the next
+// joint (a ball for the head and the hands), as thick as three quarters of the nearer skin.
+struct Core {
+    int joint;
+    Vec3 a, b;
+    float radius;
+    bool reaching;  // a forearm or a hand, which must stay out of the rest of the body
+};
+
+Vec3 column_point(const float* m, Vec3 p) {
+    return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+            m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+}
+
+std::vector<Core> cores_of(const Model& m) {
+    static const std::pair<const char*, const char*> kCores[] = {{"Hips", "Spine"},
+                                                                 {"Spine", "Chest"},
+                                                                 {"Chest", "Neck"},
+                                                                 {"Head", nullptr},
+                                                                 {"UpperLeg_L", "LowerLeg_L"},
+                                                                 {"LowerLeg_L", "Foot_L"},
+                                                                 {"UpperLeg_R", "LowerLeg_R"},
+                                                                 {"LowerLeg_R", "Foot_R"},
+                                                                 {"LowerArm_L", "Hand_L"},
+                                                                 {"Hand_L", nullptr},
+                                                                 {"LowerArm_R", "Hand_R"},
+                                                                 {"Hand_R", nullptr}};
+    std::vector<Core> out;
+    auto joint = [&](const char* name) {
+        for (size_t j = 0; j < m.joints.size(); ++j)
+            if (m.nodes[size_t(m.joints[j])].name == name) return int(j);
+        return -1;
+    };
+    auto rest = [&](int j) {
+        const Matrix4& r = m.rest[size_t(m.joints[size_t(j)])];
+        return Vec3{r[12], r[13], r[14]};
+    };
+    for (const auto& [from, to] : kCores) {
+        const int j = joint(from), k = to ? joint(to) : -1;
+        if (j < 0 || (to && k < 0)) continue;
+        std::vector<Vec3> mine;
+        for (size_t v = 0; v < m.mesh.skin.size(); ++v) {
+            const SkinWeights& w = m.mesh.skin[v];
+            const int top = int(std::max_element(w.weights.begin(), w.weights.end()) - w.weights.begin());
+            if (w.joints[size_t(top)] == j) mine.push_back(m.mesh.vertices[v].position);
+        }
+        if (mine.size() < 8) continue;  // this file draws nothing of that part
+        Vec3 a = rest(j), b = k >= 0 ? rest(k) : a;
+        if (k < 0) {
+            Vec3 mid{};
+            for (Vec3 p : mine) mid = mid + p;
+            a = b = mid * (1.f / float(mine.size()));
+        }
+        std::vector<float> d;
+        for (Vec3 p : mine) d.push_back(point_segment(p, a, b));
+        std::sort(d.begin(), d.end());
+        const std::string name = from;
+        out.push_back({j, a, b, 0.75f * d[d.size() / 4], name.rfind("LowerArm", 0) == 0 || name.rfind("Hand", 0) == 0});
+    }
+    return out;
+}
+
 float reach(const Shape& s) { return s.axis[0].length() + s.axis[1].length() + s.axis[2].length(); }
 
 bool drawn_solid(const MeshRenderer& r) {
     const Material* m = r.drawn_material();
-    return r.primitive() != Primitive::Plane && r.primitive() != Primitive::Quad && !r.mesh() &&
+    return r.primitive() != Primitive::Plane && r.primitive() != Primitive::Quad && !r.has_mesh_asset() &&
            (!m || m->color.a >= 0.999f);
 }
 
 struct Person {
     const Object* root;
     std::vector<Capsule> parts;
-    std::vector<Capsule> hands;  // forearms and hands, which must stay out of the rest of the body
-    std::vector<Capsule> body;   // chest, hips, skirt, legs and head
+    std::vector<Capsule> hands;   // forearms and hands, which must stay out of the rest of the body
+    std::vector<Capsule> body;    // chest, hips, skirt, legs and head
+    float in_house = kTolerance;  // how deep a part may touch into the furniture
 };
 
 bool under(const Object* o, const Object* root, std::string_view name) {
@@ -120,6 +228,8 @@ protected:
             each_object(root->transform(), [&](Object* o) {
                 auto* r = o->get_component<MeshRenderer>();
                 if (r && drawn_solid(*r)) house_.push_back(shape_of(*r));
+                if (r && r->model() && !r->model()->skinned)
+                    for (const auto& [lo, hi] : parts_of(*r->model())) house_.push_back(shape_of(*r, lo, hi));
             });
         }
     }
@@ -129,11 +239,15 @@ protected:
     void add_people(Object* root, std::vector<Person>& out, double phase) {
         each_object(root->transform(), [&](Object* o) {
             if (o->tag != "Family") return;
-            if (auto* idle = o->get_component<Animation>(); idle && phase >= 0) {
+            // A skinned figure's pose is its clip, so it plays even "as posed": from its first frame.
+            const auto skinned = skinned_in(o);
+            if (auto* idle = o->get_component_in_children<Animation>(true); idle && (phase >= 0 || !skinned.empty())) {
                 idle->play();
-                if (idle->current()) idle->advance(phase * idle->current()->length);
+                if (idle->current()) idle->advance(std::max(phase, 0.0) * idle->current()->length + 1e-3);
             }
             Person p{o, {}, {}, {}};
+            for (auto* r : skinned) add_skinned(*r, p);
+            if (!skinned.empty()) p.in_house = kSoftTolerance;
             each_object(o->transform(), [&](Object* part) {
                 auto* r = part->get_component<MeshRenderer>();
                 if (!r || !drawn_solid(*r) || !part->active_self()) return;
@@ -147,6 +261,42 @@ protected:
         });
     }
 
+    static std::vector<SkinnedMeshRenderer*> skinned_in(Object* root) {
+        std::vector<SkinnedMeshRenderer*> out;
+        each_object(root->transform(), [&](Object* o) {
+            for (auto* r : o->get_components<SkinnedMeshRenderer>())
+                if (o->active_self() && r->model()) out.push_back(r);
+        });
+        return out;
+    }
+
+    // A skinned figure's cores where its joints have it now.
+    static void add_skinned(const SkinnedMeshRenderer& r, Person& p) {
+        const Model* m = r.model();
+        if (!m || !m->skinned) return;
+        const Transform* t = r.transform();
+        // Each joint where its node is now (the clip moves the nodes; an inactive figure's renderer
+        // has not woken to find them), relative to the renderer, times its inverse bind.
+        std::vector<float> joints;
+        for (size_t j = 0; j < m->joints.size(); ++j) {
+            Matrix4 place = m->rest[size_t(m->joints[j])];
+            if (const Transform* node = t->find(m->node_path(m->joints[j]))) {
+                place = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+                for (const Transform* n = node; n && n != t; n = n->parent())
+                    place = multiply(trs_matrix(n->local_position(), n->local_rotation(), n->local_scale()), place);
+            }
+            const Matrix4 jm = multiply(place, m->inverse_binds[j]);
+            joints.insert(joints.end(), jm.begin(), jm.end());
+        }
+        for (const Core& c : cores_of(*r.model())) {
+            const float* m = &joints[size_t(c.joint) * 16];
+            const Capsule cap{r.object(), t->transform_point(column_point(m, c.a)),
+                              t->transform_point(column_point(m, c.b)), c.radius};
+            p.parts.push_back(cap);
+            (c.reaching ? p.hands : p.body).push_back(cap);
+        }
+    }
+
     std::string name(const Object* o) const { return o->path(); }
 
     void check(const std::vector<Person>& people, const std::string& frame) {
@@ -158,7 +308,7 @@ protected:
                 for (const Shape& s : house_) {
                     if ((s.centre - mid).length() > span + reach(s)) continue;
                     const float d = depth(c, s);
-                    if (d > kTolerance)
+                    if (d > people[i].in_house)
                         bad << "\n  " << name(c.object) << " in " << name(s.object) << " by " << d * 100 << " cm";
                 }
                 for (size_t j = i + 1; j < people.size(); ++j)
