@@ -20,6 +20,12 @@ struct MenuState {
     static inline int Ads_Counter_Family3 = 0;  // ... towards unlocking family 2
 };
 
+// The week's story: once the chain's last level is done, the splash it leads to types the
+// closing page before the menu. Lives for the process, never saved.
+struct StoryState {
+    static inline bool closingPage = false;
+};
+
 // What the player's controller tells the level's tutorial. The gameplay scene's controller
 // listens (set when its types are registered); unset, nobody is told.
 struct PlayerReports {

@@ -46,6 +46,7 @@ void GameManager::Start() {
         refuse_level(missing);
         return;
     }
+    time_limit_ = level_data.Level_Time[size_t(Level_Num)];
     Start_Info_Show();
     Position_Assign();
 }
@@ -191,7 +192,9 @@ void GameManager::describe(Describe<GameManager>& d) {
         [](G&, const Value&) { return false; });
     d.state("isDoubleCoinsCollected", &G::isDoubleCoinsCollected).state("failied", &G::failied);
     d.field("DemojoystickAnim", &G::DemojoystickAnim);
-    d.state("completed_level", &G::completed_level_).state("unplayable", &G::unplayable_);
+    d.state("completed_level", &G::completed_level_)
+        .state("time_limit", &G::time_limit_)
+        .state("unplayable", &G::unplayable_);
 
     d.op("volume_Setting", &G::volume_Setting).op("bg_Sound_Play", &G::bg_Sound_Play);
     d.op("Start_Info_Show", &G::Start_Info_Show).op("hide_instructions", &G::hide_instructions);

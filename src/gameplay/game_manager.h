@@ -132,6 +132,8 @@ public:
 
     // The level that the last completion played: what a replay from the complete panel starts.
     int completed_level() const { return completed_level_; }
+    // Three, two or one by the share of the level's time still left at the end.
+    static int stars_earned(float left, float limit);
     // What the scene lacks to play the current level (empty when it can be played).
     std::vector<std::string> missing_level_data() const;
 
@@ -161,6 +163,7 @@ private:
     bool isDoubleCoinsCollected = false;
     bool failied = false;
     int completed_level_ = -1;           // -1 until a completion in this scene
+    float time_limit_ = 0;               // the level's whole time, as it started
     bool unplayable_ = false;            // the current level has no playable data
     bool pause_logged_ = false;          // the paused line is written once per pause
     int door_cues_ = 0, pick_cues_ = 0;  // cues played, so an automatic action does not repeat its list's

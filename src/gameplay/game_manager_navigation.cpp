@@ -1,4 +1,5 @@
 // GameManager: pause, resume, and leaving the scene through the loading screen.
+#include "common/game_statics.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -82,8 +83,10 @@ void GameManager::RestartComplete_Function() {
 
 void GameManager::Next_Function() {
     Button_Click();
-    async = Engine::get().scenes().load_scene_async(level_progress::in_chain(level_progress::chosen()) ? "GamePlay"
-                                                                                                       : "Splash");
+    const bool chain_goes_on = level_progress::in_chain(level_progress::chosen());
+    // Leaving the chain's last level: the splash closes the week's story.
+    if (!chain_goes_on && completed_level_ == level_progress::kChainEnd - 1) StoryState::closingPage = true;
+    async = Engine::get().scenes().load_scene_async(chain_goes_on ? "GamePlay" : "Splash");
     async->allow_scene_activation = false;  // held back at once, so a failing step cannot let it through
     if (!isDoubleCoinsCollected)
         if (Ads_Manager* a = ads()) a->ShowInterstitial2OnDelay(1);

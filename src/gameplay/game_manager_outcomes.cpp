@@ -9,6 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/scene_steps.h"
+#include "menu/star_row.h"
 #include "platform/device.h"
 #include "save/level_progress.h"
 #include "save/prefab_data.h"
@@ -94,6 +95,9 @@ void GameManager::Fail_Function() {
     failied = true;
     hide(ui_setting.Respwan_Panel, "ui_setting.Respwan_Panel");
     show(ui_setting.Fail_Panel, "ui_setting.Fail_Panel");
+    // Past the chain's end the skip reward opens nothing: no button that takes an advert for it.
+    if (Object* skip = ui_setting.Skip_Level_Btn.get())
+        skip->set_active(level_progress::in_chain(level_progress::highest_open()));
     Controll_off();  // keys drive the controls too: nobody walks on behind the panel
     if (Ads_Manager* a = ads()) a->ShowInterstitial();
     ShowLargebanners();
@@ -121,6 +125,12 @@ void GameManager::CompleteDelay() {
     Prefab_Data::Coin_Add(kLevelReward);
     Level_Complete_Sound();
     const int playing = level_progress::chosen();
+    const auto& times = level_data.Level_Time;
+    const bool timed = Level_Num >= 0 && size_t(Level_Num) < times.size();
+    const int stars = stars_earned(timed ? times[size_t(Level_Num)] : 0, time_limit_);
+    for (auto& row : ui_setting.Level_Stars)
+        if (row) row->Show(stars);
+    if (Complete) Prefab_Data::Stars_Keep(Level_Num, stars);
     completed_level_ = Complete ? level_progress::complete() : playing;
     if (level_progress::chosen() != playing) Level_Num = level_progress::chosen();
     Complete = false;
@@ -130,6 +140,11 @@ void GameManager::CompleteDelay() {
     show(ui_setting.Before_Complete_Panel, "ui_setting.Before_Complete_Panel");
     Controll_off();
     Engine::get().time.time_scale = 1;
+}
+
+int GameManager::stars_earned(float left, float limit) {
+    const float share = limit > 0 ? left / limit : 0;
+    return share >= 0.5f ? 3 : share >= 0.25f ? 2 : 1;
 }
 
 void GameManager::Total_Score_Setting() {

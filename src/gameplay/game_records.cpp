@@ -3,6 +3,7 @@
 #include "engine/describe.h"
 #include "engine/object.h"
 #include "engine/ui/graphic.h"
+#include "menu/star_row.h"
 
 namespace hd {
 
@@ -19,6 +20,7 @@ void UI_Setting::describe(Describe<UI_Setting>& d) {
     d.field("Time_txt", &U::Time_txt).field("Level_txt", &U::Level_txt);
     d.field("Total_Score", &U::Total_Score).field("Level_Score", &U::Level_Score);
     d.field("excellentJobObj", &U::excellentJobObj);
+    d.field("Level_Stars", &U::Level_Stars).field("Skip_Level_Btn", &U::Skip_Level_Btn);
 }
 
 void Player_Data::describe(Describe<Player_Data>& d) { d.field("Players", &Player_Data::Players); }

@@ -9,6 +9,7 @@
 namespace hd {
 
 class Object;
+class Star_Row;
 class Text;
 template <class T>
 class Describe;
@@ -36,6 +37,10 @@ struct UI_Setting {
     std::vector<Ref<Text>> Total_Score;  // coin balance labels
     std::vector<Ref<Text>> Level_Score;  // level reward labels
     Ref<Object> excellentJobObj;
+    // Beyond the screen's own wiring: the completion panels' stars, and the fail panel's skip
+    // button, which goes where skipping could do nothing.
+    std::vector<Ref<Star_Row>> Level_Stars;
+    Ref<Object> Skip_Level_Btn;
 
     static void describe(Describe<UI_Setting>& d);
 };

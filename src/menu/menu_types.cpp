@@ -7,6 +7,7 @@
 #include "menu/level_hint.h"
 #include "menu/menu_records.h"
 #include "menu/menu_script.h"
+#include "menu/star_row.h"
 
 namespace hd {
 
@@ -16,6 +17,7 @@ void register_menu_types() {
     register_type<MenuScript>("MenuScript");
     register_type<DailyRewardSystem>("DailyRewardSystem");
     register_type<LevelHint>("LevelHint");
+    register_type<Star_Row>("Star_Row");
     register_type<ControlsSettings>("ControlsSettings");
     register_type<AccessSettings>("AccessSettings");
 

@@ -61,7 +61,8 @@ void FirstPersonController::apply_access_options() {
 void FirstPersonController::Awake() {
     apply_access_options();
     rb = object()->get_component<Rigidbody>();
-    crosshairObject = object()->get_component_in_children<Image>();
+    // Her children are not yet marked active while she wakes: look past the flag.
+    crosshairObject = object()->get_component_in_children<Image>(true);
     if (playerCamera) playerCamera->field_of_view = fov;
     originalScale = transform()->local_scale();
     if (joint) jointOriginalPos = joint->local_position();

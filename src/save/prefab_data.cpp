@@ -22,6 +22,7 @@ const std::string Prefab_Data::COINS = "Coins";
 const std::string Prefab_Data::Players = "Player";
 const std::string Prefab_Data::Players_Select = "Player_Select";
 const std::string Prefab_Data::demo1 = "demo1";
+const std::string Prefab_Data::Level_Stars = "Stars";
 
 namespace {
 Prefs& store() { return Engine::get().prefs(); }
@@ -65,6 +66,15 @@ int Prefab_Data::Player_select_Get() { return store().get_int(Players_Select); }
 void Prefab_Data::Demo1_Set(int Num) { store().set_int(demo1, Num); }
 int Prefab_Data::Demo1_Get() { return store().get_int(demo1); }
 
+// A hand-edited count outside 0..3 reads held to it, so the level list never draws a fourth star.
+int Prefab_Data::Stars_Get(int level) {
+    const int n = store().get_int(Level_Stars + std::to_string(level));
+    return n < 0 ? 0 : n > 3 ? 3 : n;
+}
+void Prefab_Data::Stars_Keep(int level, int stars) {
+    if (stars > Stars_Get(level)) store().set_int(Level_Stars + std::to_string(level), stars);
+}
+
 std::string Prefab_Data::player_key(int family) { return Players + std::to_string(family); }
 
 int Prefab_Data::coin_sum(int balance, int amount) {
@@ -81,6 +91,7 @@ void Prefab_Data::describe(Describe<Prefab_Data>& d) {
     d.static_field("GamePlay_Demo", &GamePlay_Demo).static_field("MUSIC_V", &MUSIC_V);
     d.static_field("SOUND_V", &SOUND_V).static_field("COINS", &COINS).static_field("Players", &Players);
     d.static_field("Players_Select", &Players_Select).static_field("demo1", &demo1);
+    d.static_field("Level_Stars", &Level_Stars);
 
     d.static_op("Level_Set", &Level_Set).static_op("Level_Get", &Level_Get);
     d.static_op("Set_Demo", &Set_Demo).static_op("Get_Demo", &Get_Demo);

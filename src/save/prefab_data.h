@@ -24,6 +24,7 @@ public:
     static const std::string Players;         // "Player" + family index: 1 once unlocked
     static const std::string Players_Select;  // "Player_Select"
     static const std::string demo1;           // "demo1": 1 once the menu walkthrough has run
+    static const std::string Level_Stars;     // "Stars" + level index: the best stars earned there, 0..3
 
     static void Level_Set(int Num);
     static int Level_Get();
@@ -43,6 +44,9 @@ public:
     static int Player_select_Get();
     static void Demo1_Set(int Num);
     static int Demo1_Get();
+    // The best stars of a level index; keeping writes only a better result than the saved one.
+    static int Stars_Get(int level);
+    static void Stars_Keep(int level, int stars);
 
     // "Player" followed by the family index in plain digits: the one spelling of a family key.
     static std::string player_key(int family);

@@ -1,5 +1,6 @@
 #include "shell/splash_scr.h"
 
+#include "common/game_statics.h"
 #include "common/guard.h"
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
@@ -38,6 +39,13 @@ void SplashScr::Start() {
     Invoke("KestalEnable", kKestalAfter);
     int demo = Prefab_Data::Get_Demo();
     need(loading_Panel, "SplashScr.loading_Panel").set_active(true);
+    if (StoryState::closingPage) {
+        StoryState::closingPage = false;
+        Invoke("PlayClosing", kPlayAnimAfter);
+        Invoke("LoadingPanelOff", kLoadingOffAfter);
+        Invoke("Skip_Delay", kSkipShownAfter);
+        return;
+    }
     if (demo != 0) {
         Invoke("StartMainMenu", kMenuAfter);
         return;
@@ -57,6 +65,8 @@ void SplashScr::KestalEnable() {
 }
 
 void SplashScr::PlayAnim() { need(startSceneAnim, "SplashScr.startSceneAnim").play(); }
+
+void SplashScr::PlayClosing() { need(startSceneAnim, "SplashScr.startSceneAnim").play("Closing"); }
 
 void SplashScr::LoadingPanelOff() { need(loading_Panel, "SplashScr.loading_Panel").set_active(false); }
 
@@ -108,7 +118,8 @@ void SplashScr::describe(Describe<SplashScr>& d) {
     d.field("AdsManager", &SplashScr::AdsManager).field("Kestal", &SplashScr::Kestal);
     d.state("txt", &SplashScr::txt).state("story", &SplashScr::story);
     d.op("AdsManagerEnable", &SplashScr::AdsManagerEnable).op("KestalEnable", &SplashScr::KestalEnable);
-    d.op("PlayAnim", &SplashScr::PlayAnim).op("LoadingPanelOff", &SplashScr::LoadingPanelOff);
+    d.op("PlayAnim", &SplashScr::PlayAnim).op("PlayClosing", &SplashScr::PlayClosing);
+    d.op("LoadingPanelOff", &SplashScr::LoadingPanelOff);
     d.op("Skip_Delay", &SplashScr::Skip_Delay)
         .op("StartMainMenu", &SplashScr::StartMainMenu)
         .op("Delay", &SplashScr::Delay);

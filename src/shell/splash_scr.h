@@ -1,7 +1,8 @@
 #pragma once
 // The splash scene's controller: first-run volumes, the advert manager and the analytics object
 // switched on after fixed delays, then either the menu after a fixed wait (once the intro story
-// has been skipped before) or the intro story with its skip button. Leaving always goes through
+// has been skipped before) or the intro story with its skip button. Reached from the end of the
+// level chain it types the week's closing page instead, then goes on to the menu. Leaving always goes through
 // the loading overlay and a fixed wait before "Menu" loads.
 #include <string>
 
@@ -48,6 +49,7 @@ public:
     void Skip_Delay();
     void StartMainMenu();
     void Delay();
+    void PlayClosing();  // the week's closing page, the "Closing" clip of startSceneAnim
 
     // Called from the scene: the intro animation's events and the skip button.
     void intro_txt_Set(std::string info);

@@ -73,7 +73,9 @@ def write_scene(levels):
     if ui.UI_PREFAB:
         objects.append(instance(ui.UI_PREFAB))
     objects += [
+        # Her aiming dot is the screen's (in the crosshair control), hidden with the controls.
         instance("player", "Player", active=False, comps=[
+            {"type": "FirstPersonController", "crosshair": False},
             # No friction of her own: she slides down a fence she walks into rather than clinging to it.
             {"type": "Rigidbody", "friction": 0},
             {"type": "Fall_Guard", "lowest": -3},

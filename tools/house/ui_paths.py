@@ -30,4 +30,6 @@ UI_SETTING = {
     "Total_Score": [C + "/" + n + "/Coins:Text" for n in ("BeforeComplete", "Complete", "Pause")],
     "Level_Score": [C + "/" + n + "/Reward:Text" for n in ("BeforeComplete", "Complete", "Pause")],
     "excellentJobObj": C + "/Excellent",
+    "Level_Stars": [C + "/" + n + "/Stars:Star_Row" for n in ("BeforeComplete", "Complete")],
+    "Skip_Level_Btn": C + "/Fail/Skip",
 }

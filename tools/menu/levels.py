@@ -29,9 +29,18 @@ def track(children):
     return t
 
 
+def level_stars(d=50, gap=58):
+    """The level's best stars, above its button (Star_Row reads them from the player's data)."""
+    names = ["Star_%d" % (k + 1) for k in range(3)]
+    return node("Stars", (0, SIDE / 2 + 40), (3 * gap, d),
+                comps=[{"type": "Star_Row", "lit": GOLD, "stars": ["./Stars/%s:Image" % n for n in names]}],
+                children=[node(n, ((k - 1) * gap, 0), (d, d), comps=[image(GOLD, pic.star(d), raycast=False)])
+                          for k, n in enumerate(names)])
+
+
 def level_button_prefab():
     """Child 0 the current-level frame; child 1 the pulsing holder of the PLAY tag (child 0 of
-    it); then the number; last the lock cover with its advert badge."""
+    it); then the number and the best stars; last the lock cover with its advert badge."""
     return node("Level", (0, 0), (SIDE, SIDE), anchor=(0, 0.5), pivot=(0, 0.5),
                 comps=[image(ORANGE, pic.button(SIDE, SIDE, 48)), {"type": "Button", "interactable": False}],
                 children=[
@@ -39,10 +48,13 @@ def level_button_prefab():
                          comps=[image(GOLD, pic.frame(SIDE + 44, SIDE + 44, 66, 16), raycast=False)]),
                     node("Pulse", (0, 0), (SIDE, SIDE),
                          comps=[{"type": "Animation", "enabled": False, "playAutomatically": True, "clips": [PULSE]}],
+                         # The tag takes the pointer, so a tap on it (also where it hangs below the
+                         # button) reaches the level's button as a tap on the button does.
                          children=[node("Play_Tag", (0, -SIDE / 2 + 6), (170, 64), active=False,
-                                        comps=[image(GREEN, pic.flat(170, 64), raycast=False)],
+                                        comps=[image(GREEN, pic.flat(170, 64))],
                                         children=[label("Label", "PLAY", 38, (0, 0), (160, 64), "#FFFFFF")])]),
                     node("Number", (0, 16), (SIDE, 160), comps=[text("1", 110, "#FFFFFF")]),
+                    level_stars(),
                     node("Lock", (0, 0), (SIDE, SIDE),
                          comps=[image("#7F8FA6", pic.button(SIDE, SIDE, 48)),
                                 {"type": "Button", "interactable": False, "onClick": [call("skipLevel")]}],
@@ -76,6 +88,7 @@ def level_panel(w, write_prefab):
                         "rect": {"anchoredPosition": [LEFT_PAD + STEP * i, 0]},
                         "components": [{"type": "Button", "onClick": [call("AsignLevelNo", i)]}],
                         "set": {"Number": {"components": [{"type": "Text", "text": str(i + 1)}]},
+                                "Stars": {"components": [{"type": "Star_Row", "level": i}]},
                                 "Lock/Number": {"components": [{"type": "Text", "text": str(i + 1)}]}}})
     view = node("Scroll", (0, -10), (VIEW_W, VIEW_H),
                 comps=[image([1, 1, 1, 0.35], pic.flat(VIEW_W, VIEW_H, 60)),

@@ -40,9 +40,11 @@ def guide():
 
 
 def crosshair():
-    """A ring around the player's own aiming dot, so the dot reads on any wall."""
+    """The aiming dot in a ring, so the dot reads on any wall. One of the controls, it goes with
+    them whenever a cutscene or a panel takes the screen."""
     return node("Crosshair", (0, 0), (46, 46), anchor=(0.5, 0.5),
-                comps=[image([1, 1, 1, 0.8], pic.ring(46, 5), raycast=False)])
+                comps=[image([1, 1, 1, 0.8], pic.ring(46, 5), raycast=False)],
+                children=[node("Dot", (0, 0), (10, 10), comps=[image([1, 1, 1, 1], pic.disc(10), raycast=False)])])
 
 
 def stick():

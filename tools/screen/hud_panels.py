@@ -25,10 +25,15 @@ def panel(name, size, title, color, children, card_y=-10, fades=True):
     ] + children), (w + 80, h + 2 * abs(card_y) + 160))
 
 
-def stars(y, big=150, small=112, gap=170):
-    return [picture("Star_L", pic.star(small), (-gap, y - 18), (small, small), GOLD),
-            picture("Star_M", pic.star(big), (0, y), (big, big), GOLD),
-            picture("Star_R", pic.star(small), (gap, y - 18), (small, small), GOLD)]
+def stars(panel_name, y, big=150, small=112, gap=170):
+    """The stars the level earned, lit by the game (Star_Row) by the share of time left."""
+    row = "/Canvas/%s/Stars/" % panel_name
+    return [node("Stars", (0, y), (2 * gap + small, big),
+                 comps=[{"type": "Star_Row", "lit": GOLD,
+                         "stars": [row + n + ":Image" for n in ("Star_L", "Star_M", "Star_R")]}],
+                 children=[picture("Star_L", pic.star(small), (-gap, -18), (small, small), GOLD),
+                           picture("Star_M", pic.star(big), (0, 0), (big, big), GOLD),
+                           picture("Star_R", pic.star(small), (gap, -18), (small, small), GOLD)])]
 
 
 def coin_row(prefix, caption, label_name, y, value_size=64, x=0):
@@ -52,7 +57,7 @@ def respawn():
 def fail():
     return panel("Fail", (1100, 620), "OUT OF TIME", RED, [
         label("Title", "Oh no, the day ran away!", 60, (0, 110), (1000, 90), INK),
-        label("Note", "Try again, or skip ahead with a short video.", 38, (0, 20), (1000, 70), INK),
+        label("Note", "Try again: now you know where everything is.", 38, (0, 20), (1000, 70), INK),
         button("Home", "HOME", (-370, -170), (280, 124), BLUE, call("Home_Function"), font=42, icon="⌂"),
         button("Restart", "RETRY", (-40, -170), (300, 124), GREEN, call("Restart_Function"), font=46, icon="↻"),
         button("Skip", "SKIP LEVEL", (330, -170), (360, 124), ORANGE, call("skipLevel"), font=38, icon="▶"),
@@ -61,7 +66,7 @@ def fail():
 
 def before_complete():
     return panel("BeforeComplete", (1040, 700), "LEVEL COMPLETE!", GREEN, [
-        *stars(175),
+        *stars("BeforeComplete", 175),
         *coin_row("Earned", "You earned", "Reward", 40, value_size=76),
         *coin_row("Balance", "Your coins", "Coins", -45, value_size=48),
         button("Double", "DOUBLE IT  ×2", (0, -170), (540, 130), ORANGE, call("Double_Coins2"), font=48, icon="▶"),
@@ -71,7 +76,7 @@ def before_complete():
 
 def complete():
     return panel("Complete", (1100, 700), "WELL DONE!", GREEN, [
-        *stars(175),
+        *stars("Complete", 175),
         *coin_row("Earned", "You earned", "Reward", 40, value_size=76),
         *coin_row("Balance", "Your coins", "Coins", -45, value_size=48),
         button("Double", "×2 COINS", (0, -140), (300, 90), GOLD, call("Double_Coins"), font=36, text_color=INK,
