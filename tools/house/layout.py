@@ -6,17 +6,19 @@ HALF = 0.075           # half an interior wall; a room's own paint covers its ha
 OUTER = 0.12           # the outside skin of the exterior walls
 DOOR_W, DOOR_H = 1.2, 2.15   # the hole in the wall; the clear opening inside the frame is 1.1 x 2.1
 
-# name: (x0, x1, z0, z1, floor, walls)
+# name: (x0, x1, z0, z1, floor, walls). Every room has walls and a floor of its own, so where she
+# stands reads at a glance: the corridor's ochre paper, the hall's green and its chequered floor,
+# the kitchen's yellow over terracotta.
 ROOMS = {
     "Parents_Bedroom": (0.0, 5.5, 9.0, 14.0, "floor_wood", "wall_sage"),
     "Bathroom": (5.5, 8.5, 9.0, 14.0, "floor_tiles_blue", "wall_bath"),
     "Laundry": (8.5, 11.0, 9.0, 14.0, "floor_laundry", "wall_white"),
     "Daughter_Room": (11.0, 15.5, 9.0, 14.0, "floor_wood_light", "wall_lilac"),
     "Baby_Room": (15.5, 20.0, 9.0, 14.0, "floor_wood_light", "wall_peach"),
-    "Corridor": (0.0, 20.0, 7.5, 9.0, "floor_wood", "wall_cream"),
+    "Corridor": (0.0, 20.0, 7.5, 9.0, "floor_wood_dark", "wall_corridor"),
     "Living_Room": (0.0, 8.0, 0.0, 7.5, "floor_wood", "wall_sky"),
-    "Hall": (8.0, 11.0, 0.0, 7.5, "floor_tiles", "wall_cream"),
-    "Kitchen": (11.0, 20.0, 0.0, 7.5, "floor_tiles", "wall_kitchen"),
+    "Hall": (8.0, 11.0, 0.0, 7.5, "floor_hall", "wall_hall"),
+    "Kitchen": (11.0, 20.0, 0.0, 7.5, "floor_kitchen", "wall_kitchen"),
 }
 HOUSE = (0.0, 20.0, 0.0, 14.0)
 

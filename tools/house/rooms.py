@@ -69,7 +69,11 @@ def flat(name, x, z, w, d, material, y=0.006):
 
 
 def ceiling_lamp(name, x, z):
-    return obj(name, pos=(x, WALL_H, z), children=[
+    # Hung under the ceiling, it is seen from the room below. A camera over the house looks
+    # through the ceiling (it has no top face), so from up there the lamp would hang in the air:
+    # it is left undrawn while the camera is higher than the ceiling.
+    above = {"type": "Cutaway", "center": [0, 25, 0], "size": [120, 50, 120]}
+    return obj(name, pos=(x, WALL_H, z), comps=[above], children=[
         part("Rose", (0, -0.02, 0), (0.12, 0.04, 0.12), "paint_white", "cylinder"),
         part("Globe", (0, -0.16, 0), (0.34, 0.26, 0.34), "lamp_glow", "sphere"),
     ])
@@ -257,6 +261,11 @@ def door_prefab(side=1):
             part("Jamb_L", (-0.575, DOOR_H / 2, 0), (0.05, DOOR_H, 0.19), "trim_white"),
             part("Jamb_R", (0.575, DOOR_H / 2, 0), (0.05, DOOR_H, 0.19), "trim_white"),
             part("Head", (0, DOOR_H - 0.025, 0), (DOOR_W, 0.05, 0.19), "trim_white"),
+            # A wooden casing on the side the leaf swings to, white on the other: from the way
+            # she comes she sees whether the door opens towards her.
+            part("Casing_L", (-0.64, DOOR_H / 2, 0.095), (0.1, DOOR_H + 0.1, 0.02), "wood_mid"),
+            part("Casing_R", (0.64, DOOR_H / 2, 0.095), (0.1, DOOR_H + 0.1, 0.02), "wood_mid"),
+            part("Casing_Head", (0, DOOR_H + 0.05, 0.095), (1.38, 0.1, 0.02), "wood_mid"),
         ]),
         obj("Hinge", pos=(-mid, 0, 0), comps=[
             {"type": "Animation", "clips": [clip], "playAutomatically": False},

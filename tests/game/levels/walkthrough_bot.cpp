@@ -74,7 +74,7 @@ void WalkthroughBot::steer(const Vec3* goal, const Vec3* look) {
         Vec3 p = body->position();
         float dx = goal->x - p.x, dz = goal->z - p.z;
         float dist = std::sqrt(dx * dx + dz * dz);
-        float speed = std::min(1.f, dist / 0.6f);
+        float speed = std::min(1.f, dist / 0.6f) * pace.stick;
         float r = -yaw / kDegrees;  // world direction into the player's frame
         float lx = dx * std::cos(r) + dz * std::sin(r), lz = -dx * std::sin(r) + dz * std::cos(r);
         float n = std::max(dist, 1e-4f);
@@ -90,8 +90,8 @@ void WalkthroughBot::steer(const Vec3* goal, const Vec3* look) {
         float want_yaw = std::atan2(v.x, v.z) * kDegrees;
         float want_pitch = std::atan2(-v.y, std::sqrt(v.x * v.x + v.z * v.z)) * kDegrees;
         float pitch = wrap(camera_->transform()->local_euler().x);
-        d.hold_axis("Mouse X", std::clamp(wrap(want_yaw - yaw) * 0.15f, -1.f, 1.f));
-        d.hold_axis("Mouse Y", std::clamp(-(want_pitch - pitch) * 0.15f, -1.f, 1.f));
+        d.hold_axis("Mouse X", std::clamp(wrap(want_yaw - yaw) * 0.15f, -pace.turn, pace.turn));
+        d.hold_axis("Mouse Y", std::clamp(-(want_pitch - pitch) * 0.15f, -pace.turn, pace.turn));
     } else {
         d.hold_axis("Mouse X", 0);
         d.hold_axis("Mouse Y", 0);
@@ -158,6 +158,7 @@ bool WalkthroughBot::act(const RouteStep& s) {
         return false;
     }
     const Ref<Object>& button = s.kind == RouteStep::Pick ? gm_.ui_setting.pick_btn : gm_.ui_setting.Door_open;
+    double waited = 0;
     for (int i = 0; i < int(10 / kDt); ++i) {
         if (done(s)) {
             release();
@@ -168,7 +169,7 @@ bool WalkthroughBot::act(const RouteStep& s) {
         steer(&stand, &at);
         if (GameManager::Show_CutScene) {
             release();
-        } else if (shown(button) && on_target(s)) {
+        } else if (shown(button) && on_target(s) && (waited += kDt) >= pace.before_press) {
             KeyCode k = s.kind == RouteStep::Pick ? pick_key : door_key;
             if (k == KeyCode::None) {
                 tap(button.get());
@@ -201,6 +202,10 @@ bool WalkthroughBot::run(const RouteStep& s) {
     if (!until([] { return !GameManager::Show_CutScene; }, 20)) {
         failure = "a cutscene did not end";
         return false;
+    }
+    if (pace.look_around > 0 && s.kind != RouteStep::Walk) {
+        release();
+        until([] { return false; }, pace.look_around);
     }
     if (s.kind == RouteStep::Stay) return stay_in(s);
     bool ok = s.kind == RouteStep::Walk ? walk_to(s.x, s.z, 0.25f) : walk_to(s.x, s.z, 0.3f) && act(s);

@@ -40,6 +40,14 @@ public:
     bool tap(Object* button);  // at the centre of a visible button, through hit testing
     void frame();
 
+    // How a person plays it: the stick held part way (walking, not running), the view turned
+    // more slowly, a look around before each step and a moment on the button before pressing.
+    struct Pace {
+        float stick = 1, turn = 1;
+        double look_around = 0, before_press = 0;
+    };
+    Pace pace;
+
     std::string failure;
     // The keys that act instead of a tap on the door and pick buttons (None: a tap).
     KeyCode door_key = KeyCode::None, pick_key = KeyCode::None;

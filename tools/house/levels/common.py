@@ -90,6 +90,19 @@ class Level:
         }
 
 
+def door_ajar(name):
+    """A door she finds standing open as her level begins (her start looks through it into the
+    room of the first task): the door's own opening list, without its sound."""
+    from layout import DOORS
+    d = next(d for d in DOORS if d["name"] == name)
+    door = "/House/Doors/" + name
+    clip = "Door_Open_Right" if d.get("hinge") == "right" else "Door_Open"
+    return [call(door + "/Hinge:Event_Handler", "Animation_Play", clip),
+            call(door + "/Hinge/Side_In", "SetActive", False),
+            call(door + "/Hinge/Side_Out", "SetActive", False),
+            call(door + "/Blocker", "SetActive", False)]
+
+
 def ending_calls(level, spot):
     """The last task: the player steps out of the camera's way and the ending plays."""
     return [call(GM, "Position_change", level.path("Content/" + spot)), call(GM, "CutScene_Show")]

@@ -11,7 +11,7 @@ def make():
     lv = Level(1, "Good morning",
                "Good morning! The baby is awake and hungry. Open the bedroom door, take her milk bottle "
                "from the kitchen and bring it to her crib.",
-               120, [0, 7, 4], (3.9, 11.3), 180)
+               95, [0, 7, 4], (3.9, 11.3), 180)
     milk_at = (15.55, 0.9, 7.12)
     crib_at = (18.8, 0, 13.575)
     # On the duvet of the double bed, under a blanket of his own.

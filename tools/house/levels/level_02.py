@@ -10,7 +10,7 @@ def make():
     lv = Level(2, "Breakfast",
                "Breakfast time. Toast the bread, take a plate and the juice from the fridge, and serve it "
                "at the dining table where your husband is waiting.",
-               120, [6], (9.3, 3.75), 90)
+               70, [6], (8.55, 3.75), 90)
     bread_at = (15.3, 0.9, 7.1)
     toaster_at = (14.75, 0.9, 7.075)
     plate_at = (19.5, 0.9, 5.75)

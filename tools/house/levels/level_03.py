@@ -10,7 +10,7 @@ def make():
     lv = Level(3, "Laundry day",
                "Laundry day. Collect the dirty clothes from your daughter's room and the bathroom, load the "
                "washing machine and start it.",
-               150, [3, 1, 2], (11.6, 8.25), 90)
+               85, [3, 1, 2], (11.6, 8.25), 90)
     shirt_at = (14.8, 0.55, 12.4)
     socks_at = (11.95, 0.475, 12.3)
     towel_at = (5.85, 0.585, 10.6)

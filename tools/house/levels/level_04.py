@@ -10,7 +10,7 @@ def make():
     lv = Level(4, "School run",
                "School run! Your daughter is waiting at the front door. Bring her school bag from her room, "
                "her water bottle and her lunch box from the kitchen.",
-               120, [3, 7], (6.0, 8.25), 90)
+               80, [3, 7], (6.0, 8.25), 90)
     bag_at = (11.4, 0.76, 11.95)
     bottle_at = (19.55, 0.9, 5.5)
     lunch_at = (14.55, 0.765, 3.3)

@@ -22,7 +22,7 @@ def make():
     lv = Level(5, "Tidy up",
                "Toys everywhere! Find the five toys around the house and put them in the toy box in the "
                "living room. The doors open as soon as you look at them.",
-               120, [4, 3, 5], (17.75, 8.25), 0)
+               100, [4, 3, 5], (17.75, 8.25), 0)
     counter = lv.path("Content/Toys")
     toys = []
     for name, visual, at, size, heading in TOYS:

@@ -3,7 +3,7 @@ from family import WAVE
 from scene import obj
 import items as it
 import props_errands as chore
-from levels.common import Level, closing, ending_calls, figure, intro_tour, marked, objective, off, on, tour
+from levels.common import Level, closing, door_ajar, ending_calls, figure, intro_tour, marked, objective, off, on, tour
 
 PLANTERS = [2.5, 4.5, 6.5]  # the garden's flower boxes, along z -4
 PLANTER_Z = -4.0
@@ -27,7 +27,7 @@ def make():
     lv = Level(6, "Green thumb",
                "The garden is thirsty. Take the watering can from the laundry and water the three flower "
                "boxes in the front garden.",
-               120, [2, 8], (9.75, 8.25), 0)
+               60, [2, 8], (9.75, 8.25), 0)
     can_at = (9.2, 0.86, 13.55)
     garden = lv.path("Content/Garden")
     boxes = []
@@ -42,7 +42,7 @@ def make():
             it.highlight("Mark_%d" % n, (x, 0.01, PLANTER_Z + 0.55), 0.6),
         ]
     lv.content = [
-        lv.start_zone([objective("Take the watering can from the laundry")]),
+        lv.start_zone(door_ajar("Door_Laundry") + [objective("Take the watering can from the laundry")]),
         it.pick("Watering_Can", can_at, marked(chore.watering_can(), 0.4), (0.34, 0.3, 0.2),
                 [objective("Water the flower boxes in the front garden: 0 of 3"), on(garden)], active=True,
                 heading=180),

@@ -3,18 +3,18 @@ from family import WAVE
 from scene import obj
 import items as it
 import props_errands as chore
-from levels.common import Level, closing, ending_calls, figure, intro_tour, marked, objective, on, tour
+from levels.common import Level, closing, door_ajar, ending_calls, figure, intro_tour, marked, objective, on, tour
 
 
 def make():
     lv = Level(7, "Special delivery",
                "Ding dong! A parcel has come. Answer the front door, take the parcel from the doorstep and put "
                "it on the hall table.",
-               90, [5, 8], (5.5, 2.6), 90)
+               60, [5, 8], (5.5, 2.6), 65)
     parcel_at = (9.5, 0.03, -0.5)
     table_at = (10.745, 0.82, 5.56)
     lv.content = [
-        lv.start_zone([objective("The doorbell! Open the front door")]),
+        lv.start_zone(door_ajar("Door_Living") + [objective("The doorbell! Open the front door")]),
         it.zone("Door_Zone", (9.5, 0, 1.2), (2.4, 2.0, 1.0), [objective("Take the parcel from the doorstep")]),
         # Its reach stands taller than the box, so it can be taken from the doorway.
         it.pick("Parcel", parcel_at, marked(chore.parcel(), 0.5), (0.4, 0.9, 0.34),

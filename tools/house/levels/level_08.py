@@ -4,7 +4,7 @@ from scene import obj
 import items as it
 import props_errands as chore
 import props_kids as kid
-from levels.common import Level, closing, ending_calls, figure, intro_tour, marked, objective, off, on, tour
+from levels.common import Level, closing, door_ajar, ending_calls, figure, intro_tour, marked, objective, off, on, tour
 
 TUB = (7.0, 13.55)   # the bathtub's middle; its inner floor is at 0.5, its rim at 0.58
 TAP = (7.72, 0.8)    # x and height of the spout's end
@@ -14,7 +14,7 @@ def make():
     lv = Level(8, "Bath time",
                "Bath time for the baby! Run the bath, fetch a fresh towel from the laundry and the rubber duck "
                "from the baby's room, then put the baby in the bath.",
-               150, [1, 2, 4], (7.0, 8.25), 0)
+               100, [1, 2, 4], (7.0, 8.25), 0)
     towel_at = (10.15, 0.42, 13.55)
     duck_at = (15.72, 1.2, 10.6)
     baby_at = (18.6, 0.53, 13.575)
@@ -25,7 +25,7 @@ def make():
         {"path": "", "property": "scale", "keys": [[0, [1, 0.05, 1]], [0.2, [1, 1, 1]], [2.4, [1, 1, 1]],
                                                    [2.6, [1, 0.05, 1]]]}], 2.6)
     lv.content = [
-        lv.start_zone([objective("Run the bath: turn on the tap")]),
+        lv.start_zone(door_ajar("Door_Bathroom") + [objective("Run the bath: turn on the tap")]),
         it.use_spot("Tap", (TAP[0], 0.56, TUB[1]), (0.26, 0.4, 0.3), c + "Running",
                     [on(c + "Bath_Water"), off(c + "Tap_Mark"), objective("Take a fresh towel from the laundry"),
                      on(c + "Towel")], active=True),

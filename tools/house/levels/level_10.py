@@ -3,7 +3,7 @@ from family import WAVE
 from scene import call, obj
 import items as it
 import props_errands as chore
-from levels.common import GM, Level, closing, ending_calls, figure, intro_tour, marked, objective, off, on, tour
+from levels.common import GM, Level, closing, door_ajar, ending_calls, figure, intro_tour, marked, objective, off, on, tour
 
 # name, where it lies on the dining table
 PLATES = [("Plate_1", (14.45, 0.765, 2.95)), ("Plate_2", (14.45, 0.765, 3.45)), ("Plate_3", (13.55, 0.765, 3.2))]
@@ -15,7 +15,7 @@ def make():
     lv = Level(10, "Dishes",
                "Lunch was lovely, now the dishes. Bring the three plates from the dining table to the sink, wash "
                "them and put them on the rack to dry.",
-               150, [7], (12.5, 8.25), 180)
+               65, [7], (12.5, 8.25), 180)
     c = lv.path("Content/")
     plates = [it.pick(name, at, marked(chore.dirty_plate(), 0.36), (0.26, 0.3, 0.26),
                       [it.count(c + "Plates")], active=True) for name, at in PLATES]
@@ -23,7 +23,7 @@ def make():
         {"path": "", "property": "scale", "keys": [[0, [1, 0.05, 1]], [0.2, [1, 1, 1]], [1.8, [1, 1, 1]],
                                                    [2.0, [1, 0.05, 1]]]}], 2.0)
     lv.content = [
-        lv.start_zone([objective("Bring the plates from the dining table to the sink: 0 of 3")]),
+        lv.start_zone(door_ajar("Door_Kitchen_Corridor") + [objective("Bring the plates from the dining table to the sink: 0 of 3")]),
         it.counter("Plates", 3, "Bring the plates from the dining table to the sink: {0} of {1}",
                    [objective("Wash the plates in the sink"), on(c + "Sink_Spot")]),
     ] + plates + [

@@ -3,7 +3,7 @@ from family import WAVE
 from scene import obj
 import items as it
 import props_errands as chore
-from levels.common import Level, closing, ending_calls, figure, intro_tour, marked, objective, on, tour
+from levels.common import Level, closing, door_ajar, ending_calls, figure, intro_tour, marked, objective, on, tour
 
 BATH_BIN = (8.22, 0.36, 12.55)
 KITCHEN_BIN = (19.55, 0.67, 1.05)
@@ -14,10 +14,10 @@ def make():
     lv = Level(11, "Take out the trash",
                "The bins are full. Take the bag out of the bathroom bin and the one out of the kitchen bin, and "
                "carry them out to the big bin in the garden.",
-               120, [1, 7, 9], (7.0, 8.25), 0)
+               75, [1, 7, 9], (7.0, 8.25), 0)
     c = lv.path("Content/")
     lv.content = [
-        lv.start_zone([objective("Take the bag out of the bathroom bin")]),
+        lv.start_zone(door_ajar("Door_Bathroom") + [objective("Take the bag out of the bathroom bin")]),
         it.pick("Bathroom_Bag", BATH_BIN, marked(chore.small_bin_bag(), 0.34),
                 (0.3, 0.6, 0.3), [objective("Now the bag in the kitchen bin"), on(c + "Kitchen_Bag")], active=True),
         it.pick("Kitchen_Bag", KITCHEN_BIN, marked(chore.bin_bag(), 0.42),

@@ -36,7 +36,7 @@ def make():
     lv = Level(12, "Ironing",
                "The washing is dry. Take it off the clothesline in the garden, iron it in the laundry and "
                "put it away in your wardrobe.",
-               150, [9, 7, 2, 0], (17.3, 2.2), 180)
+               115, [9, 7, 2, 0], (16.6, 4.4), 162)
     shirt_at = (14.0, 1.23, -7.35)
     dress_at = (15.3, 1.23, -7.35)
     write_clip("Iron_Glide", {"length": 1.2, "loop": True, "tracks": [

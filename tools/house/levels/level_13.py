@@ -4,7 +4,7 @@ from scene import obj
 import items as it
 import props_care as pk
 from levels.shots import views
-from levels.common import Level, ending_calls, ending_flight, figure, marked, objective, on
+from levels.common import Level, door_ajar, ending_calls, ending_flight, figure, marked, objective, on
 
 DESK_TOP = 0.76
 BAG_AT = (4.0, 0.49, 4.5)         # at the front of the sofa's right seat
@@ -18,10 +18,10 @@ def make():
     lv = Level(13, "Homework",
                "Your daughter has homework to do. Find her notebook and her pencil, bring them to her desk "
                "and switch on the desk lamp.",
-               120, [3, 5], (13.25, 10.2), 180)
+               70, [3, 5], (13.25, 10.2), 180)
     seated = dict(sets=SIT)
     lv.content = [
-        lv.start_zone([objective("Find her notebook: it is in her school bag on the living-room sofa")]),
+        lv.start_zone(door_ajar("Door_Daughter") + [objective("Find her notebook: it is in her school bag on the living-room sofa")]),
         it.pick("School_Bag", BAG_AT, pk.school_bag_with_notebook() + [it.highlight("Mark", (0, 0.005, 0), 0.45)],
                 (0.4, 0.55, 0.3), [objective("Now her pencil case on the hall table"), on(lv.path("Content/Pencils"))],
                 active=True, heading=10),

@@ -4,7 +4,7 @@ from scene import call, obj, part
 import items as it
 import props_care as pk
 from levels.shots import views
-from levels.common import GM, Level, ending_calls, ending_flight, figure, marked, objective, off, on
+from levels.common import GM, Level, door_ajar, ending_calls, ending_flight, figure, marked, objective, off, on
 from levels.house_paths import furniture
 
 CRIB = (18.8, 13.575)
@@ -21,9 +21,10 @@ def make():
     lv = Level(14, "Nap time",
                "The baby is crying: she is tired. Bring her bottle, her pacifier and her teddy, put her in her "
                "crib and close the curtains so she can sleep.",
-               150, [7, 3, 4], (12.5, 8.25), 180)
+               90, [7, 3, 4], (12.5, 8.25), 180)
     lv.content = [
-        lv.start_zone([call(GM, "Level_Cray_Sound"), objective("Take her bottle from the kitchen counter by the sink")]),
+        lv.start_zone(door_ajar("Door_Kitchen_Corridor") + [call(GM, "Level_Cray_Sound"),
+                                                             objective("Take her bottle from the kitchen counter by the sink")]),
         it.pick("Bottle", BOTTLE_AT, pk.baby_bottle() + [it.highlight("Mark", (0, 0.005, 0), 0.3)], (0.2, 0.3, 0.2),
                 [objective("Fetch her teddy from your daughter's dresser"), on(lv.path("Content/Teddy"))], active=True),
         it.pick("Teddy", TEDDY_AT, pk.teddy() + [it.highlight("Mark", (0, 0.005, 0), 0.35)], (0.25, 0.36, 0.22),

@@ -4,7 +4,7 @@ from scene import call, obj, part
 import items as it
 import props_care as pk
 from levels.shots import views
-from levels.common import GM, Level, ending_calls, ending_flight, figure, marked, objective, off, on
+from levels.common import GM, Level, door_ajar, ending_calls, ending_flight, figure, marked, objective, off, on
 
 FATHER_AT_DOOR = ((9.5, 0, -1.05), 0)
 BRIEFCASE_AT = (9.5, 0.82, -0.62)       # held out in front of him
@@ -26,10 +26,10 @@ def make():
     lv = Level(15, "Welcome home",
                "Your husband is home from work! Open the door for him, bring him the newspaper and his "
                "slippers, then serve dinner on the dining table.",
-               180, [5, 8, 6], (5.6, 3.0), 90)
+               100, [5, 8, 6], (5.6, 3.0), 65)
     business = dict(sets=HOLD)
     lv.content = [
-        lv.start_zone([objective("The bell! Open the front door for him")]),
+        lv.start_zone(door_ajar("Door_Living") + [objective("The bell! Open the front door for him")]),
         figure("father_business", "Father_At_Door", FATHER_AT_DOOR[0], FATHER_AT_DOOR[1], **business),
         it.pick("Briefcase", BRIEFCASE_AT, pk.briefcase(), (0.46, 0.4, 0.16),
                 [off(lv.path("Content/Father_At_Door")), on(lv.path("Content/Father_On_Sofa")),

@@ -4,7 +4,7 @@ from scene import call, obj, part
 import items as it
 import props_chores as pc
 from levels.shots import views
-from levels.common import GM, Level, ending_calls, ending_flight, figure, marked, objective, off, on
+from levels.common import GM, Level, door_ajar, ending_calls, ending_flight, figure, marked, objective, off, on
 from levels.house_paths import furniture
 
 BROOM_AT = (10.8, 0, 10.5)           # the laundry's own broom, by the shelves
@@ -32,10 +32,10 @@ def make():
     lv = Level(16, "Spring cleaning",
                "Spring cleaning! Take the broom and sweep the hall, mop the muddy kitchen floor and wipe the "
                "kitchen window until it shines.",
-               180, [2, 6], (9.75, 8.25), 0)
+               85, [2, 6], (9.75, 8.25), 15)
     sweep = lv.path("Content/Sweep")
     lv.content = [
-        lv.start_zone([objective("Take the broom from the laundry")]),
+        lv.start_zone(door_ajar("Door_Laundry") + [objective("Take the broom from the laundry")]),
         it.pick("Broom", BROOM_AT, [], (0.4, 1.4, 0.2),
                 [off(furniture("Laundry", "Broom")), objective("Sweep the dust in the hall: 0 of 2"),
                  on(lv.path("Content/Dust_1")), on(lv.path("Content/Dust_2"))], active=True),

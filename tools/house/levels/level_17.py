@@ -4,7 +4,7 @@ from scene import obj
 import items as it
 import props_party as pp
 from levels.shots import views
-from levels.common import Level, ending_calls, ending_flight, figure, marked, objective, on
+from levels.common import Level, door_ajar, ending_calls, ending_flight, figure, marked, objective, on
 
 GIFTS_AT = (2.0, 0.56, 11.95)        # on the foot of your bed
 BALLOONS_AT = (0.3, 0.84, 10.0)      # tied to the dresser
@@ -26,10 +26,10 @@ def make():
     lv = Level(17, "Birthday",
                "It is your daughter's birthday! Fetch the gifts and balloons from your bedroom, decorate the "
                "dining table, and bring the cake from the fridge with its candles.",
-               180, [0, 7], (4.6, 8.25), 270)
+               90, [0, 7], (4.6, 8.25), 295)
     pp.write_clips()
     lv.content = [
-        lv.start_zone([objective("Fetch the gifts from the foot of your bed")]),
+        lv.start_zone(door_ajar("Door_Parents") + [objective("Fetch the gifts from the foot of your bed")]),
         it.pick("Gifts", GIFTS_AT, pp.gifts() + [it.highlight("Mark", (0.1, 0.005, 0), 0.5)], (0.5, 0.42, 0.32),
                 [objective("Now the balloons tied to your dresser"), on(lv.path("Content/Balloons"))], active=True),
         it.pick("Balloons", BALLOONS_AT, pp.balloon_bunch(4, 0.75), (0.55, 1.2, 0.55),

@@ -5,7 +5,7 @@ from clips import flight, write_clip
 import items as it
 import props_chores as pc
 from levels.shots import views
-from levels.common import Level, ending_calls, ending_flight, figure, marked, objective, on
+from levels.common import Level, door_ajar, ending_calls, ending_flight, figure, marked, objective, on
 
 LIVING_WINDOW = (0.0, 0.9, 3.75)     # on the west wall, 1.6 wide
 KITCHEN_WINDOW = (14.0, 1.0, 0.0)    # on the south wall, 1.6 wide
@@ -39,11 +39,11 @@ def make():
     lv = Level(18, "Rainy day",
                "It is starting to rain! Close the open windows, bring the washing in from the garden and "
                "lay towels by the garden door for wet feet.",
-               120, [5, 6, 9], (9.5, 5.0), 270)
+               110, [5, 6, 9], (9.5, 5.0), 230)
     write_clip(*pc.clips()[0])
     lv.content = [
         weather("Weather"),
-        lv.start_zone([objective("Close the living-room window before the rain comes in")]),
+        lv.start_zone(door_ajar("Door_Living") + [objective("Close the living-room window before the rain comes in")]),
         it.pick("Living_Window", (LIVING_WINDOW[0] + 0.1, LIVING_WINDOW[1], LIVING_WINDOW[2]),
                 [obj("Sash", rot=(0, 90, 0), children=pc.open_sash(1.5, 1.15))], (0.5, 1.2, 1.6),
                 [objective("Now the kitchen window"), on(lv.path("Content/Kitchen_Window"))], active=True,

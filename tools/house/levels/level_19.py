@@ -4,7 +4,7 @@ from scene import call, obj, part
 import items as it
 import props_care as pk
 from levels.shots import views
-from levels.common import GM, Level, ending_calls, ending_flight, figure, marked, objective, on
+from levels.common import GM, Level, door_ajar, ending_calls, ending_flight, figure, marked, objective, on
 
 THERMOMETER_AT = (5.85, 0.915, 11.55)   # on the bathroom basin's rim
 MEDICINE_AT = (17.3, 0.9, 7.0)          # on the kitchen counter
@@ -25,9 +25,9 @@ def make():
     lv = Level(19, "Sick day",
                "Your daughter is ill in bed. Bring the thermometer and her medicine, warm some soup for her "
                "and tuck her in with a warm blanket.",
-               150, [1, 7, 3], (7.0, 8.25), 0)
+               80, [1, 7, 3], (7.0, 8.25), 0)
     lv.content = sickbed() + [
-        lv.start_zone([objective("Take the thermometer from the bathroom basin")]),
+        lv.start_zone(door_ajar("Door_Bathroom") + [objective("Take the thermometer from the bathroom basin")]),
         it.pick("Thermometer", THERMOMETER_AT, pk.thermometer() + [it.highlight("Mark", (0, 0.005, 0), 0.3)],
                 (0.24, 0.2, 0.2), [objective("Fetch her medicine from the kitchen counter"),
                                     on(lv.path("Content/Medicine"))], active=True, heading=90),

@@ -17,7 +17,7 @@ def make():
     lv = Level(20, "Family picnic",
                "The sun is out: picnic time! Pack the basket with sandwiches and lemonade, fetch the blanket "
                "from the garden bench and lay out the picnic by the big tree.",
-               180, [9], (12.0, 3.75), 90)
+               80, [9], (12.0, 3.75), 90)
     pp.write_clips()
     lv.content = [
         lv.start_zone([objective("Take the picnic basket from the table")]),
