@@ -27,7 +27,7 @@ def make():
     lv = Level(6, "Green thumb",
                "The garden is thirsty. Take the watering can from the laundry and water the three flower "
                "boxes in the front garden.",
-               60, [2, 8], (9.75, 8.25), 0)
+               65, [2, 8], (9.75, 8.25), 0)
     can_at = (9.2, 0.86, 13.55)
     garden = lv.path("Content/Garden")
     boxes = []

@@ -13,7 +13,7 @@ def make():
     lv = Level(9, "Lunch",
                "Lunch time. Take the vegetables from the fridge, chop them on the cutting board, cook them in "
                "the pot on the stove and serve the soup at the dining table.",
-               60, [6], (8.55, 3.75), 90)
+               65, [6], (8.55, 3.75), 90)
     veg_at = (13.975, 0.86, 7.0)
     board_at = (15.5, 0.9, 6.98)
     pot_at = (17.3, 0.9, 6.98)
