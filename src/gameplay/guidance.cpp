@@ -1,13 +1,16 @@
 #include "gameplay/guidance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/describe.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/transform.h"
 #include "engine/ui/graphic.h"
@@ -23,6 +26,8 @@ namespace hd {
 namespace {
 
 constexpr float kDeg = 3.14159265f / 180;
+constexpr uint32_t kIgnorePlayer = ~(1u << 8);  // her own colliders are on layer 8
+constexpr float kDoorwayMarkHeight = 1.2f;      // the marker in a doorway, at her eyes' height
 
 void show(RectTransform* r, bool on) {
     if (r && r->object()->active_self() != on) r->object()->set_active(on);
@@ -97,6 +102,40 @@ Object* door_on_the_way(Vec3 from, Vec3 to) {
     return first;
 }
 
+// What stands between `eye` and the target, if anything does: a hit on something solid other
+// than the target, its own door or what it stands on right at its foot.
+std::optional<RaycastHit> in_the_way(Vec3 eye, Vec3 at, const Object* goal) {
+    constexpr float kAtItsFoot = 0.3f;
+    const Vec3 d = at - eye;
+    const float dist = d.length();
+    RaycastHit hit;
+    if (dist < 0.05f || !Physics::raycast(eye, d * (1 / dist), hit, dist, kIgnorePlayer)) return std::nullopt;
+    if (hit.distance >= dist - kAtItsFoot) return std::nullopt;
+    for (const Transform* t = hit.object ? hit.object->transform() : nullptr; t; t = t->parent())
+        if (t == goal->transform()) return std::nullopt;
+    return hit;
+}
+
+// The doorway to take through the wall that hides the target: of the doors and open passages
+// in that wall, the one with the shortest way round. None when what is in the way is no wall
+// with a way through (a cupboard door, the sofa): then the thing itself stays marked.
+Object* doorway_through(const RaycastHit& wall, Vec3 from, Vec3 to) {
+    constexpr float kInTheWall = 0.25f;  // from the wall's face to the doorway's centre line
+    Object* doors = Engine::get().find("/House/Doors");
+    if (!doors) return nullptr;
+    const auto flat = [](Vec3 u, Vec3 v) { return std::hypot(u.x - v.x, u.z - v.z); };
+    Object* best = nullptr;
+    float best_len = std::numeric_limits<float>::max();
+    for (Transform* tr : doors->transform()->children()) {
+        const Vec3 p = tr->position(), n = tr->forward();
+        if (std::fabs(n.x * wall.normal.x + n.z * wall.normal.z) < 0.9f) continue;  // another wall's
+        if (std::fabs((p.x - wall.point.x) * n.x + (p.z - wall.point.z) * n.z) > kInTheWall) continue;
+        const float len = flat(from, p) + flat(p, to);
+        if (len < best_len) best_len = len, best = tr->object();
+    }
+    return best;
+}
+
 // Where the marker sits on a target: an item or a door at its place, a zone at its volume's middle.
 Vec3 aim_point(const Object* goal) {
     Vec3 p = goal->transform()->position();
@@ -156,8 +195,18 @@ void Guidance::Update() {
     if (!goal || !parent || parent->scale.x <= 0 || standing_in(goal, eye->position())) return hide();
     shown = goal;
 
+    // Behind a wall the ring would float over it: the doorway to take is signposted instead. A
+    // door to open is the way already.
+    Vec3 at = aim_point(goal);
+    const bool a_door = goal->tag == "Doorin" || goal->tag == "Doorout";
+    if (auto wall = a_door ? std::nullopt : in_the_way(eye->position(), at, goal))
+        if (Object* way = doorway_through(*wall, eye->position(), at)) {
+            shown = way;
+            at = way->transform()->position() + Vec3{0, kDoorwayMarkHeight, 0};
+        }
+
     // The target in the camera's frame: x right, y up, z ahead.
-    Vec3 v = eye->rotation().inverse() * (aim_point(goal) - eye->position());
+    Vec3 v = eye->rotation().inverse() * (at - eye->position());
     const float w = parent->rect.w / parent->scale.x, h = parent->rect.h / parent->scale.y;  // reference pixels
     const float ty = std::tan(cam->field_of_view * 0.5f * kDeg), tx = ty * (w / h);
     if (v.z > 0.05f) {

@@ -1,8 +1,9 @@
 #pragma once
 // Signposts the task at hand for a newcomer: a soft marker over the next thing to take or the
 // place to put it, else the place to walk to (a zone of the level), else the nearest door still
-// to open; a shut door on the way to any of them is signposted first. When the target lies off
-// the screen or behind her, a small arrow at the screen's edge points the way. Nothing while she
+// to open; a shut door on the way to any of them is signposted first. A target behind a wall
+// is not ringed through it: the doorway to take is. When the target lies off the screen or
+// behind her, a small arrow at the screen's edge points the way. Nothing while she
 // stands in the zone, only while she plays, and never once the player turns it off (the saved
 // "guidance", on by default).
 #include "engine/component.h"

@@ -1,6 +1,6 @@
 """The house: one prefab per room (floor, ceiling, its own side of the walls, furniture), the
 outside skin with the windows, the doors, and the garden."""
-from layout import DOORS, DOOR_H, DOOR_W, HALF, HOUSE, OUTER, ROOMS, WALL_H, door_frame, openings_on
+from layout import DOORS, DOOR_H, DOOR_W, HALF, HOUSE, OUTER, PASSAGES, ROOMS, WALL_H, door_frame, openings_on
 from materials import siding
 from roof import roof
 from scene import box_collider, call, instance, obj, part, renderer, write_prefab
@@ -297,6 +297,10 @@ def doors():
             sets = {"Hinge/Leaf": {"components": [{"type": "MeshRenderer", "material": d["leaf"]}]}}
         prefab = "house/door_right" if d.get("hinge") == "right" else "house/door"
         out.append(instance(prefab, d["name"], pos=pos, rot=(0, heading, 0), sets=sets))
+    # The open passages are ways through a wall too: the guidance leads her through them.
+    for i, ((axis, at), c, _w, _b, _t) in enumerate(PASSAGES):
+        pos = (c, 0.0, at) if axis == "z" else (at, 0.0, c)
+        out.append(obj("Passage_%d" % (i + 1), pos=pos, rot=(0, 0 if axis == "z" else 90, 0)))
     return obj("Doors", children=out)
 
 
