@@ -7,6 +7,8 @@ LATER = {
     "rain": ([0.75, 0.84, 0.95, 0.55], None, None),
     "dust": ("#8f8778", "fabric", None),
     "mud": ("#6b5036", None, None),
+    # the desk lamp's light on the desk: warm white, not the gold that marks a task
+    "lamp_light_pool": ([1.0, 0.98, 0.9, 0.3], None, None),
     # party
     "cake_sponge": ("#f2d39a", None, None),
     "icing": ("#fdf3f6", None, None),

@@ -43,7 +43,7 @@ def desk_lamp():
 
 def desk_lamp_glow():
     return [part("Bulb", (0, 0.3, 0.19), (0.075, 0.06, 0.075), "lamp_glow", "sphere"),
-            part("Pool", (0, 0.003, 0.22), (0.5, 0.004, 0.4), "highlight_core", "cylinder")]
+            part("Pool", (0, 0.003, 0.22), (0.5, 0.004, 0.4), "lamp_light_pool", "cylinder")]
 
 
 @modelled

@@ -4,6 +4,8 @@
 #include "engine/input/device_input.h"
 #include "engine/input/input_system.h"
 #include "engine/log.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "game/levels/house_scene.h"
 #include "game/levels/walkthrough_routes_later.h"
@@ -53,6 +55,13 @@ TEST_P(LevelWalkthrough, FinishesWellInsideTheTimeLimit) {
     ASSERT_TRUE(bot.until([&] { return before->active_in_hierarchy(); }, 15))
         << "the ending did not complete the level";
     const float left = gm.level_data.Level_Time.at(size_t(level));
+    // Every task done: no ring or glow of one is left on show.
+    each_object(gm.level_data.Levels.at(size_t(level))->transform(), [&](Object* o) {
+        auto* r = o->get_component<MeshRenderer>();
+        const std::string m = r && r->shared_material() ? r->shared_material()->name : "";
+        if (o->active_in_hierarchy())
+            EXPECT_TRUE(m != "highlight" && m != "highlight_core") << o->path() << " still marks a task that is done";
+    });
     EXPECT_GT(left, limit * 0.4f) << "finished with " << left << " s of " << limit << " s left";
 
     ASSERT_TRUE(bot.tap(button_calling(before, "No_Thanks")));
