@@ -59,8 +59,8 @@ TEST_P(LevelWalkthrough, FinishesWellInsideTheTimeLimit) {
     each_object(gm.level_data.Levels.at(size_t(level))->transform(), [&](Object* o) {
         auto* r = o->get_component<MeshRenderer>();
         const std::string m = r && r->shared_material() ? r->shared_material()->name : "";
-        if (o->active_in_hierarchy())
-            EXPECT_TRUE(m != "highlight" && m != "highlight_core") << o->path() << " still marks a task that is done";
+        const bool marks = m == "highlight" || m == "highlight_core";
+        EXPECT_FALSE(marks && o->active_in_hierarchy()) << o->path() << " still marks a task that is done";
     });
     EXPECT_GT(left, limit * 0.4f) << "finished with " << left << " s of " << limit << " s left";
 
