@@ -5,6 +5,7 @@
 // game runs again behind it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -18,6 +19,8 @@
 #include "common/game_statics.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/prefs.h"
+#include "menu/menu_script.h"
 #include "platform/ads_sdk/ad_service.h"
 #include "platform/consent_sdk/consent_sdk.h"
 #include "platform/device.h"
@@ -37,7 +40,7 @@ struct Payout {
     bool behind_advert;  // an advert was still in front when it paid
 };
 
-class AdvertSequences : public ::testing::Test {
+class AdvertsOverTheRealScenes : public ::testing::Test {
 protected:
     void SetUp() override {
         device().reset();
@@ -123,7 +126,7 @@ protected:
     int ledger_ = 0, c1_ = 0, c2_ = 0;
 };
 
-TEST_F(AdvertSequences, EveryWatchedAdvertPaysWhatWasAskedForOnceAndNothingElsePays) {
+TEST_F(AdvertsOverTheRealScenes, EveryWatchedAdvertPaysWhatWasAskedForOnceAndNothingElsePays) {
     std::mt19937 rng(2027);
     auto pick = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
     play(
@@ -224,6 +227,52 @@ TEST_F(AdvertSequences, EveryWatchedAdvertPaysWhatWasAskedForOnceAndNothingElseP
     wait(1);
     check_ledger("the end");
     for (auto& [kind, owed] : earned_) EXPECT_EQ(owed, 0) << "reward " << int(kind) << " earned but not paid";
+}
+
+// Every reward button of the menu asks for its advert only online, and what it earns is paid
+// once the advert has been watched: nothing offline, nothing for an advert closed early.
+TEST_F(AdvertsOverTheRealScenes, EachRewardButtonAsksOnlyOnlineAndPaysOnceWatched) {
+    struct Case {
+        const char* button;
+        const char* before;           // driver lines that bring up its panel's state
+        std::function<int()> payout;  // what it pays into, read now
+        int paid;                     // its change once watched
+    };
+    auto prefs_int = [this](const char* key) { return [this, key] { return engine->prefs().get_int(key); }; };
+    const Case cases[] = {
+        {"DailyRewardSystem.Ads_Day", "", prefs_int("Day"), 1},
+        {"MenuScript.Ads_Family", "call MenuScript.FamilySelectedClicked 1\n",
+         [] { return MenuScript::Ads_Counter_Family2; }, 1},
+        {"MenuScript.skipLevel", "", prefs_int("Level_No"), 1},
+        {"MenuScript.Coins_100", "", [] { return Prefab_Data::Get_Coin(); }, 100},
+        {"MenuScript.Coins_200", "", [] { return MenuScript::ads_Counter1; }, 1},
+        {"MenuScript.Coins_300", "", [] { return MenuScript::ads_Counter2; }, 1},
+    };
+    play(
+        "start Splash\nuntil SplashScr.Skipe_Btn.active == true\ntap /Splash_UI/Skip_Btn\n"
+        "until scene Menu within 11\nframes 2\n");
+    // Class-level counters: another test of this program may have moved them.
+    MenuScript::Ads_Counter_Family2 = MenuScript::ads_Counter1 = MenuScript::ads_Counter2 = 0;
+    AdService& ads = AdService::get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        play(std::string(c.before) + "wait 1\n");
+        const int start = c.payout();
+        play("offline\ncall " + std::string(c.button) + "\nwait 0.5\n");
+        EXPECT_EQ(ads.showing(), nullptr) << "offline: no advert";
+        play("online\ncall " + std::string(c.button) + "\n");
+        ASSERT_NE(ads.showing(), nullptr);
+        ads.close_now();
+        wait(1);
+        EXPECT_EQ(c.payout(), start) << "closed early: nothing";
+        play("call " + std::string(c.button) + "\n");
+        ASSERT_NE(ads.showing(), nullptr);
+        ads.watch_to_end();
+        wait(0.3);
+        EXPECT_EQ(c.payout(), start + c.paid);
+        wait(1);
+        EXPECT_EQ(c.payout(), start + c.paid) << "paid once";
+    }
 }
 
 }  // namespace

@@ -147,19 +147,6 @@ TEST_F(DailyReward, AnAdvertClaimMovesTheWaitOnLikeAFreeOne) {
     EXPECT_TRUE(free_claim(2));
 }
 
-TEST_F(DailyReward, TheAdvertButtonAsksForTheDailyAdvertOnlyOnline) {
-    DailyRewardSystem& r = start();
-    Ads_Manager& ads = advert_manager();
-    device().force_reachability(Reachability::NotReachable);
-    call(r, "Ads_Day");
-    EXPECT_EQ(ads.videoCondition, VideoCondition::None);
-    device().force_reachability(Reachability::ViaLocalAreaNetwork);
-    LogCapture quiet;
-    call(r, "Ads_Day");
-    EXPECT_EQ(ads.videoCondition, VideoCondition::Claim_Daily_Reward);
-    EXPECT_EQ(prefs().get_int("Day"), 0) << "the claim waits for the advert's reward";
-}
-
 TEST_F(DailyReward, AnUnreadableClaimTimeStillLaysOutTheCalendarAndIsReplaced) {
     prefs().set_int("Day", 2);
     prefs().set_string("LastClaimTime", "Donnerstag, 14. März");

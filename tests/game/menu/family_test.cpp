@@ -160,18 +160,6 @@ TEST_F(FamilyPanel, AnAdvertPaidWhileFamilyZeroIsViewedPaysNothing) {
     EXPECT_EQ(counter(), "-");
 }
 
-TEST_F(FamilyPanel, TheAdvertButtonAsksForTheFamilyAdvertOnlyOnline) {
-    MenuScript& menu = family_panel();
-    Ads_Manager& ads = advert_manager();
-    device().force_reachability(Reachability::NotReachable);
-    call(menu, "Ads_Family");
-    EXPECT_EQ(ads.videoCondition, VideoCondition::None);
-    device().force_reachability(Reachability::ViaLocalAreaNetwork);
-    LogCapture quiet;
-    call(menu, "Ads_Family");
-    EXPECT_EQ(ads.videoCondition, VideoCondition::Family);
-}
-
 TEST_F(FamilyPanel, ChoosingAFamilyDressesTheEightSharedMaterials) {
     analytics();
     MenuScript& menu = family_panel();

@@ -116,19 +116,6 @@ TEST_F(LevelLocks, ADamagedNegativeLevelShowsTheFirstLevelOpen) {
     EXPECT_TRUE(level_open(1));
 }
 
-TEST_F(LevelLocks, SkipLevelAsksForTheSkipAdvertOnlyOnline) {
-    MenuScript& menu = level_panel();
-    Ads_Manager& ads = advert_manager();
-
-    device().force_reachability(Reachability::NotReachable);
-    call(menu, "skipLevel");
-    EXPECT_EQ(ads.videoCondition, VideoCondition::None);
-
-    device().force_reachability(Reachability::ViaCarrierData);
-    call(menu, "skipLevel");
-    EXPECT_EQ(ads.videoCondition, VideoCondition::skip_Level_Menu);
-}
-
 class LevelChoice : public LevelLocks {};
 
 TEST_F(LevelChoice, ChoosingALevelSendsItsEventEndsTheWalkthroughAndLoadsTheLevelTwoSecondsLater) {

@@ -251,13 +251,6 @@ protected:
         frames(1);
     }
 
-    // An advert manager that the calls reach; the advert layer behind it is not built yet.
-    Ads_Manager& advert_manager() {
-        Object* o = engine->create_object("AdsManager");
-        auto* a = o->add_component<Ads_Manager>();
-        Ads_Manager::Instance = a;
-        return *a;
-    }
     // An analytics object; events land in the player folder's events file.
     void analytics() {
         Object* o = engine->create_object("Analytics");

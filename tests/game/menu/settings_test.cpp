@@ -152,25 +152,6 @@ TEST_F(CoinOffers, TheHundredOfferPaysAtOnce) {
     EXPECT_EQ(label("/CoinDisplays/Coins1"), "107");
 }
 
-TEST_F(CoinOffers, AnOfferAsksForItsAdvertOnlyOnline) {
-    MenuScript& menu = store();
-    Ads_Manager& ads = advert_manager();
-    LogCapture quiet;
-    device().force_reachability(Reachability::NotReachable);
-    for (const char* op : {"Coins_100", "Coins_200", "Coins_300"}) call(menu, op);
-    EXPECT_EQ(ads.videoCondition, VideoCondition::None);
-    EXPECT_EQ(MenuScript::ads_Counter1, 0);
-
-    device().force_reachability(Reachability::ViaCarrierData);
-    const std::pair<const char*, VideoCondition> offers[] = {{"Coins_100", VideoCondition::Coins_100},
-                                                             {"Coins_200", VideoCondition::Coins_200},
-                                                             {"Coins_300", VideoCondition::Coins_300}};
-    for (auto& [op, kind] : offers) {
-        call(menu, op);
-        EXPECT_EQ(ads.videoCondition, kind) << op;
-    }
-}
-
 TEST_F(CoinOffers, WithoutAnAdvertManagerAnOfferRequestsNothing) {
     MenuScript& menu = store();
     device().force_reachability(Reachability::ViaCarrierData);
