@@ -1,9 +1,12 @@
 #include "gameplay/hand.h"
 
+#include <algorithm>
+
 #include "engine/describe.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/transform.h"
 #include "gameplay/carry.h"
@@ -14,12 +17,12 @@ Ref<Hand> Hand::instance;
 
 namespace {
 
-// The looks of `from`'s children under `to`: shapes, models and materials only, no colliders or actions,
-// and not the soft ring that marks an item on the floor.
+// The looks of `from`'s children under `to`: shapes, models and materials only, no colliders or
+// actions, and neither the soft ring that marks an item on the floor nor a figure's shadow on it.
 void copy_looks(Engine& e, Object* from, Object* to) {
     for (Transform* t : from->transform()->children()) {
         Object* c = t->object();
-        if (!c->active_self() || c->name == "Mark") continue;
+        if (!c->active_self() || c->name == "Mark" || c->name == "Shadow") continue;
         Object* o = e.create_object(c->name, to->transform());
         Transform* ot = o->transform();
         ot->set_local_position(t->local_position());
@@ -42,17 +45,53 @@ void Hand::acted_on(Object* target) {
     Hand* h = instance.get();
     if (!h || !target || target->tag != "Pick") return;
     const Carry* c = target->get_component<Carry>();
+    if (c && c->keeps_hand) return;
     if (c && c->put) h->put_down();
-    else h->take(target);
+    else h->take(c && c->Looks ? c->Looks.get() : target, c && c->in_arms);
 }
 
-void Hand::take(Object* item) {
+namespace {
+
+// The box round the looks under `root`, in its own space.
+struct Box {
+    Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+    bool empty() const { return lo.x > hi.x; }
+};
+void grow(Box& b, Transform* root, Transform* t) {
+    if (auto* r = t->object()->get_component<MeshRenderer>()) {
+        const Mesh& mesh = r->mesh() ? *r->mesh() : primitive_mesh(r->primitive());
+        for (const Vertex& v : mesh.vertices) {
+            const Vec3 p = root->inverse_transform_point(t->transform_point(v.position));
+            b.lo = {std::min(b.lo.x, p.x), std::min(b.lo.y, p.y), std::min(b.lo.z, p.z)};
+            b.hi = {std::max(b.hi.x, p.x), std::max(b.hi.y, p.y), std::max(b.hi.z, p.z)};
+        }
+    }
+    for (Transform* c : t->children()) grow(b, root, c);
+}
+
+}  // namespace
+
+void Hand::take(Object* item, bool arms) {
     put_down();
     Engine& e = Engine::get();
     Object* o = e.create_object("Held_" + item->name, transform());
-    o->transform()->set_local_scale({held_scale, held_scale, held_scale});
     copy_looks(e, item, o);
+    // Sized to the hand, whatever the thing's own size: the largest side at most `held_size`
+    // (the baby in her arms `arms_size`), its middle where she holds it.
+    Box b;
+    grow(b, o->transform(), o->transform());
+    float scale = held_scale;
+    Vec3 middle;
+    if (!b.empty()) {
+        const Vec3 size = b.hi - b.lo;
+        const float largest = std::max({size.x, size.y, size.z, 1e-3f});
+        scale = std::min(held_scale, (arms ? arms_size : held_size) / largest);
+        middle = (b.lo + b.hi) * 0.5f;
+    }
+    o->transform()->set_local_scale({scale, scale, scale});
+    o->transform()->set_local_position((arms ? arms_offset : Vec3{}) - middle * scale);
     held_ = o;
+    in_arms_ = arms;
 }
 
 void Hand::put_down() {
@@ -62,7 +101,9 @@ void Hand::put_down() {
 
 void Hand::describe(Describe<Hand>& d) {
     d.base<Component>();
-    d.field("heldScale", &Hand::held_scale);
+    d.field("heldScale", &Hand::held_scale).field("heldSize", &Hand::held_size);
+    d.field("armsSize", &Hand::arms_size).field("armsOffset", &Hand::arms_offset);
+    d.state("inArms", &Hand::in_arms_);
     d.property(
         "held", [](Hand& h) { return Value::of_object(h.held()); }, [](Hand&, const Value&) { return false; });
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/math.h"
 #include "engine/ref.h"
 
 namespace hd {
@@ -17,18 +18,24 @@ public:
     // What she holds, scaled with the arm in view: both stay inside her reach of the camera, so
     // neither ever pokes into a wall she stands against.
     float held_scale = 0.28f;
+    // The largest side of what she holds, in metres at the hand: small enough to keep the view
+    // clear; the baby she carries in her arms, lower and in the middle.
+    float held_size = 0.07f, arms_size = 0.2f;
+    Vec3 arms_offset{-0.1f, -0.08f, 0.1f};
 
     // The pick button acted on `target`: a place empties the hand, anything else fills it.
     static void acted_on(Object* target);
-    void take(Object* item);
+    void take(Object* item, bool in_arms = false);
     void put_down();
     Object* held() const { return held_.get(); }
+    bool in_arms() const { return in_arms_ && held_; }
 
     void Awake() override { instance = this; }
     static void describe(Describe<Hand>& d);
 
 private:
     Ref<Object> held_;
+    bool in_arms_ = false;
 };
 
 }  // namespace hd

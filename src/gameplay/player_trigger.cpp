@@ -1,5 +1,6 @@
 #include "gameplay/player_trigger.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/describe.h"
@@ -28,6 +29,40 @@ void show(const Ref<Object>& o, bool on) {
     if (o) o->set_active(on);
 }
 
+bool can_act_on(const Object* o) { return o && (o->tag == "Pick" || o->tag == "Doorin" || o->tag == "Doorout"); }
+
+// Rays round the view's centre, in degrees off it, so that a small thing a little off the centre
+// is offered as readily as a big one: the nearest ring that reaches something to act on wins.
+constexpr float kRings[] = {2.0f, 4.0f};
+constexpr int kRaysPerRing = 8;
+
+// What she aims at: the centre ray's hit when it is something to act on, else the nearest such
+// thing the cone round it reaches (each ray stops at the first thing it meets, so nothing is
+// offered through a wall), else whatever the centre ray hit. False when nothing is in reach.
+bool aim(const Transform& eye, RaycastHit& out) {
+    const Vec3 from = eye.position(), ahead = eye.forward();
+    const bool centre = Physics::raycast(from, ahead, out, kReach, kIgnorePlayerLayer);
+    if (centre && can_act_on(out.object)) return true;
+    const Vec3 right = eye.right(), up = eye.up();
+    for (float ring : kRings) {
+        const float spread = std::tan(ring * 3.14159265f / 180);
+        RaycastHit best;
+        for (int i = 0; i < kRaysPerRing; ++i) {
+            const float a = float(i) * 2 * 3.14159265f / kRaysPerRing;
+            const Vec3 dir = (ahead + (right * std::cos(a) + up * std::sin(a)) * spread).normalized();
+            RaycastHit hit;
+            if (Physics::raycast(from, dir, hit, kReach, kIgnorePlayerLayer) && can_act_on(hit.object) &&
+                (!best.object || hit.distance < best.distance))
+                best = hit;
+        }
+        if (best.object) {
+            out = best;
+            return true;
+        }
+    }
+    return centre;
+}
+
 }  // namespace
 
 void Player_Trigger::FixedUpdate() {
@@ -38,8 +73,7 @@ void Player_Trigger::FixedUpdate() {
                      ": no GameManager in the scene; the interaction buttons stay as they are");
     }
     RaycastHit hit;
-    Transform* t = transform();
-    if (!Physics::raycast(t->position(), t->forward(), hit, kReach, kIgnorePlayerLayer)) {
+    if (!aim(*transform(), hit)) {
         if (gm) {
             show(gm->ui_setting.pick_btn, false);
             show(gm->ui_setting.Door_open, false);

@@ -1,6 +1,6 @@
 #pragma once
-// The interaction ray on the player's camera: every physics step it looks 1.5 units ahead and
-// offers the pick or door button when it rests on an item or a door. The buttons run the
+// The interaction ray on the player's camera: every physics step it looks 1.5 units ahead, and a
+// few degrees round its line, and offers the pick or door button when it rests on an item or a door. The buttons run the
 // callback list of the object the ray hit last. In the first level the action also happens by
 // itself after 3 s; in level index 4 doors open at once.
 #include "engine/component.h"

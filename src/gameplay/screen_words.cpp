@@ -23,26 +23,25 @@ void ObjectiveMark::Update() {
     Text* label = objective.get();
     Text* mark = object()->get_component<Text>();
     if (!label || !mark) return;
-    const double now = Engine::get().time.unscaled_time;
-    if (!seen_) {
-        seen_ = true;
-        last_ = label->text;
-    } else if (label->text != last_) {
+    if (label->text != last_) {
         last_ = label->text;
         finished_ = false;
-        // The first objective replaces the screen's greeting: nothing was done before it.
-        if (changes_++ > 0) done_until_ = now + done_seconds;
     }
     if (GameManager::Complete) finished_ = true;
-    const std::string& glyph = finished_ || now < done_until_ ? done_glyph : task_glyph;
+    const std::string& glyph = finished_ ? done_glyph : task_glyph;
     if (mark->text != glyph) mark->text = glyph;
+}
+
+void ObjectiveMark::All_Done() {
+    finished_ = true;
+    if (Text* label = objective.get()) last_ = label->text;  // the closing words are no new task
 }
 
 void ObjectiveMark::describe(Describe<ObjectiveMark>& d) {
     d.base<Component>();
     d.field("objective", &ObjectiveMark::objective);
     d.field("doneGlyph", &ObjectiveMark::done_glyph).field("taskGlyph", &ObjectiveMark::task_glyph);
-    d.field("doneSeconds", &ObjectiveMark::done_seconds);
+    d.op("All_Done", &ObjectiveMark::All_Done);
 }
 
 }  // namespace hd

@@ -19,22 +19,21 @@ public:
     static void describe(Describe<ActionCaption>& d);
 };
 
-// On the objective card's mark. A new objective means the last task is done: the mark shows
-// `doneGlyph` for a moment, then `taskGlyph` for the task at hand; the level's end shows done.
+// On the objective card's mark, beside the task the label names: `taskGlyph` while that task
+// is to do, `doneGlyph` once every task of the level is (the last task's list calls All_Done,
+// or the ending completes the level). A new objective is a task to do again.
 class ObjectiveMark : public Component {
 public:
     Ref<Text> objective;
     std::string done_glyph = "✔", task_glyph = "!";
-    float done_seconds = 1.5f;
 
     void Update() override;
+    void All_Done();
     static void describe(Describe<ObjectiveMark>& d);
 
 private:
     std::string last_;
-    bool seen_ = false, finished_ = false;
-    int changes_ = 0;
-    double done_until_ = -1;
+    bool finished_ = false;
 };
 
 }  // namespace hd

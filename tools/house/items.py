@@ -6,6 +6,30 @@ from modelled import modelled
 
 GM = "/GameManager:GameManager"
 
+# What the pick button says by a thing, when it is not PICK UP (an item) or PUT (a "..._Spot"),
+# and whether she uses it where it stands, keeping what she holds.
+USES = {
+    "Tap": "TURN ON", "Washer_Button": "TURN ON", "Stove": "TURN ON", "Lamp_Switch": "TURN ON",
+    "Kitchen_Window": "CLOSE", "Living_Window": "CLOSE", "Curtains": "CLOSE",
+    "Pane": "WIPE", "Dust_1": "SWEEP", "Dust_2": "SWEEP", "Sink_Spot": "WASH",
+}
+GIVES = {"Daughter_Spot", "Father_Spot"}           # to a person: GIVE, and her hand empties
+
+
+def carry(name, put=None, looks=None, in_arms=False):
+    """What the thing is to her (the Carry component): a place or a person for what she holds, a
+    thing she uses where it stands, or a thing she takes (`looks`: whose looks she then holds)."""
+    if name.startswith("Plant_"):
+        return {"type": "Carry", "verb": "WATER", "keepsHand": True}
+    if name in USES:
+        return {"type": "Carry", "verb": USES[name], "keepsHand": True}
+    if name in GIVES:
+        return {"type": "Carry", "verb": "GIVE", "put": True}
+    c = {"type": "Carry", "put": name.endswith("_Spot") if put is None else put}
+    if looks:
+        c.update({"verb": "PICK UP", "Looks": looks, "inArms": in_arms})
+    return c
+
 
 def highlight(name, pos, size=0.45):
     """A soft ring that marks where something goes."""
@@ -15,15 +39,14 @@ def highlight(name, pos, size=0.45):
     ])
 
 
-def pick(name, pos, visual, size, calls, active=False, heading=0, center=None, put=None):
+def pick(name, pos, visual, size, calls, active=False, heading=0, center=None, put=None, looks=None, in_arms=False):
     """An item tagged "Pick": the pick button runs `calls` (after the item hides itself and the cue plays).
     `put` marks a place where the mother puts what she carries (its button says PUT, and her hand
-    empties); by default the places are the items named "..._Spot"."""
-    if put is None:
-        put = name.endswith("_Spot")
+    empties); by default the places are the items named "..._Spot". `looks`: what she holds when
+    the item itself is only the place to take it from (the baby from her crib, `in_arms`)."""
     comps = [box_collider(size, center if center is not None else (0, size[1] / 2, 0)),
              handler([call("<self>", "SetActive", False), call(GM, "Pick_Sound")] + calls),
-             {"type": "Carry", "put": put}]
+             carry(name, put, looks, in_arms)]
     return obj(name, pos=pos, rot=(0, heading, 0) if heading else None, tag="Pick", active=active, comps=comps,
                children=visual)
 
@@ -69,7 +92,8 @@ def use_spot(name, pos, size, effect_path, calls, active=False, heading=0, cente
     object whose clip plays by itself and switches it off at its end (see effect()), then runs
     `calls`."""
     comps = [box_collider(size, center if center is not None else (0, size[1] / 2, 0)),
-             handler([call("<self>", "SetActive", False), call(effect_path, "SetActive", True)] + calls)]
+             handler([call("<self>", "SetActive", False), call(effect_path, "SetActive", True)] + calls),
+             carry(name)]
     return obj(name, pos=pos, rot=(0, heading, 0) if heading else None, tag="Pick", active=active, comps=comps)
 
 

@@ -2,6 +2,7 @@
 UI_PREFAB = "gameplay_ui"
 C = "/Canvas"
 OBJECTIVE_TEXT = C + "/Objective:Text"
+OBJECTIVE_MARK = C + "/ObjectiveCard/Icon/Mark:ObjectiveMark"
 PICK_HINT = C + "/PickBtn/Hint"
 DOOR_HINT = C + "/DoorBtn/Hint"
 SOUND_BANK = "GamePlay_Sounds"

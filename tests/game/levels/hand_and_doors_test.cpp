@@ -1,5 +1,7 @@
 // What she carries shows in her hand until she puts it down, and an open door is solid once
 // its swing has ended.
+#include <algorithm>
+
 #include "engine/physics/physics_world.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/levels/house_scene.h"
@@ -47,6 +49,57 @@ TEST_F(HandAndDoors, ThePickedItemShowsInTheHandUntilItIsPutDown) {
     EXPECT_FALSE(hand->held()) << "put into the crib";
     frames(1);
     EXPECT_FALSE(engine->find("/Player/Joint/PlayerCamera/Hand/Held_Milk_Bottle"));
+}
+
+// Her hand by the kind of thing she acts on: she takes what she picks up, in her arms for the
+// baby; a place or a person takes it from her; a thing she uses where it stands (a tap, a plant,
+// a window, a dust pile) leaves her hand as it was and is never copied into it. What she holds
+// is small in view, its largest side at most the hand's size.
+TEST_F(HandAndDoors, TheHandFollowsWhatSheDoes) {
+    Hand* hand = Hand::instance.get();
+    ASSERT_TRUE(hand);
+    struct Case {
+        const char* target;
+        const char* holds;  // the held copy's name afterwards, "" for an empty hand
+        bool arms;
+    };
+    const Case cases[] = {
+        {"/Levels/Level_6/Content/Watering_Can", "Held_Watering_Can", false},
+        {"/Levels/Level_6/Content/Garden/Plant_1", "Held_Watering_Can", false},  // the can shows while used
+        {"/Levels/Level_8/Content/Tap", "Held_Watering_Can", false},
+        {"/Levels/Level_16/Content/Dust_1", "Held_Watering_Can", false},
+        {"/Levels/Level_18/Content/Living_Window", "Held_Watering_Can", false},
+        {"/Levels/Level_4/Content/School_Bag", "Held_School_Bag", false},
+        {"/Levels/Level_4/Content/Daughter_Spot", "", false},  // given to her daughter
+        {"/Levels/Level_8/Content/Baby_Spot", "Held_Baby", true},
+        {"/Levels/Level_8/Content/Bath_Spot", "", false},
+        {"/Levels/Level_1/Content/Milk_Bottle", "Held_Milk_Bottle", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        press_pick(c.target);
+        Object* held = hand->held();
+        EXPECT_EQ(held ? held->name : "", c.holds);
+        if (!held) continue;
+        EXPECT_EQ(hand->in_arms(), c.arms);
+        EXPECT_GT(held->transform()->children().size(), 0u) << "its looks";
+        // Its size in view: the corners of every part's box, in the hand's own space.
+        float largest = 0;
+        Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+        each_object(held->transform(), [&](Object* o) {
+            if (!o->get_component<MeshRenderer>()) return;
+            for (float x : {-0.5f, 0.5f})
+                for (float y : {-0.5f, 0.5f})
+                    for (float z : {-0.5f, 0.5f}) {
+                        const Vec3 p =
+                            hand->transform()->inverse_transform_point(o->transform()->transform_point({x, y, z}));
+                        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+                        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+                    }
+        });
+        largest = std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z});
+        EXPECT_LE(largest, (c.arms ? hand->arms_size : hand->held_size) * 1.8f) << "held small";
+    }
 }
 
 TEST_F(HandAndDoors, AnOpenDoorIsSolidOnceItHasSwung) {

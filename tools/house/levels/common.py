@@ -3,7 +3,7 @@
 names the next task in the objective label and switches on the next task's target."""
 import items as it
 from scene import call, instance, obj
-from ui_paths import OBJECTIVE_TEXT
+from ui_paths import OBJECTIVE_MARK, OBJECTIVE_TEXT
 
 GM = it.GM
 
@@ -104,8 +104,9 @@ def door_ajar(name):
 
 
 def ending_calls(level, spot):
-    """The last task: the player steps out of the camera's way and the ending plays."""
-    return [call(GM, "Position_change", level.path("Content/" + spot)), call(GM, "CutScene_Show")]
+    """The last task: every task is done, the player steps out of the camera's way and the ending plays."""
+    return [call(OBJECTIVE_MARK, "All_Done"), call(GM, "Position_change", level.path("Content/" + spot)),
+            call(GM, "CutScene_Show")]
 
 
 def closing(t):

@@ -22,6 +22,28 @@ def letterbox():
             part("Slot", (-0.112, 1.12, 0), (0.005, 0.03, 0.2), "black_glossy")]
 
 
+# His way in once she has his briefcase: through the hall and the living room door to the sofa,
+# (seconds, x, z, heading), so he leaves the doorstep on foot rather than vanishing from it.
+FATHER_WAY = [(0.0, 9.5, -1.05, 0), (1.8, 9.5, 3.5, 0), (2.4, 8.9, 3.75, -90), (4.2, 4.4, 3.9, -90),
+              (5.0, 3.3, 4.5, -30), (5.4, FATHER_ON_SOFA[0][0], 4.6, 0)]
+
+
+def father_goes_in():
+    """The father walking in; at the sofa he sits down: the clip hands over to the seated figure."""
+    end = FATHER_WAY[-1][0]
+    clip = {"name": "Goes_In", "length": end + 0.05, "loop": False, "tracks": [
+        {"path": "Walker", "property": "position", "keys": [[t, [x, 0, z]] for t, x, z, _ in FATHER_WAY]},
+        {"path": "Walker", "property": "rotation", "keys": [[t, [0, h, 0]] for t, _, _, h in FATHER_WAY]},
+        {"path": "Walker", "property": "active", "keys": [[0, True], [end, False]]},
+        {"path": "Seated", "property": "active", "keys": [[0, False], [end, True]]},
+    ]}
+    return obj("Father_Home", active=False, comps=[{"type": "Animation", "clips": [clip]}], children=[
+        # Placed on his way (the clip moves him from the doorstep), never inside the one waiting there.
+        figure("father_business", "Walker", (FATHER_WAY[1][1], 0, FATHER_WAY[1][2]), 0),
+        dict(figure("father_business", "Seated", FATHER_ON_SOFA[0], FATHER_ON_SOFA[1], sets=SIT), active=False),
+    ])
+
+
 def make():
     lv = Level(15, "Welcome home",
                "Your husband is home from work! Open the door for him, bring him the newspaper and his "
@@ -29,10 +51,10 @@ def make():
                100, [5, 8, 6], (5.6, 3.0), 65)
     business = dict(sets=HOLD)
     lv.content = [
-        lv.start_zone(door_ajar("Door_Living") + [objective("The bell! Open the front door for him")]),
+        lv.start_zone(door_ajar("Door_Living") + [objective("The bell! Open the front door and take his briefcase")]),
         figure("father_business", "Father_At_Door", FATHER_AT_DOOR[0], FATHER_AT_DOOR[1], **business),
         it.pick("Briefcase", BRIEFCASE_AT, pk.briefcase(), (0.46, 0.4, 0.16),
-                [off(lv.path("Content/Father_At_Door")), on(lv.path("Content/Father_On_Sofa")),
+                [off(lv.path("Content/Father_At_Door")), on(lv.path("Content/Father_Home")),
                  objective("Fetch the newspaper from the letterbox by the path"), on(lv.path("Content/Newspaper"))],
                 active=True),
         obj("Letterbox", pos=(LETTERBOX[0], 0, LETTERBOX[1]), comps=[{"type": "BoxCollider", "size": [0.25, 1.3, 0.4],
@@ -43,7 +65,7 @@ def make():
         it.pick("Slippers", SLIPPERS_AT, pk.slippers() + [it.highlight("Mark", (0, 0.11, 0), 0.3)], (0.3, 0.6, 0.34),
                 [objective("Give him the newspaper and slippers: he is on the sofa"),
                  on(lv.path("Content/Father_Spot"))], heading=270),
-        dict(figure("father_business", "Father_On_Sofa", FATHER_ON_SOFA[0], FATHER_ON_SOFA[1], sets=SIT), active=False),
+        father_goes_in(),
         it.pick("Father_Spot", (3.05, 0, 4.95), [it.highlight("Mark", (0, 0.01, 0.1), 0.45)], (0.55, 1.2, 0.3),
                 [on(lv.path("Content/Slippers_On")), on(lv.path("Content/Paper_Read")), call(GM, "Baby_Happy"),
                  objective("Dinner! Take the pot from the stove"), on(lv.path("Content/Pot"))]),
@@ -52,7 +74,7 @@ def make():
         it.pick("Pot", POT_AT, pk.dinner_pot() + [it.highlight("Mark", (0, 0.005, 0), 0.35)], (0.34, 0.3, 0.34),
                 [objective("Serve dinner on the dining table"), on(lv.path("Content/Table_Spot"))]),
         it.pick("Table_Spot", TABLE_TOP, marked([], 0.6), (1.5, 0.3, 0.85),
-                [on(lv.path("Content/Dinner")), off(lv.path("Content/Father_On_Sofa")), objective("Welcome home!")] + ending_calls(lv, "Ending_Spot")),
+                [on(lv.path("Content/Dinner")), off(lv.path("Content/Father_Home")), objective("Welcome home!")] + ending_calls(lv, "Ending_Spot")),
         obj("Dinner", pos=TABLE_TOP, active=False, children=pk.dinner_table()),
         it.marker("Ending_Spot", (18.5, 0.92, 5.8), 235),
     ]
