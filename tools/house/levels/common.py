@@ -73,6 +73,8 @@ class Level:
         self.clips.append((clip_name, clip))
 
     def prefab(self):
+        from levels.waiting import add_stand_ins
+        add_stand_ins(self)
         content = obj("Content", active=False, children=self.content)
         cut = obj("CutScenes", active=False, children=self.cutscenes)
         root = obj("Level_%d" % self.number, children=[
