@@ -89,7 +89,9 @@ void Hand::take(Object* item, bool arms) {
         middle = (b.lo + b.hi) * 0.5f;
     }
     o->transform()->set_local_scale({scale, scale, scale});
-    o->transform()->set_local_position((arms ? arms_offset : Vec3{}) - middle * scale);
+    const Quat turn = Quat::euler({0, arms ? arms_turn : 0, 0});
+    o->transform()->set_local_rotation(turn);
+    o->transform()->set_local_position((arms ? arms_offset : Vec3{}) - turn * (middle * scale));
     held_ = o;
     in_arms_ = arms;
 }
@@ -102,7 +104,7 @@ void Hand::put_down() {
 void Hand::describe(Describe<Hand>& d) {
     d.base<Component>();
     d.field("heldScale", &Hand::held_scale).field("heldSize", &Hand::held_size);
-    d.field("armsSize", &Hand::arms_size).field("armsOffset", &Hand::arms_offset);
+    d.field("armsSize", &Hand::arms_size).field("armsOffset", &Hand::arms_offset).field("armsTurn", &Hand::arms_turn);
     d.state("inArms", &Hand::in_arms_);
     d.property(
         "held", [](Hand& h) { return Value::of_object(h.held()); }, [](Hand&, const Value&) { return false; });

@@ -20,8 +20,9 @@ public:
     float held_scale = 0.28f;
     // The largest side of what she holds, in metres at the hand: small enough to keep the view
     // clear; the baby she carries in her arms, lower and in the middle.
-    float held_size = 0.07f, arms_size = 0.2f;
-    Vec3 arms_offset{-0.1f, -0.08f, 0.1f};
+    float held_size = 0.07f, arms_size = 0.14f;
+    Vec3 arms_offset{-0.06f, -0.03f, 0.12f};
+    float arms_turn = 160;  // degrees about her up: the baby faces her
 
     // The pick button acted on `target`: a place empties the hand, anything else fills it.
     static void acted_on(Object* target);
