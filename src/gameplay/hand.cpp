@@ -8,6 +8,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
 #include "engine/transform.h"
 #include "gameplay/carry.h"
 
@@ -59,7 +60,7 @@ struct Box {
 };
 void grow(Box& b, Transform* root, Transform* t) {
     if (auto* r = t->object()->get_component<MeshRenderer>()) {
-        const Mesh& mesh = r->mesh() ? *r->mesh() : primitive_mesh(r->primitive());
+        const Mesh& mesh = r->mesh() ? *r->mesh() : r->model() ? r->model()->mesh : primitive_mesh(r->primitive());
         for (const Vertex& v : mesh.vertices) {
             const Vec3 p = root->inverse_transform_point(t->transform_point(v.position));
             b.lo = {std::min(b.lo.x, p.x), std::min(b.lo.y, p.y), std::min(b.lo.z, p.z)};

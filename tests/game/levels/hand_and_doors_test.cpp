@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/physics/physics_world.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
 #include "game/levels/house_scene.h"
 #include "gameplay/hand.h"
 #include "gameplay/player_trigger.h"
@@ -83,22 +85,21 @@ TEST_F(HandAndDoors, TheHandFollowsWhatSheDoes) {
         if (!held) continue;
         EXPECT_EQ(hand->in_arms(), c.arms);
         EXPECT_GT(held->transform()->children().size(), 0u) << "its looks";
-        // Its size in view: the corners of every part's box, in the hand's own space.
+        // Its size in view: every vertex of its looks, in the hand's own space.
         float largest = 0;
         Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
         each_object(held->transform(), [&](Object* o) {
-            if (!o->get_component<MeshRenderer>()) return;
-            for (float x : {-0.5f, 0.5f})
-                for (float y : {-0.5f, 0.5f})
-                    for (float z : {-0.5f, 0.5f}) {
-                        const Vec3 p =
-                            hand->transform()->inverse_transform_point(o->transform()->transform_point({x, y, z}));
-                        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-                        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
-                    }
+            auto* r = o->get_component<MeshRenderer>();
+            if (!r) return;
+            const Mesh& mesh = r->mesh() ? *r->mesh() : r->model() ? r->model()->mesh : primitive_mesh(r->primitive());
+            for (const Vertex& v : mesh.vertices) {
+                const Vec3 p = hand->transform()->inverse_transform_point(o->transform()->transform_point(v.position));
+                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+            }
         });
         largest = std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z});
-        EXPECT_LE(largest, (c.arms ? hand->arms_size : hand->held_size) * 1.8f) << "held small";
+        EXPECT_LE(largest, (c.arms ? hand->arms_size : hand->held_size) * 1.01f) << "held small";
     }
 }
 
