@@ -29,7 +29,8 @@ void copy_looks(Engine& e, Object* from, Object* to) {
         ot->set_local_position(t->local_position());
         ot->set_local_rotation(t->local_rotation());
         ot->set_local_scale(t->local_scale());
-        if (auto* r = c->get_component<MeshRenderer>()) {
+        // Every renderer of the part: a figure's body carries its skin, hair and clothes as several.
+        for (MeshRenderer* r : c->get_components<MeshRenderer>()) {
             auto* m = o->add_component<MeshRenderer>();
             m->set_primitive(r->primitive());
             m->set_mesh(r->mesh());
