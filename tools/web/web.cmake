@@ -34,5 +34,7 @@ function(homeday_web_program target)
     # The game's data, and the font the desktop takes from the system (fonts-dejavu-core).
     "SHELL:--preload-file ${root}/assets@/game"
     "SHELL:--preload-file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf@/game/fonts/DejaVuSans.ttf")
+  # By path: pkg-config's answer for it does not reach the link under emscripten's find rules.
+  target_link_libraries(${target} PRIVATE "${HOMEDAY_WEB_DEPS}/lib/libtinygltf.a")
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
 endfunction()
