@@ -53,6 +53,14 @@ bool openable(const Object* side) {
     return true;
 }
 
+// A door the level keeps shut: its blocker still stands (opening a door, or the level letting her
+// open it, takes the blocker away).
+bool kept_shut(const Transform* door) {
+    for (Transform* t : door->children())
+        if (t->object()->name == "Blocker") return t->object()->active_self();
+    return false;
+}
+
 // The nearest side of each door she may open now.
 std::vector<Object*> openable_doors(Vec3 from) {
     std::vector<Object*> sides;
@@ -127,6 +135,7 @@ Object* doorway_through(const RaycastHit& wall, Vec3 from, Vec3 to) {
     Object* best = nullptr;
     float best_len = std::numeric_limits<float>::max();
     for (Transform* tr : doors->transform()->children()) {
+        if (kept_shut(tr)) continue;  // no way through in this level
         const Vec3 p = tr->position(), n = tr->forward();
         if (std::fabs(n.x * wall.normal.x + n.z * wall.normal.z) < 0.9f) continue;  // another wall's
         if (std::fabs((p.x - wall.point.x) * n.x + (p.z - wall.point.z) * n.z) > kInTheWall) continue;
