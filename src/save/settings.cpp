@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <set>
 #include <string>
-#include <utility>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -16,10 +14,9 @@ namespace hd::settings {
 namespace {
 Prefs& store() { return Engine::get().prefs(); }
 
-// One warning per key and value, however often a screen reads it.
+// One warning per key and value, however often a screen reads it (the store remembers which).
 void warn_once(const Setting& s, float held, float used) {
-    static std::set<std::pair<std::string, float>> told;
-    if (!told.insert({s.key, held}).second) return;
+    if (!store().first_warning(s.key, std::to_string(held))) return;
     Log::warning(std::string("Settings: \"") + s.key + "\" holds " + std::to_string(held) + ", outside " +
                  std::to_string(s.lo) + " to " + std::to_string(s.hi) + "; using " + std::to_string(used));
 }
