@@ -98,8 +98,23 @@ void WalkthroughBot::steer(const Vec3* goal, const Vec3* look) {
     }
 }
 
-bool WalkthroughBot::walk_to(float x, float z, float within) {
-    Vec3 goal{x, 0, z};
+bool WalkthroughBot::locate(const Place& p, Vec3& out) {
+    Object* o = engine_.find(p.near);
+    if (!o) {
+        failure = "no object " + p.near;
+        return false;
+    }
+    // Only its heading turns the offset: a thing laid on its side still stands where it stands.
+    Transform* t = o->transform();
+    out = t->position() + Quat::euler({0, t->euler().y, 0}) * Vec3{p.x, 0, p.z};
+    out.y = 0;
+    return true;
+}
+
+bool WalkthroughBot::walk_to(const Place& place, float within) {
+    Vec3 goal;
+    if (!locate(place, goal)) return false;
+    const float x = goal.x, z = goal.z;
     auto there = [&] {
         Vec3 p = player_->transform()->position();
         return std::hypot(p.x - x, p.z - z) <= within;
@@ -112,8 +127,8 @@ bool WalkthroughBot::walk_to(float x, float z, float within) {
         frame();
     }
     Vec3 p = player_->transform()->position();
-    failure = "could not reach (" + std::to_string(x) + ", " + std::to_string(z) + "), stuck at (" +
-              std::to_string(p.x) + ", " + std::to_string(p.z) + ")";
+    failure = "could not reach (" + std::to_string(x) + ", " + std::to_string(z) + ") by " + place.near +
+              ", stuck at (" + std::to_string(p.x) + ", " + std::to_string(p.z) + ")";
     return false;
 }
 
@@ -158,6 +173,8 @@ bool WalkthroughBot::act(const RouteStep& s) {
         return false;
     }
     const Ref<Object>& button = s.kind == RouteStep::Pick ? gm_.ui_setting.pick_btn : gm_.ui_setting.Door_open;
+    Vec3 stand;
+    if (!locate(s.at, stand)) return false;
     double waited = 0;
     for (int i = 0; i < int(10 / kDt); ++i) {
         if (done(s)) {
@@ -165,7 +182,6 @@ bool WalkthroughBot::act(const RouteStep& s) {
             return true;
         }
         Vec3 at = aim_point(s);
-        Vec3 stand{s.x, 0, s.z};
         steer(&stand, &at);
         if (GameManager::Show_CutScene) {
             release();
@@ -190,7 +206,7 @@ bool WalkthroughBot::stay_in(const RouteStep& s) {
         failure = "no object " + s.target;
         return false;
     }
-    if (!walk_to(s.x, s.z, 0.25f)) return false;
+    if (!walk_to(s.at, 0.25f)) return false;
     release();
     if (until([&] { return !zone->active_self(); }, 10)) return true;
     failure = "stood in " + s.target + " but it did not run";
@@ -208,7 +224,7 @@ bool WalkthroughBot::run(const RouteStep& s) {
         until([] { return false; }, pace.look_around);
     }
     if (s.kind == RouteStep::Stay) return stay_in(s);
-    bool ok = s.kind == RouteStep::Walk ? walk_to(s.x, s.z, 0.25f) : walk_to(s.x, s.z, 0.3f) && act(s);
+    bool ok = s.kind == RouteStep::Walk ? walk_to(s.at, 0.25f) : walk_to(s.at, 0.3f) && act(s);
     if (s.kind == RouteStep::Walk) release();
     return ok;
 }

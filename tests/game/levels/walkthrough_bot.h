@@ -17,17 +17,26 @@ class Object;
 
 namespace hd::test {
 
+// A spot on the floor named by the thing it is beside: `x` metres to that thing's right and `z`
+// ahead of it, turned with it (a door's ahead is into the room it opens into). The thing is found
+// in the loaded scene when the step runs, so a route moves with the house it was written for.
+struct Place {
+    std::string near;  // an object's path
+    float x = 0, z = 0;
+};
+
 struct RouteStep {
     enum Kind { Walk, Open, Pick, Stay } kind;
-    float x, z;          // Walk: the waypoint; Open, Pick and Stay: where to stand
+    Place at;            // Walk: the waypoint; Open, Pick and Stay: where to stand
     std::string target;  // Open: the door (it has Hinge/Side_In); Pick: the item; Stay: the zone
 };
 
-inline RouteStep walk(float x, float z) { return {RouteStep::Walk, x, z, {}}; }
-inline RouteStep open(std::string door, float x, float z) { return {RouteStep::Open, x, z, std::move(door)}; }
-inline RouteStep pick(std::string item, float x, float z) { return {RouteStep::Pick, x, z, std::move(item)}; }
+inline RouteStep walk(Place p) { return {RouteStep::Walk, std::move(p), {}}; }
+// Where to stand is told from the door, the item or the zone itself.
+inline RouteStep open(std::string door, float x, float z) { return {RouteStep::Open, {door, x, z}, door}; }
+inline RouteStep pick(std::string item, float x, float z) { return {RouteStep::Pick, {item, x, z}, item}; }
 // Stands still in a zone that asks her to stay a moment, until it has run (switched itself off).
-inline RouteStep stay(std::string zone, float x, float z) { return {RouteStep::Stay, x, z, std::move(zone)}; }
+inline RouteStep stay(std::string zone, float x, float z) { return {RouteStep::Stay, {zone, x, z}, zone}; }
 
 class WalkthroughBot {
 public:
@@ -53,7 +62,9 @@ public:
     KeyCode door_key = KeyCode::None, pick_key = KeyCode::None;
 
 private:
-    bool walk_to(float x, float z, float within);
+    // Where `p` is on the floor now; false (with the reason in `failure`) when its thing is missing.
+    bool locate(const Place& p, Vec3& out);
+    bool walk_to(const Place& p, float within);
     bool act(const RouteStep& s);
     bool stay_in(const RouteStep& s);
     Vec3 aim_point(const RouteStep& s) const;
