@@ -130,6 +130,8 @@ HOUSE = {
     "highlight": ([1.0, 0.84, 0.3, 0.4], None, None),
     "highlight_core": ([1.0, 0.95, 0.65, 0.55], None, None),
     "bin_green": ("#3f7a4a", None, None),
+    # the modelled things: their colours are in the model, their grain and weave in the atlas
+    "model_atlas": ("#ffffff", "model_atlas", None),
 }
 
 HOUSE.update(LATER)

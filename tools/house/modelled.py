@@ -17,9 +17,12 @@ def has_model(name):
     return USE_MODELS and os.path.exists(os.path.join(ASSETS, "models", name + ".glb"))
 
 
+ATLAS = "model_atlas"  # a model's wood, cloth and tiles: regions of one generated picture (tools/models/atlas.py)
+
+
 def model(name):
     """The model drawn in one instanced mesh, its root where the parts' root was."""
-    return obj("Model", comps=[{"type": "MeshRenderer", "model": name}])
+    return obj("Model", comps=[{"type": "MeshRenderer", "model": name, "material": ATLAS}])
 
 
 # Parts of props that rooms and levels reach by name (a bloom's colour, a lid's, the wardrobe's
@@ -41,7 +44,7 @@ def kept_part(prop, part):
         sy = part.get("transform", {}).get("scale", [1, 1, 1])[1]
         x, y, z = t.get("position", [0, 0, 0])
         t["position"] = [x, round(y - sy / 2, 3), z]
-        out["components"] = [{"type": "MeshRenderer", "model": own}]
+        out["components"] = [{"type": "MeshRenderer", "model": own, "material": ATLAS}]
     else:
         material = next(c["material"] for c in part["components"] if c.get("type") == "MeshRenderer")
         out["components"] = [{"type": "MeshRenderer", "model": model_name(prop) + "_" + part["name"],

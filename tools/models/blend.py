@@ -40,8 +40,10 @@ def to_blender(v):
     return (-v[0], -v[2], v[1])
 
 
-def mesh_object(name, mesh, material_name, family=0, tint=None, smooth_angle=50, white=False):
-    """An object of `mesh` in one material; `tint` an RGB vertex colour over it."""
+def mesh_object(name, mesh, material_name, family=0, tint=None, smooth_angle=50, white=False, uvs=None):
+    """An object of `mesh` in one material; `tint` an RGB vertex colour over it. `uvs`: "atlas" puts
+    each face in its material's region of the engine's model atlas, "box" spreads 0..1 over each face
+    of a part (for a part the scene draws in its own textured material), None keeps the mesh's own."""
     data = bpy.data.meshes.new(name)
     data.from_pydata([to_blender(v) for v in mesh.verts], [], [list(f) for f in mesh.faces])
     data.materials.append(material(material_name, family, white))
@@ -50,7 +52,9 @@ def mesh_object(name, mesh, material_name, family=0, tint=None, smooth_angle=50,
     data.use_auto_smooth = True
     import math
     data.auto_smooth_angle = math.radians(smooth_angle)
-    if mesh.uvs is not None:
+    if uvs is not None:
+        _box_uvs(data, mesh, material_name, uvs)
+    elif mesh.uvs is not None:
         layer = data.uv_layers.new(name="UVMap")
         for loop in data.loops:
             u, v = mesh.uvs[loop.vertex_index]
@@ -67,6 +71,24 @@ def mesh_object(name, mesh, material_name, family=0, tint=None, smooth_angle=50,
     ob = bpy.data.objects.new(name, data)
     bpy.context.scene.collection.objects.link(ob)
     return ob
+
+
+def _box_uvs(data, mesh, material_name, mode):
+    import atlas
+    import geometry
+    local = mesh.local or [None] * len(mesh.verts)
+    if any(p is None for p in local):  # a part made without its box: the whole mesh's box
+        whole = geometry.Mesh(list(mesh.verts)).boxed().local
+        local = [p if p is not None else w for p, w in zip(local, whole)]
+    layer = data.uv_layers.new(name="UVMap")
+    for poly in data.polygons:
+        corners = [local[v] for v in poly.vertices]
+        if mode == "atlas":
+            out = atlas.face_uvs(corners, material_name)
+        else:
+            out = [(a, b) for a, b in atlas.face_uvs(corners, None, raw=True)]
+        for li, uv in zip(poly.loop_indices, out):
+            layer.data[li].uv = uv
 
 
 def export(path):

@@ -7,12 +7,13 @@ import rig
 import things
 
 
-def static(parts_fn, white=False):
+def static(parts_fn, white=False, uvs="atlas"):
     """`white`: base colours white, for a model the scene draws in a material of its own (the
-    first-person arm in the family's skin and sleeve)."""
+    first-person arm in the family's skin and sleeve). `uvs` as blend.mesh_object takes them: the
+    house's things find their patterns in the engine's model atlas."""
     def build():
         for name, mesh, material, tint in blend.by_material(parts_fn()):
-            blend.mesh_object(name, mesh, material, tint=tint, white=white)
+            blend.mesh_object(name, mesh, material, tint=tint, white=white, uvs=uvs)
     return build
 
 
@@ -33,8 +34,10 @@ def figure(name, group, family=0):
 def models():
     made = dict(things.MODELS)
     made.update(furniture.models(set(made) | furniture.KEPT))
-    out = [(name, static(fn, white=name in furniture.WHITE)) for name, fn in sorted(made.items())]
+    # a kept part is drawn in its scene material, whose texture spreads over each face as on a box
+    out = [(name, static(fn, white=name in furniture.WHITE, uvs="box" if name in furniture.WHITE else "atlas"))
+           for name, fn in sorted(made.items())]
     out += [(name + group, figure(name, group)) for name in figures.NAMES for group in figures.GROUPS]
-    out.append(("Mother_Arm", static(lambda: figures.first_person_arm("arm"), white=True)))
-    out.append(("Mother_Sleeve", static(lambda: figures.first_person_arm("sleeve"), white=True)))
+    out.append(("Mother_Arm", static(lambda: figures.first_person_arm("arm"), white=True, uvs=None)))
+    out.append(("Mother_Sleeve", static(lambda: figures.first_person_arm("sleeve"), white=True, uvs=None)))
     return out

@@ -9,6 +9,7 @@ class Mesh:
     game's left-handed axes: clockwise), optional per-vertex UVs and joint weights."""
 
     def __init__(self, verts=None, faces=None, uvs=None, weights=None, normals=None):
+        self.local = None  # per vertex, (offset from its part's box corner, the box's extent), for atlas UVs
         self.verts = verts or []
         self.faces = faces or []
         self.uvs = uvs
@@ -21,10 +22,21 @@ class Mesh:
             self.uvs = (self.uvs or [(0, 0)] * base) + (other.uvs or [(0, 0)] * len(other.verts))
         if other.normals is not None or self.normals is not None:
             self.normals = (self.normals or [None] * base) + (other.normals or [None] * len(other.verts))
+        if other.local is not None or self.local is not None:
+            self.local = (self.local or [None] * base) + (other.local or [None] * len(other.verts))
         if other.weights is not None or self.weights is not None:
             self.weights = (self.weights or [{}] * base) + (other.weights or [{}] * len(other.verts))
         self.verts += other.verts
         self.faces += [tuple(i + base for i in f) for f in other.faces]
+        return self
+
+    def boxed(self):
+        """Notes each vertex's place in the mesh's own box as it stands now (a part before it is
+        turned and moved), which a face's atlas UVs are spread over."""
+        if self.local is None and self.verts:
+            lo = [min(v[k] for v in self.verts) for k in range(3)]
+            ext = tuple(max(v[k] for v in self.verts) - lo[k] for k in range(3))
+            self.local = [(sub(v, lo), ext) for v in self.verts]
         return self
 
     def map(self, fn):

@@ -33,13 +33,13 @@ def part(name, pos, size, material, prim="box", rot=None, round_=None, segments=
         mesh.place(scale=(sx, sy / 2, sz))
     else:
         raise ValueError("no shape %r for %s" % (prim, name))
-    mesh.place(pos, rot)
+    mesh.boxed().place(pos, rot)
     return (name, mesh, material, tint)
 
 
 def shape(name, mesh, material, pos=(0, 0, 0), rot=None, scale=(1, 1, 1), tint=None):
     """A part of a mesh built by hand (a lathe, a tube, a ring)."""
-    return (name, mesh.place(pos, rot, scale), material, tint)
+    return (name, mesh.place(scale=scale).boxed().place(pos, rot), material, tint)
 
 
 def lathe(name, profile, material, pos=(0, 0, 0), rot=None, segments=24, scale=(1, 1, 1)):
@@ -47,7 +47,7 @@ def lathe(name, profile, material, pos=(0, 0, 0), rot=None, segments=24, scale=(
 
 
 def tube(name, points, radius, material, segments=10):
-    return (name, g.tube(points, radius, segments), material, None)
+    return (name, g.tube(points, radius, segments).boxed(), material, None)
 
 
 def arc(centre, radius, a0, a1, steps=12, plane="xy"):

@@ -34,7 +34,7 @@ void add_render_loaders(AssetLibrary& assets) {
             std::error_code ec;
             if (std::filesystem::exists(file, ec)) return load_texture_file(file, why);
             TexturePattern p;
-            if (texture_pattern_from_name(name, p)) return cached_texture(lib.cache_dir(), p);
+            if (texture_pattern_from_name(name, p)) return cached_texture(lib.cache_dir(), p, pattern_size(p));
             if (why)
                 *why = "no texture \"" + name + "\": " + file.string() +
                        " does not exist and it is not a generated pattern (" + texture_pattern_names() + ")";

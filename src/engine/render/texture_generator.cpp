@@ -22,6 +22,7 @@ constexpr Pattern kPatterns[] = {
     {TexturePattern::Bricks, "bricks"},
     {TexturePattern::Siding, "siding"},
     {TexturePattern::Blob, "blob"},
+    {TexturePattern::ModelAtlas, "model_atlas"},
 };
 
 std::uint32_t hash(int x, int y, std::uint32_t seed) {
@@ -180,7 +181,56 @@ Color blob(float u, float v) {
     return {1, 1, 1, a};
 }
 
+// A static model is one mesh with one texture, so its wood, cloth and tiles come from regions of
+// one picture; tools/models/atlas.py puts each part's UVs in its material's region. Fractions of
+// the picture, top row first; `repeats` times the pattern across the region, so the finer ones
+// keep their scale. What is plain samples the white region.
+struct AtlasRegion {
+    float x0, y0, x1, y1;
+    int repeats;
+    TexturePattern p;
+    bool plain;
+};
+constexpr AtlasRegion kAtlas[] = {
+    {0.0f, 0.0f, 0.5f, 0.5f, 1, TexturePattern::Wood, false},
+    {0.5f, 0.0f, 1.0f, 0.5f, 2, TexturePattern::Fabric, false},
+    {0.0f, 0.5f, 0.5f, 1.0f, 4, TexturePattern::Checker, false},
+    {0.5f, 0.5f, 1.0f, 0.75f, 2, TexturePattern::Tiles, false},
+    {0.5f, 0.75f, 1.0f, 1.0f, 1, TexturePattern::Blob, true},
+};
+
+Color pattern_at(TexturePattern p, float u, float v, std::uint32_t seed);
+
+Color atlas(float u, float v, std::uint32_t seed) {
+    for (const auto& r : kAtlas) {
+        if (u < r.x0 || u >= r.x1 || v < r.y0 || v >= r.y1) continue;
+        if (r.plain) return {1, 1, 1, 1};
+        float lu = (u - r.x0) / (r.x1 - r.x0) * float(r.repeats), lv = (v - r.y0) / (r.y1 - r.y0) * float(r.repeats);
+        return pattern_at(r.p, lu - std::floor(lu), lv - std::floor(lv), seed);
+    }
+    return {1, 1, 1, 1};
+}
+
+Color pattern_at(TexturePattern p, float u, float v, std::uint32_t seed) {
+    switch (p) {
+        case TexturePattern::Wood: return wood(u, v, seed);
+        case TexturePattern::Tiles: return tiles(u, v, seed);
+        case TexturePattern::Fabric: return fabric(u, v, seed);
+        case TexturePattern::WallPaint: return wall_paint(u, v, seed);
+        case TexturePattern::Grass: return grass(u, v, seed);
+        case TexturePattern::Checker: return checker(u, v);
+        case TexturePattern::RoofTiles: return roof_tiles(u, v, seed);
+        case TexturePattern::Bricks: return bricks(u, v, seed);
+        case TexturePattern::Siding: return siding(u, v, seed);
+        case TexturePattern::Blob: return blob(u, v);
+        case TexturePattern::ModelAtlas: return atlas(u, v, seed);
+    }
+    return {1, 1, 1, 1};
+}
+
 }  // namespace
+
+int pattern_size(TexturePattern p) { return p == TexturePattern::ModelAtlas ? 512 : 128; }
 
 bool texture_pattern_from_name(const std::string& name, TexturePattern& out) {
     for (auto& p : kPatterns)
@@ -198,7 +248,7 @@ const char* texture_pattern_name(TexturePattern p) {
 }
 
 const char* texture_pattern_names() {
-    return "wood, tiles, fabric, wall_paint, grass, checker, roof_tiles, bricks, siding, blob";
+    return "wood, tiles, fabric, wall_paint, grass, checker, roof_tiles, bricks, siding, blob, model_atlas";
 }
 
 std::unique_ptr<Texture> generate_texture(TexturePattern p, int size, std::uint32_t seed) {
@@ -207,20 +257,7 @@ std::unique_ptr<Texture> generate_texture(TexturePattern p, int size, std::uint3
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             float u = (float(x) + 0.5f) / float(size), v = (float(y) + 0.5f) / float(size);
-            Color c;
-            switch (p) {
-                case TexturePattern::Wood: c = wood(u, v, seed); break;
-                case TexturePattern::Tiles: c = tiles(u, v, seed); break;
-                case TexturePattern::Fabric: c = fabric(u, v, seed); break;
-                case TexturePattern::WallPaint: c = wall_paint(u, v, seed); break;
-                case TexturePattern::Grass: c = grass(u, v, seed); break;
-                case TexturePattern::Checker: c = checker(u, v); break;
-                case TexturePattern::RoofTiles: c = roof_tiles(u, v, seed); break;
-                case TexturePattern::Bricks: c = bricks(u, v, seed); break;
-                case TexturePattern::Siding: c = siding(u, v, seed); break;
-                case TexturePattern::Blob: c = blob(u, v); break;
-            }
-            t->set_pixel(x, y, c);
+            t->set_pixel(x, y, pattern_at(p, u, v, seed));
         }
     t->name = texture_pattern_name(p);
     return t;
