@@ -5,7 +5,9 @@
 //   }
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "codec.h"
 #include "registry.h"
@@ -130,6 +132,14 @@ public:
         return *this;
     }
 
+    // An operation whose work lives in another class: a name bound to a function of the object
+    // (and of at most one argument), `d.op("Fade", [](Door& d) { d.fader().start(); })`.
+    template <class F>
+    requires std::is_class_v<F> Describe& op(const char* name, F f) {
+        add_bound_op(name, std::move(f), &F::operator());
+        return *this;
+    }
+
     template <class R, class... A>
     Describe& static_op(const char* name, R (*f)(A...)) {
         auto invoke = [f](void*, const Value& v) -> R {
@@ -177,6 +187,18 @@ public:
     }
 
 private:
+    template <class F, class R, class Self, class... A>
+    void add_bound_op(const char* name, F f, R (F::*)(Self, A...) const) {
+        static_assert(std::is_same_v<Self, T&>, "a bound operation takes the object as T& first");
+        auto invoke = [f](void* s, const Value& v) -> R {
+            if constexpr (sizeof...(A) == 0) {
+                (void)v;
+                return f(*static_cast<T*>(s));
+            } else return f(*static_cast<T*>(s), Arg<std::tuple_element_t<0, std::tuple<A...>>>::from(v));
+        };
+        t_.operations.push_back(make_operation<decltype(invoke), R, A...>(name, invoke));
+    }
+
     template <class M>
     void add_field(const char* name, M T::*member, bool settable) {
         Field f;

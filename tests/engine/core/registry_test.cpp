@@ -100,6 +100,27 @@ TEST(Registry, ASoundTableFindsByNameAndTypeAndKeepsTheFirstOfAClash) {
     EXPECT_EQ(r.finish().size(), 1u);
 }
 
+// A name bound to a function of the object behaves as a member operation would: the caller's
+// object comes first, the argument is read as its declared kind, a result comes back.
+TEST(Registry, AnOperationBoundToAFunctionCallsItWithTheObjectAndItsArgument) {
+    Registry r;
+    TypeInfo& plain = r.add("Plain", typeid(Plain));
+    Describe<Plain> d(plain);
+    d.op("Bump", [](Plain& p) { ++p.n; });
+    d.op("Scale", [](Plain& p, float by) { p.x *= by; });
+    d.op("Twice", [](Plain& p) { return p.n * 2; });
+    EXPECT_TRUE(r.finish().empty());
+    Plain p;
+    p.x = 1.5f;
+    plain.operation("Bump")->call(&p, Value());
+    EXPECT_EQ(p.n, 1);
+    EXPECT_EQ(plain.operation("Scale")->arg, ArgKind::Float);
+    plain.operation("Scale")->call(&p, Value::of(2.0f));
+    EXPECT_FLOAT_EQ(p.x, 3.0f);
+    EXPECT_EQ(plain.operation("Twice")->arg, ArgKind::None);
+    EXPECT_EQ(plain.operation("Twice")->call(&p, Value()).as_number(), 2);
+}
+
 TEST(Registry, TheEngineTypesRegisterCleanly) {
     // The global registry as this program set it up: a clash added to the engine fails here.
     EXPECT_TRUE(Registry::global().finish().empty());
