@@ -15,6 +15,7 @@
 #include "engine/ref.h"
 #include "engine/routine.h"
 #include "gameplay/game_records.h"
+#include "gameplay/play_state.h"
 
 namespace hd {
 
@@ -145,6 +146,9 @@ public:
 
     static void describe(Describe<GameManager>& d);
 
+    // Where the level stands, for the components that follow it.
+    const PlayState& state() const { return state_; }
+
     // The player's access options in play: more time for the level, a pause when the window
     // loses focus during play.
     void apply_more_time();
@@ -168,6 +172,7 @@ private:
     bool pause_logged_ = false;          // the paused line is written once per pause
     int door_cues_ = 0, pick_cues_ = 0;  // cues played, so an automatic action does not repeat its list's
     int focus_listener_ = 0;             // 0: not listening
+    PlayState state_{*this};
 };
 
 }  // namespace hd

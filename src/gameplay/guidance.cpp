@@ -165,9 +165,7 @@ bool standing_in(const Object* goal, Vec3 at) {
 Object* Guidance::target(Vec3 from) {
     GameManager* gm = GameManager::instance.get();
     if (!gm || !settings::on(settings::kGuidance)) return nullptr;
-    const auto& levels = gm->level_data.Levels;
-    if (gm->Level_Num < 0 || size_t(gm->Level_Num) >= levels.size()) return nullptr;
-    Object* level = levels[size_t(gm->Level_Num)].get();
+    Object* level = gm->state().level_content();
     if (!level || !level->active_in_hierarchy()) return nullptr;
     // The thing to take or the place to put it; else the place to walk to; behind a shut door,
     // the door first.
@@ -197,7 +195,7 @@ void Guidance::hide() {
 void Guidance::Update() {
     GameManager* gm = GameManager::instance.get();
     Camera* cam = Camera::main();
-    if (!gm || !cam || !GameManager::time_start || GameManager::Show_CutScene) return hide();
+    if (!gm || !cam || !gm->state().clock_runs() || gm->state().cutscene_on()) return hide();
     Transform* eye = cam->transform();
     Object* goal = target(eye->position());
     auto parent = Engine::get().ui().frame_of(object());

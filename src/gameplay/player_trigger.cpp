@@ -80,14 +80,14 @@ void Player_Trigger::FixedUpdate() {
         }
         return;
     }
-    if (!GameManager::Show_CutScene) Trigger_check(hit.object);
+    if (!gm || !gm->state().cutscene_on()) Trigger_check(hit.object);
 }
 
 void Player_Trigger::Trigger_check(Object* hit) {
     Dummy_object = hit;
     if (!hit) return;
     GameManager* gm = GameManager::instance.get();
-    const int level = gm ? gm->Level_Num : -1;
+    const int level = gm ? gm->state().level() : -1;
     if (hit->tag == "Pick") {
         picked = false;
         if (gm) {

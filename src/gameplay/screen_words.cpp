@@ -27,7 +27,7 @@ void ObjectiveMark::Update() {
         last_ = label->text;
         finished_ = false;
     }
-    if (GameManager::Complete) finished_ = true;
+    if (GameManager* gm = GameManager::instance.get(); gm && gm->state().completed()) finished_ = true;
     const std::string& glyph = finished_ ? done_glyph : task_glyph;
     if (mark->text != glyph) mark->text = glyph;
 }
