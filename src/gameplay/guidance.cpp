@@ -145,6 +145,13 @@ Object* doorway_through(const RaycastHit& wall, Vec3 from, Vec3 to) {
     return best;
 }
 
+// The door `side` belongs to (a door's sides hang under its hinge).
+bool is_door_of(const Object* door, const Object* side) {
+    for (const Transform* t = side->transform(); t; t = t->parent())
+        if (t == door->transform()) return true;
+    return false;
+}
+
 // Where the marker sits on a target: an item or a door at its place, a zone at its volume's middle.
 Vec3 aim_point(const Object* goal) {
     Vec3 p = goal->transform()->position();
@@ -202,12 +209,11 @@ void Guidance::Update() {
     if (!goal || !parent || parent->scale.x <= 0 || standing_in(goal, eye->position())) return hide();
     shown = goal;
 
-    // Behind a wall the ring would float over it: the doorway to take is signposted instead. A
-    // door to open is the way already.
+    // Behind a wall the ring would float over it: the doorway to take is signposted instead. That
+    // holds for a door to open too: the baby's door seen from the kitchen is across the corridor.
     Vec3 at = aim_point(goal);
-    const bool a_door = goal->tag == "Doorin" || goal->tag == "Doorout";
-    if (auto wall = a_door ? std::nullopt : in_the_way(eye->position(), at, goal))
-        if (Object* way = doorway_through(*wall, eye->position(), at)) {
+    if (auto wall = in_the_way(eye->position(), at, goal))
+        if (Object* way = doorway_through(*wall, eye->position(), at); way && !is_door_of(way, goal)) {
             shown = way;
             at = way->transform()->position() + Vec3{0, kDoorwayMarkHeight, 0};
         }
