@@ -3,6 +3,7 @@
 under the names the game plays, at most about 4,000 triangles and the agreed joints; in every clip,
 sampled through, no forearm or hand goes into the body (the trunk, the head, the legs), and in the
 clips an ending shows (cheer, wave, give) no arm passes in front of the face. Props stand on the floor.
+No piece of any model is inside out (the engine culls back faces, so such a piece shows its lining).
 Exits 1 naming the model, the clip, the time and what is wrong."""
 import math
 import os
@@ -193,6 +194,54 @@ def check_props():
     return bad
 
 
+def pieces(positions, indices):
+    """The triangles (first index of each) of every connected piece, joined where corners share a place."""
+    place, parent = {}, {}
+
+    def find(x):
+        while parent[x] != x:
+            parent[x] = parent[parent[x]]
+            x = parent[x]
+        return x
+    ids = [place.setdefault(tuple(round(c, 5) for c in v), len(place)) for v in positions]
+    parent.update((i, i) for i in set(ids))
+    for k in range(0, len(indices), 3):
+        a, b, c = (find(ids[indices[k + j]]) for j in range(3))
+        parent[b] = a
+        parent[find(c)] = a
+    out = {}
+    for k in range(0, len(indices), 3):
+        out.setdefault(find(ids[indices[k]]), []).append(k)
+    return list(out.values())
+
+
+def check_inside_out():
+    """Each piece's volume about its middle, counted by its triangles' winding (glTF's front faces
+    wind anticlockwise): below nought, most of it faces inwards."""
+    bad = []
+    for f in sorted(os.listdir(MODELS)):
+        if not f.endswith(".glb"):
+            continue
+        g = Glb(os.path.join(MODELS, f))
+        for mesh in g.json["meshes"]:
+            for p in mesh["primitives"]:
+                pos = g.accessor(p["attributes"]["POSITION"])
+                idx = g.accessor(p["indices"])
+                for tris in pieces(pos, idx):
+                    corners = [pos[idx[k + j]] for k in tris for j in range(3)]
+                    mid = [sum(v[i] for v in corners) / len(corners) for i in range(3)]
+                    vol = 0.0
+                    for k in tris:
+                        a, b, c = ([pos[idx[k + j]][i] - mid[i] for i in range(3)] for j in range(3))
+                        vol += (a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0])
+                                + a[2] * (b[0] * c[1] - b[1] * c[0])) / 6
+                    if vol < -1e-9:
+                        material = g.json["materials"][p["material"]]["name"] if "material" in p else "?"
+                        bad.append("%s: a piece in %s (%d triangles, about (%.2f, %.2f, %.2f)) is inside out"
+                                   % (f[:-4], material, len(tris), mid[0], mid[1], mid[2]))
+    return bad
+
+
 def main(names):
     bad = []
     for name, clips in FIGURES:
@@ -200,6 +249,7 @@ def main(names):
             bad += check_figure(name, clips)
     if not names:
         bad += check_props()
+        bad += check_inside_out()
     for b in bad:
         print(b)
     if not bad:

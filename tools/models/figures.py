@@ -68,8 +68,10 @@ def build(name):
     parts.append(("Top", top, look.top, None))
     if look.skirt:
         hem = waist_y - (look.skirt_len + 0.05) * h
-        skirt = g.lathe([(tw * (look.waist + 0.035), waist_y), (tw * 0.56, hip_y - 0.02 * h), (tw * 0.72, hem + 0.02 * h),
-                         (tw * 0.74, hem), (tw * 0.6, hem + 0.005 * h), (tw * 0.42, hip_y)], 20, body.UV)
+        # the lining down from the hip, round the hem and up the outside to the waist: a lathe faces out
+        # where its profile climbs, and the other way round the skirt was inside out (its outside culled)
+        skirt = g.lathe([(tw * 0.42, hip_y), (tw * 0.6, hem + 0.005 * h), (tw * 0.74, hem), (tw * 0.72, hem + 0.02 * h),
+                         (tw * 0.56, hip_y - 0.02 * h), (tw * (look.waist + 0.035), waist_y)], 20, body.UV)
         skirt.place(scale=(1, 1, b.torso_d / b.torso_w * 1.25))
         # The front of the hem follows the thighs, so it drapes over the lap when she sits and swings as
         # she walks; the back and sides hang from the Skirt joint, which a seated clip gathers up.

@@ -1,6 +1,6 @@
 """A contact sheet of models for looking at them: each .glb given is scaled to fit its own cell,
 seen from the front, a little from the right and above.
-blender -b --factory-startup -P tools/models/render_sheet.py -- OUT.png [--eevee] [--turn DEG] [--clip NAME@SECONDS] A.glb B.glb:wave@0.5 ..."""
+blender -b --factory-startup -P tools/models/render_sheet.py -- OUT.png [--eevee] [--cull] [--turn DEG] [--clip NAME@SECONDS] A.glb B.glb:wave@0.5 ..."""
 import math
 import os
 import sys
@@ -19,6 +19,7 @@ turn = 25.0
 clip = None
 files = []
 family = None
+cull = False
 while args:
     a = args.pop(0)
     if a == "--eevee":
@@ -27,6 +28,8 @@ while args:
         turn = float(args.pop(0))
     elif a == "--clip":
         clip = args.pop(0)
+    elif a == "--cull":
+        cull = True
     elif a == "--family":
         family = int(args.pop(0))
     else:
@@ -111,6 +114,7 @@ if engine == "BLENDER_WORKBENCH":
     scene.display.shading.color_type = "MATERIAL"
     scene.display.shading.show_shadows = False
     scene.display.shading.show_cavity = False
+    scene.display.shading.show_backface_culling = cull  # as the engine draws: back faces left out
     scene.display.shading.background_type = "VIEWPORT"
     scene.display.shading.background_color = (0.75, 0.8, 0.85)
 else:
