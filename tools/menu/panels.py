@@ -104,7 +104,8 @@ def family_panel(w):
                        node("Counter", (145, 6), (110, 64), comps=[image([1, 1, 1, 0.9], pic.flat(110, 64), raycast=False)],
                             children=[node("Value", (0, 0), (106, 64), comps=[text("0/2", 36, PURPLE)])])]),
         button("Next", "NEXT", (-40, 40), (300, 130), ORANGE, call("Play_Function", True), font=56, anchor=(1, 0), pivot=(1, 0)),
-        hint("Next_Hint", "Now tap NEXT!", (-40, 175), (400, 110), "down", anchor=(1, 0), pivot=(1, 0),
+        # Beside NEXT, not above it: above, it would cover the third family's name.
+        hint("Next_Hint", "Now tap NEXT!", (-350, 50), (370, 110), "right", anchor=(1, 0), pivot=(1, 0),
              words=device_words("Now click NEXT!", "Now choose NEXT!")),
     ])
 
