@@ -1,23 +1,11 @@
-// GameManager: the scene start, the play screen's controls and the sound cues.
+// GameManager: the scene start, and every operation handed to the part that does it.
 #include "gameplay/game_manager.h"
 
 #include "audio/sound_manger.h"
 #include "engine/anim/animation.h"
-#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/describe.h"
-#include "engine/engine.h"
-#include "engine/engine_call.h"
-#include "engine/log.h"
 #include "engine/scene_manager.h"
-#include "engine/transform.h"
-#include "engine/ui/graphic.h"
-#include "gameplay/scene_steps.h"
-#include "platform/device.h"
-#include "player/first_person_controller.h"
-#include "save/access_options.h"
-#include "save/level_progress.h"
-#include "save/prefab_data.h"
 
 namespace hd {
 
@@ -28,147 +16,90 @@ bool GameManager::Show_CutScene = false;
 
 void GameManager::Start() {
     instance = this;
-    AccessOptions::apply_globals();
-    AudioListener::set_volume(1.0f);  // pausing left it at 0
-    time_start = false;
-    tutorial5 = tutorial1 = tutorial2 = tutorial3 = tutorial4 = false;
-    if (Ads_Manager* a = ads()) {
-        a->HideLargeZeltBannerBR();
-        a->ShowSmallZeltBannerTL();
-    }
-    level_event("Start_Level", level_progress::chosen());
-    Level_Num = level_progress::chosen();
-    apply_more_time();
-    if (!focus_listener_) focus_listener_ = device().add_focus_listener([this](bool f) { focus_changed(f); });
-    volume_Setting();
-    bg_Sound_Play();
-    if (auto missing = missing_level_data(); !missing.empty()) {
-        refuse_level(missing);
-        return;
-    }
-    time_limit_ = level_data.Level_Time[size_t(Level_Num)];
-    Start_Info_Show();
-    Position_Assign();
+    start_.run();
 }
 
-void GameManager::volume_Setting() {
-    need(audiosource, "audiosource").volume = Prefab_Data::Get_Sound();
-    need(audiosource_music, "audiosource_music").volume = Prefab_Data::Get_Music();
-    for (size_t i = 0; i < audiosource_etc.size(); ++i)
-        need_at(audiosource_etc, int(i), "audiosource_etc").volume = Prefab_Data::Get_Sound();
+void GameManager::Update() {
+    clock_.tick();
+    navigation_.paused_frame();
 }
 
-void GameManager::bg_Sound_Play() {
-    if (!soundmanger) {
-        Log::error("GameManager.bg_Sound_Play: soundmanger is not set");
-        return;
-    }
-    soundmanger->bg_music_play(audiosource_music.get(), 0);
-}
+void GameManager::OnDestroy() { navigation_.stop_listening(); }
 
-// Its failure is its own: the scene start goes on to the placement.
-void GameManager::Start_Info_Show() {
-    guarded("GameManager.Start_Info_Show", [&] {
-        Controll_off();
-        need(ui_setting.Start_info_txt, "ui_setting.Start_info_txt")
-            .set_text(at(level_data.L_info, Level_Num, "level_data.L_info"));
-        show(ui_setting.Start_instructions, "ui_setting.Start_instructions");
-        stop_coroutine(Auto_info_hide);
-        Auto_info_hide = start_coroutine(hide_info());
-    });
-}
+void GameManager::volume_Setting() { sounds_.volume_Setting(); }
+void GameManager::bg_Sound_Play() { sounds_.bg_Sound_Play(); }
+void GameManager::Start_Info_Show() { start_.Start_Info_Show(); }
+Routine GameManager::hide_info() { return start_.hide_info(); }
+void GameManager::hide_instructions() { start_.hide_instructions(); }
+void GameManager::Level_Info_set() { start_.Level_Info_set(); }
+void GameManager::Door_Blocker_on() { start_.Door_Blocker_on(); }
+void GameManager::Position_Assign() { start_.Position_Assign(); }
+void GameManager::Position_change(Object* pos) { start_.Position_change(pos); }
+void GameManager::Controll_on() { start_.Controll_on(); }
+void GameManager::Controll_off() { start_.Controll_off(); }
+void GameManager::Gameplay_Sounds_off() { sounds_.Gameplay_Sounds_off(); }
 
-Routine GameManager::hide_info() {
-    co_await wait_realtime(3);                   // also while the game is paused
-    call_operation(*this, "hide_instructions");  // logged as the button's call would be
-}
+void GameManager::Level_Complete_Sound() { sounds_.play(LevelSounds::kComplete, "Level_Complete_Sound"); }
+void GameManager::Level_Fail_Sound() { sounds_.play(LevelSounds::kFail, "Level_Fail_Sound"); }
+void GameManager::Level_Cray_Sound() { sounds_.play(LevelSounds::kCray, "Level_Cray_Sound"); }
+void GameManager::Pick_Sound() { sounds_.play(LevelSounds::kPick, "Pick_Sound"); }
+void GameManager::Door_Sound() { sounds_.play(LevelSounds::kDoor, "Door_Sound"); }
+void GameManager::Flame() { sounds_.play(LevelSounds::kFlame, "Flame"); }
+void GameManager::Button_Click() { sounds_.play(LevelSounds::kClick, "Button_Click"); }
+void GameManager::Morning_Sound() { sounds_.play(LevelSounds::kMorning, "Morning_Sound"); }
+void GameManager::Door_Bell() { sounds_.play(LevelSounds::kDoorBell, "Door_Bell"); }
+void GameManager::wahing_Machine() { sounds_.play(LevelSounds::kWashingMachine, "wahing_Machine"); }
+void GameManager::Baby_Happy() { sounds_.play(LevelSounds::kBabyHappy, "Baby_Happy"); }
 
-void GameManager::hide_instructions() {
-    if (unplayable_) {
-        leave_unplayable();
-        return;
-    }
-    Level_Info_set();
-    stop_coroutine(Auto_info_hide);  // a close by hand is not followed by the automatic one
-    Door_Blocker_on();
-    hide(ui_setting.Start_instructions, "ui_setting.Start_instructions");
-    if (Level_Num < level_progress::kLevelCount) CutScene_Show();
-}
+void GameManager::Time_Show() { clock_.Time_Show(); }
+void GameManager::DisplayTime(float timeToDisplay) { clock_.DisplayTime(timeToDisplay); }
+void GameManager::Respwan_Function() { outcome_.Respwan_Function(); }
+void GameManager::Ads_Respwan() { outcome_.Ads_Respwan(); }
+void GameManager::Yes_Respwan() { outcome_.Yes_Respwan(); }
+void GameManager::not_respwan_function() { outcome_.Fail_Function(); }
+void GameManager::Fail_Function() { outcome_.Fail_Function(); }
+void GameManager::Complete_Function() { outcome_.Complete_Function(); }
+void GameManager::CompleteDelay() { outcome_.CompleteDelay(); }
+void GameManager::Total_Score_Setting() { outcome_.Total_Score_Setting(); }
+void GameManager::Score_Setting() { outcome_.Score_Setting(); }
+void GameManager::Double_Coins() { outcome_.Double_Coins(); }
+void GameManager::Double_Coins2() { outcome_.Double_Coins2(); }
+void GameManager::Get_Coins(int Coins) { outcome_.Get_Coins(Coins); }
+void GameManager::No_Thanks() { outcome_.No_Thanks(); }
+void GameManager::skipLevel() { outcome_.skipLevel(); }
+void GameManager::rewardSkipLevel() { outcome_.rewardSkipLevel(); }
 
-void GameManager::Level_Info_set() {
-    need(ui_setting.Level_txt, "ui_setting.Level_txt").set_text(std::to_string(Level_Num + 1));
-}
+void GameManager::Pause_Function() { navigation_.Pause_Function(); }
+void GameManager::Resume_Function() { navigation_.Resume_Function(); }
+void GameManager::Home_Function() { navigation_.Home_Function(); }
+void GameManager::Restart_Function() { navigation_.Restart_Function(); }
+void GameManager::RestartComplete_Function() { navigation_.RestartComplete_Function(); }
+void GameManager::Next_Function() { navigation_.Next_Function(); }
+void GameManager::Loading_on() { navigation_.Loading_on(); }
+void GameManager::ShowLargebanners() { navigation_.ShowLargebanners(); }
+void GameManager::HideLargebanners() { navigation_.HideLargebanners(); }
+void GameManager::Banner_Show_Panel(bool) {}  // a placeholder the promotion panels bind
+void GameManager::inhouse_Ads(std::string url) { navigation_.inhouse_Ads(url); }
 
-void GameManager::Door_Blocker_on() {
-    for (int door : at(door_setting, Level_Num, "door_setting").Door_Num)
-        need_at(level_data.Door_Blocker, door, "level_data.Door_Blocker").set_active(false);
-}
+void GameManager::AutoDoorOpen() { auto_actions_.AutoDoorOpen(); }
+void GameManager::AutoPick() { auto_actions_.AutoPick(); }
 
-namespace {
-void place(Object& player, Object& spot) {
-    player.transform()->set_position(spot.transform()->position());
-    player.transform()->set_rotation(spot.transform()->rotation());
-}
-}  // namespace
-
-void GameManager::Position_Assign() {
-    Object& player = need(player_data.Players, "player_data.Players");
-    place(player, need_at(level_data.Levels_Position, Level_Num, "level_data.Levels_Position"));
-}
-
-void GameManager::Position_change(Object* pos) {
-    place(need(player_data.Players, "player_data.Players"), need(pos, "the position object"));
-    FirstPersonController::shouldChangePitch = true;
-}
-
-void GameManager::Controll_off() {
-    time_start = false;
-    for (size_t i = 0; i < ui_setting.Control_Game.size(); ++i)
-        need_at(ui_setting.Control_Game, int(i), "ui_setting.Control_Game").set_active(false);
-}
-
-void GameManager::Controll_on() {
-    time_start = true;
-    for (size_t i = 0; i < ui_setting.Control_Game.size(); ++i)
-        need_at(ui_setting.Control_Game, int(i), "ui_setting.Control_Game").set_active(true);
-}
-
-void GameManager::Gameplay_Sounds_off() {
-    for (size_t i = 0; i < audiosource_etc.size(); ++i)
-        need_at(audiosource_etc, int(i), "audiosource_etc").set_enabled(false);
-}
-
-// A missing bank or clip is logged and stays silent: a sound never stops the step that asked for it.
-void GameManager::play_cue(int index, const char* op) {
-    if (!soundmanger) {
-        Log::error(std::string("GameManager.") + op + ": soundmanger is not set");
-        return;
-    }
-    soundmanger->btn_Sound_play(audiosource.get(), index);
-}
-
-void GameManager::Level_Complete_Sound() { play_cue(0, "Level_Complete_Sound"); }
-void GameManager::Level_Fail_Sound() { play_cue(1, "Level_Fail_Sound"); }
-void GameManager::Level_Cray_Sound() { play_cue(2, "Level_Cray_Sound"); }
-void GameManager::Pick_Sound() {
-    ++pick_cues_;
-    play_cue(3, "Pick_Sound");
-}
-void GameManager::Door_Sound() {
-    ++door_cues_;
-    Log::info("DoorSound");
-    play_cue(4, "Door_Sound");
-}
-void GameManager::Flame() { play_cue(5, "Flame"); }
-void GameManager::Button_Click() { play_cue(6, "Button_Click"); }
-void GameManager::Morning_Sound() { play_cue(7, "Morning_Sound"); }
-void GameManager::Door_Bell() { play_cue(8, "Door_Bell"); }
-void GameManager::wahing_Machine() { play_cue(9, "wahing_Machine"); }
-void GameManager::Baby_Happy() { play_cue(10, "Baby_Happy"); }
-void GameManager::Time_Low_Sound() { play_cue(11, "Time_Low_Sound"); }
+void GameManager::CutScene_Show() { cutscenes_.CutScene_Show(); }
+void GameManager::hide_CutSCene() { cutscenes_.hide_CutSCene(); }
+void GameManager::End_CutScene() { cutscenes_.End_CutScene(); }
+void GameManager::Fade_Screen() { cutscenes_.Fade_Screen(); }
+void GameManager::Demo(int) { tutorial_.Demo(); }
+void GameManager::wait_next() { tutorial_.wait_next(); }
+void GameManager::one_function() { tutorial_.one_function(); }
+void GameManager::Tutorial2() { tutorial_.Tutorial2(); }
+void GameManager::Delay() { tutorial_.Delay(); }
+void GameManager::two_function() { tutorial_.two_function(); }
+void GameManager::pick_show_Demo() { tutorial_.pick_show_Demo(); }
+void GameManager::Door_show_Demo() { tutorial_.Door_show_Demo(); }
 
 void GameManager::describe(Describe<GameManager>& d) {
     using G = GameManager;
+    const auto read_only = [](G&, const Value&) { return false; };
     d.base<Component>();
     d.static_field("instance", &instance);
     d.field("soundmanger", &G::soundmanger).field("audiosource", &G::audiosource);
@@ -185,16 +116,18 @@ void GameManager::describe(Describe<GameManager>& d) {
     // Auto_info_hide reads as whether the automatic close is still pending; async as the scene
     // the pending load brings, null when none.
     d.property(
-        "Auto_info_hide", [](G& g) { return Value::of(g.Auto_info_hide.running()); },
-        [](G&, const Value&) { return false; });
+        "Auto_info_hide", [](G& g) { return Value::of(g.Auto_info_hide.running()); }, read_only);
     d.property(
-        "async", [](G& g) { return g.async ? Value::of(g.async->scene) : Value(); },
-        [](G&, const Value&) { return false; });
+        "async", [](G& g) { return g.async ? Value::of(g.async->scene) : Value(); }, read_only);
     d.state("isDoubleCoinsCollected", &G::isDoubleCoinsCollected).state("failied", &G::failied);
     d.field("DemojoystickAnim", &G::DemojoystickAnim);
-    d.state("completed_level", &G::completed_level_)
-        .state("time_limit", &G::time_limit_)
-        .state("unplayable", &G::unplayable_);
+    // What the parts keep, for the driver to read.
+    d.property(
+        "completed_level", [](G& g) { return Value::of(g.outcome_.completed_level()); }, read_only);
+    d.property(
+        "time_limit", [](G& g) { return Value::of(g.clock_.time_limit()); }, read_only);
+    d.property(
+        "unplayable", [](G& g) { return Value::of(g.check_.unplayable()); }, read_only);
 
     d.op("volume_Setting", &G::volume_Setting).op("bg_Sound_Play", &G::bg_Sound_Play);
     d.op("Start_Info_Show", &G::Start_Info_Show).op("hide_instructions", &G::hide_instructions);
@@ -206,7 +139,7 @@ void GameManager::describe(Describe<GameManager>& d) {
     d.op("Level_Cray_Sound", &G::Level_Cray_Sound).op("Pick_Sound", &G::Pick_Sound).op("Door_Sound", &G::Door_Sound);
     d.op("Flame", &G::Flame).op("Button_Click", &G::Button_Click).op("Morning_Sound", &G::Morning_Sound);
     d.op("Door_Bell", &G::Door_Bell).op("wahing_Machine", &G::wahing_Machine).op("Baby_Happy", &G::Baby_Happy);
-    d.op("Time_Low_Sound", &G::Time_Low_Sound);
+    d.op("Time_Low_Sound", [](G& g) { g.sounds_.play(LevelSounds::kTimeLow, "Time_Low_Sound"); });
 
     d.op("Time_Show", &G::Time_Show).op("DisplayTime", &G::DisplayTime);
     d.op("Respwan_Function", &G::Respwan_Function).op("Ads_Respwan", &G::Ads_Respwan);

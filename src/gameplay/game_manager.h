@@ -1,12 +1,16 @@
 #pragma once
-// The gameplay scene's controller: the level being played, its screen and content, the
-// countdown and the outcomes, pause and navigation, cutscenes and the in-level tutorial.
-// The scene is loaded afresh for every level; everyone reaches the live one through `instance`.
+// The gameplay scene's controller: the level being played, its screen and content, and the
+// operations the scene binds by name (buttons, callback lists, animation events) or reaches by
+// named delayed calls ("CompleteDelay", "Loading_on", "one_function", "two_function"). The scene
+// is loaded afresh for every level; everyone reaches the live one through `instance`.
 //
-// Operations are bound by name from the scene (buttons, callback lists, animation events) and
-// reached by named delayed calls ("CompleteDelay", "Loading_on", "one_function",
-// "two_function"). A step that meets missing scene data (an index outside a list, an empty
-// reference) stops its operation with an error in the log; the steps already done stay done.
+// It holds the level's data and hands every operation to the part that does the work: the
+// opening and the controls (LevelStart), a level the scene cannot play (LevelCheck), the sounds
+// (LevelSounds), the countdown (LevelClock), the outcomes and their rewards (LevelOutcome), pause
+// and leaving (LevelNavigation), the cutscenes (CutscenePlayer), the tutorial (LevelTutorial) and
+// the automatic door and pick (AutoActions). What the components beside it follow is its
+// PlayState. A step that meets missing scene data (an index outside a list, an empty reference)
+// stops its operation with an error in the log; the steps already done stay done.
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +18,16 @@
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
+#include "gameplay/auto_actions.h"
+#include "gameplay/cutscene_player.h"
 #include "gameplay/game_records.h"
+#include "gameplay/level_check.h"
+#include "gameplay/level_clock.h"
+#include "gameplay/level_navigation.h"
+#include "gameplay/level_outcome.h"
+#include "gameplay/level_sounds.h"
+#include "gameplay/level_start.h"
+#include "gameplay/level_tutorial.h"
 #include "gameplay/play_state.h"
 
 namespace hd {
@@ -49,7 +62,7 @@ public:
     Ref<Animation> DemojoystickAnim;  // the joystick demonstration of the movement hint
 
     void Start() override;   // the scene start
-    void Update() override;  // the countdown
+    void Update() override;  // the countdown, and the paused frames
     void OnDestroy() override;
 
     // Scene start and the play screen.
@@ -67,23 +80,21 @@ public:
     void Gameplay_Sounds_off();
 
     // Sound cues, by index into the clip bank's effects.
-    void Level_Complete_Sound();  // 0
-    void Level_Fail_Sound();      // 1
-    void Level_Cray_Sound();      // 2
-    void Pick_Sound();            // 3
-    void Door_Sound();            // 4
-    void Flame();                 // 5
-    void Button_Click();          // 6
-    void Morning_Sound();         // 7
-    void Door_Bell();             // 8
-    void wahing_Machine();        // 9
-    void Baby_Happy();            // 10
-    void Time_Low_Sound();        // 11: the countdown passes the last seconds
+    void Level_Complete_Sound();
+    void Level_Fail_Sound();
+    void Level_Cray_Sound();
+    void Pick_Sound();
+    void Door_Sound();
+    void Flame();
+    void Button_Click();
+    void Morning_Sound();
+    void Door_Bell();
+    void wahing_Machine();
+    void Baby_Happy();
 
     // Countdown and outcomes.
     void Time_Show();
     void DisplayTime(float timeToDisplay);
-    static std::string countdown_text(float seconds);  // "mm:ss", minutes as many digits as needed
     void Respwan_Function();
     void Ads_Respwan();
     void Yes_Respwan();
@@ -131,48 +142,41 @@ public:
     void pick_show_Demo();
     void Door_show_Demo();
 
-    // The level that the last completion played: what a replay from the complete panel starts.
-    int completed_level() const { return completed_level_; }
-    // Three, two or one by the share of the level's time still left at the end.
-    static int stars_earned(float left, float limit);
-    // What the scene lacks to play the current level (empty when it can be played).
-    std::vector<std::string> missing_level_data() const;
-
-    // The tutorial hears the player's controller walk and look (PlayerReports); set once, at
-    // registration, for whichever controller is live.
-    static void listen_to_player();
-    // The advert layer pays the gameplay rewards through AdvertHooks; set once, at registration.
-    static void listen_to_adverts();
-
     static void describe(Describe<GameManager>& d);
 
-    // Where the level stands, for the components that follow it.
+    // The parts that do the work, for one another and for the components beside the controller.
     const PlayState& state() const { return state_; }
-
-    // The player's access options in play: more time for the level, a pause when the window
-    // loses focus during play.
-    void apply_more_time();
-    void focus_changed(bool focused);
+    LevelStart& opening() { return start_; }
+    LevelCheck& check() { return check_; }
+    LevelSounds& sounds() { return sounds_; }
+    LevelClock& clock() { return clock_; }
+    LevelOutcome& outcome() { return outcome_; }
+    LevelNavigation& navigation() { return navigation_; }
+    CutscenePlayer& cutscenes() { return cutscenes_; }
+    LevelTutorial& tutorial() { return tutorial_; }
 
 private:
-    void play_cue(int index, const char* op);
-    void pause_game(bool with_advert);
-    void start_loading(const std::string& scene);  // loading panel, held-back load, "Loading_on" in 2.5 s
-    // A level without its data: one log line, a message on the instructions panel, then the menu.
-    void refuse_level(const std::vector<std::string>& missing);
-    void leave_unplayable();
+    // The parts that work on the controller's private fields.
+    friend class LevelStart;
+    friend class LevelCheck;
+    friend class LevelNavigation;
+    friend class LevelOutcome;
 
     RoutineHandle Auto_info_hide;
     std::shared_ptr<AsyncLoad> async;
     bool isDoubleCoinsCollected = false;
     bool failied = false;
-    int completed_level_ = -1;           // -1 until a completion in this scene
-    float time_limit_ = 0;               // the level's whole time, as it started
-    bool unplayable_ = false;            // the current level has no playable data
-    bool pause_logged_ = false;          // the paused line is written once per pause
-    int door_cues_ = 0, pick_cues_ = 0;  // cues played, so an automatic action does not repeat its list's
-    int focus_listener_ = 0;             // 0: not listening
+
     PlayState state_{*this};
+    LevelStart start_{*this};
+    LevelCheck check_{*this};
+    LevelSounds sounds_{*this};
+    LevelClock clock_{*this};
+    LevelOutcome outcome_{*this};
+    LevelNavigation navigation_{*this};
+    CutscenePlayer cutscenes_{*this};
+    LevelTutorial tutorial_{*this};
+    AutoActions auto_actions_{*this};
 };
 
 }  // namespace hd

@@ -16,8 +16,8 @@ void register_gameplay_types() {
     register_type<GameManager>("GameManager");
     register_type<cutscene_Manager>("cutscene_Manager");
 
-    GameManager::listen_to_player();
-    GameManager::listen_to_adverts();
+    LevelTutorial::listen_to_player();
+    LevelOutcome::listen_to_adverts();
 }
 
 }  // namespace hd

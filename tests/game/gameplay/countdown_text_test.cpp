@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "gameplay/game_manager.h"
+#include "gameplay/level_clock.h"
 
 namespace hd::test {
 
@@ -13,7 +13,7 @@ TEST(CountdownText, MinutesAndSecondsRoundDownWithTwoDigitsAtLeast) {
         {59.99f, "00:59"}, {60, "01:00"},      {0.5f, "00:00"},  {0, "00:00"},
         {61.5f, "01:01"},  {3599.9f, "59:59"}, {6000, "100:00"},
     };
-    for (const Case& c : cases) EXPECT_EQ(GameManager::countdown_text(c.seconds), c.shown) << c.seconds << " s";
+    for (const Case& c : cases) EXPECT_EQ(LevelClock::countdown_text(c.seconds), c.shown) << c.seconds << " s";
 }
 
 }  // namespace hd::test

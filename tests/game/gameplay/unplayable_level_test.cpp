@@ -92,7 +92,7 @@ TEST_F(UnplayableLevel, TheButtonLeavesAtOnceAndOnlyOnce) {
 TEST_F(UnplayableLevel, APlayableLevelMissesNothing) {
     for (int level : {0, 1}) {
         GameManager& gm = start(level);
-        EXPECT_TRUE(gm.missing_level_data().empty()) << "level index " << level;
+        EXPECT_TRUE(gm.check().missing_level_data().empty()) << "level index " << level;
     }
 }
 

@@ -1,6 +1,5 @@
-// GameManager: a level the scene holds no playable data for. Rather than start a level that
-// would leave the player on the cutscene camera's view with no way out, the scene says so on
-// the instructions panel and goes back to the menu.
+#include "gameplay/level_check.h"
+
 #include "engine/anim/animation.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -21,27 +20,27 @@ bool has_ref(const std::vector<Ref<T>>& list, int i) {
 }
 }  // namespace
 
-std::vector<std::string> GameManager::missing_level_data() const {
-    const int i = Level_Num;
-    const Level_Data& d = level_data;
+std::vector<std::string> LevelCheck::missing_level_data() const {
+    const int i = gm_.Level_Num;
+    const Level_Data& d = gm_.level_data;
     std::vector<std::string> out;
     if (!has(d.L_info, i) || d.L_info[size_t(i)].empty()) out.push_back("no instruction text");
     if (!has(d.Level_Time, i)) out.push_back("no time limit");
     if (!has_ref(d.Levels, i)) out.push_back("no level content");
     if (!has_ref(d.Levels_Position, i)) out.push_back("no start marker");
-    if (!has(door_setting, i)) {
+    if (!has(gm_.door_setting, i)) {
         out.push_back("no door list");
     } else {
-        for (int door : door_setting[size_t(i)].Door_Num)
+        for (int door : gm_.door_setting[size_t(i)].Door_Num)
             if (!has_ref(d.Door_Blocker, door)) out.push_back("no blocker for door " + std::to_string(door));
     }
     if (!has_ref(d.Level_CutScene, i)) out.push_back("no cutscene content");
-    if (!has(cutscene_setting, i) || cutscene_setting[size_t(i)].Inner_CutScene.empty()) {
+    if (!has(gm_.cutscene_setting, i) || gm_.cutscene_setting[size_t(i)].Inner_CutScene.empty()) {
         out.push_back("no cutscene");
         return out;
     }
-    const CutScene_Setting& cs = cutscene_setting[size_t(i)];
-    const Animation* clips = CutScene_Camera ? CutScene_Camera->get_component<Animation>() : nullptr;
+    const CutScene_Setting& cs = gm_.cutscene_setting[size_t(i)];
+    const Animation* clips = gm_.CutScene_Camera ? gm_.CutScene_Camera->get_component<Animation>() : nullptr;
     for (size_t c = 0; c < cs.Inner_CutScene.size(); ++c) {
         if (!cs.Inner_CutScene[c]) out.push_back("no content for cutscene " + std::to_string(c));
         if (c >= cs.CutScene_Animation.size()) out.push_back("no clip named for cutscene " + std::to_string(c));
@@ -51,27 +50,27 @@ std::vector<std::string> GameManager::missing_level_data() const {
     return out;
 }
 
-void GameManager::refuse_level(const std::vector<std::string>& missing) {
+void LevelCheck::refuse_level(const std::vector<std::string>& missing) {
     unplayable_ = true;
-    std::string line = "Level " + std::to_string(Level_Num + 1) + " cannot be played:";
+    const std::string level = std::to_string(gm_.Level_Num + 1);
+    std::string line = "Level " + level + " cannot be played:";
     for (size_t k = 0; k < missing.size(); ++k) line += (k ? ", " : " ") + missing[k];
     Log::error(line);
     guarded("GameManager.refuse_level", [&] {
-        Controll_off();
-        need(ui_setting.Start_info_txt, "ui_setting.Start_info_txt")
-            .set_text("Level " + std::to_string(Level_Num + 1) + " is not ready to play yet. Back to the menu...");
-        show(ui_setting.Start_instructions, "ui_setting.Start_instructions");
+        gm_.Controll_off();
+        need(gm_.ui_setting.Start_info_txt, "ui_setting.Start_info_txt")
+            .set_text("Level " + level + " is not ready to play yet. Back to the menu...");
+        show(gm_.ui_setting.Start_instructions, "ui_setting.Start_instructions");
     });
-    stop_coroutine(Auto_info_hide);
-    Auto_info_hide = start_coroutine(hide_info());  // the same 3 s as the instructions, or the button
+    gm_.opening().start_auto_hide();  // the same 3 s as the instructions, or the button
 }
 
-void GameManager::leave_unplayable() {
-    stop_coroutine(Auto_info_hide);
-    if (async) return;  // already on the way
+void LevelCheck::leave_unplayable() {
+    gm_.stop_coroutine(gm_.Auto_info_hide);
+    if (gm_.async) return;  // already on the way
     Engine::get().time.time_scale = 1;
-    start_loading("Menu");
-    ShowLargebanners();
+    gm_.navigation().start_loading("Menu");
+    gm_.ShowLargebanners();
 }
 
 }  // namespace hd

@@ -1,4 +1,5 @@
-// GameManager: the automatic door and pick, through the interaction ray on the player's camera.
+#include "gameplay/auto_actions.h"
+
 #include "common/guard.h"
 #include "engine/object.h"
 #include "engine/transform.h"
@@ -8,7 +9,6 @@
 namespace hd {
 
 namespace {
-// The player's camera is its first child's first child, and carries the interaction ray.
 Player_Trigger& camera_trigger(const Player_Data& player) {
     Object& p = need(player.Players, "player_data.Players");
     Transform* first = need(p.transform()->child(0), "the first child of player_data.Players").child(0);
@@ -20,18 +20,18 @@ Player_Trigger& camera_trigger(const Player_Data& player) {
 // The trigger's button runs the item's action list as a press would, each of its operations
 // on its own; only finding the trigger is this operation's step. The cue follows, also when the
 // button found nothing to act on, unless the list has just played it: one opening, one sound.
-void GameManager::AutoDoorOpen() {
-    Player_Trigger& trigger = camera_trigger(player_data);
-    const int before = door_cues_;
+void AutoActions::AutoDoorOpen() {
+    Player_Trigger& trigger = camera_trigger(gm_.player_data);
+    const int before = gm_.sounds().door_cues();
     trigger.Door_Button();
-    if (door_cues_ == before) Door_Sound();
+    if (gm_.sounds().door_cues() == before) gm_.Door_Sound();
 }
 
-void GameManager::AutoPick() {
-    Player_Trigger& trigger = camera_trigger(player_data);
-    const int before = pick_cues_;
+void AutoActions::AutoPick() {
+    Player_Trigger& trigger = camera_trigger(gm_.player_data);
+    const int before = gm_.sounds().pick_cues();
     trigger.Pick_Button();
-    if (pick_cues_ == before) Pick_Sound();
+    if (gm_.sounds().pick_cues() == before) gm_.Pick_Sound();
 }
 
 }  // namespace hd
