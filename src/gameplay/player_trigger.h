@@ -18,6 +18,9 @@ public:
 
     void FixedUpdate() override;
 
+    // What the ray rests on, for the screen's words that follow it.
+    Object* aimed_at() const { return Dummy_object.get(); }
+
     void Trigger_check(Object* hit);
     void Door_Button();  // bound to the door button; also the automatic door
     void Pick_Button();  // bound to the pick button; also the automatic pick

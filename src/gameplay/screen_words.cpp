@@ -11,7 +11,8 @@
 namespace hd {
 
 void ActionCaption::Update() {
-    Object* target = Player_Trigger::Dummy_object.get();
+    if (!ray_) ray_ = Engine::get().find_component<Player_Trigger>();
+    Object* target = ray_ ? ray_->aimed_at() : nullptr;
     // The button stays up while the ray crosses a door: it keeps the word of the item it offered.
     if (!target || target->tag != "Pick") return;
     if (auto* t = object()->get_component<Text>()) t->text = Carry::verb_for(target);

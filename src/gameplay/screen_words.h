@@ -11,12 +11,17 @@ namespace hd {
 
 class Text;
 
-// On the pick button's label.
+class Player_Trigger;
+
+// On the pick button's label; the word follows the player's interaction ray, found once.
 class ActionCaption : public Component {
 public:
     void OnEnable() override { Update(); }
     void Update() override;
     static void describe(Describe<ActionCaption>& d);
+
+private:
+    Ref<Player_Trigger> ray_;
 };
 
 // On the objective card's mark, beside the task the label names: `taskGlyph` while that task
