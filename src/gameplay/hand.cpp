@@ -96,17 +96,28 @@ void Hand::take(Object* item, bool arms) {
     o->transform()->set_local_position((arms ? arms_offset : Vec3{}) - turn * (middle * scale));
     held_ = o;
     in_arms_ = arms;
+    close_hand(!arms);
 }
 
 void Hand::put_down() {
     if (Object* o = held_.get()) Engine::get().destroy(o);
     held_ = nullptr;
+    close_hand(false);
+}
+
+void Hand::close_hand(bool closed) {
+    Object* a = arm.get();
+    MeshRenderer* r = a ? a->get_component<MeshRenderer>() : nullptr;
+    if (!r || !grip) return;
+    if (!open_ && r->model() != grip) open_ = r->model();
+    if (Model* m = closed ? grip : open_) r->set_model(m);
 }
 
 void Hand::describe(Describe<Hand>& d) {
     d.base<Component>();
     d.field("heldScale", &Hand::held_scale).field("heldSize", &Hand::held_size);
     d.field("armsSize", &Hand::arms_size).field("armsOffset", &Hand::arms_offset).field("armsTurn", &Hand::arms_turn);
+    d.field("arm", &Hand::arm).field("grip", &Hand::grip);
     d.state("inArms", &Hand::in_arms_);
     d.property(
         "held", [](Hand& h) { return Value::of_object(h.held()); }, [](Hand&, const Value&) { return false; });

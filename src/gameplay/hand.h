@@ -10,6 +10,7 @@
 
 namespace hd {
 
+class Model;
 class Object;
 
 class Hand : public Component {
@@ -23,6 +24,10 @@ public:
     float held_size = 0.07f, arms_size = 0.14f;
     Vec3 arms_offset{-0.06f, -0.03f, 0.12f};
     float arms_turn = 160;  // degrees about her up: the baby faces her
+    // The arm in view and its hand closed round what she holds; the arm's own model (the open
+    // hand) comes back when the hand empties. The baby in her arms leaves the hand open.
+    Ref<Object> arm;
+    Model* grip = nullptr;
 
     // The pick button acted on `target`: a place empties the hand, anything else fills it.
     static void acted_on(Object* target);
@@ -35,7 +40,10 @@ public:
     static void describe(Describe<Hand>& d);
 
 private:
+    void close_hand(bool closed);
+
     Ref<Object> held_;
+    Model* open_ = nullptr;
     bool in_arms_ = false;
 };
 

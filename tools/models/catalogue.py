@@ -39,5 +39,6 @@ def models():
            for name, fn in sorted(made.items())]
     out += [(name + group, figure(name, group)) for name in figures.NAMES for group in figures.GROUPS]
     out.append(("Mother_Arm", static(lambda: figures.first_person_arm("arm"), white=True, uvs=None)))
+    out.append(("Mother_Arm_Grip", static(lambda: figures.first_person_arm("grip"), white=True, uvs=None)))
     out.append(("Mother_Sleeve", static(lambda: figures.first_person_arm("sleeve"), white=True, uvs=None)))
     return out

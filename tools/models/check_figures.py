@@ -21,7 +21,7 @@ BABY = {"idle", "sleep", "wave", "cheer", "hold_out"}
 FIGURES = [("Mother", ADULT), ("Father", ADULT), ("Father_Business", ADULT), ("Daughter", ADULT),
            ("Daughter_School", ADULT), ("Baby", BABY)]
 ENDING_CLIPS = {"cheer", "wave", "give"}
-NOT_ON_THE_FLOOR = {"Mother_Arm", "Mother_Sleeve",  # held before the camera
+NOT_ON_THE_FLOOR = {"Mother_Arm", "Mother_Arm_Grip", "Mother_Sleeve",  # held before the camera
                     "Swing"}  # its posts lean out past their feet, into the lawn
 MAX_TRIANGLES = 4200
 JOINTS = ["Hips", "Spine", "Chest", "Neck", "Head"] + [

@@ -179,6 +179,8 @@ def first_person_arm(part_of=None):
     fore.place(scale=(1, 0.88, 1))
     if part_of == "sleeve":
         return [("Sleeve", sleeve, "Mother_material", None), ("Cuff", cuff, "Mother_material", None)]
+    if part_of == "grip":
+        return [("Forearm", fore, SKIN, None)] + gripping_hand(uv)
     palm = g.rounded_box((0.088, 0.04, 0.1), 0.018, 3).place((-0.004, 0, 0.205))
     knuckles = g.capsule(0.086, 0.017, 10, 3).place((-0.004, 0.004, 0.245), rot=(0, 0, 90))
     parts = [("Forearm", fore, SKIN, None), ("Palm", palm, SKIN, None), ("Knuckles", knuckles, SKIN, None)]
@@ -194,6 +196,40 @@ def first_person_arm(part_of=None):
     parts.append(("Thumb_Tip", g.ellipsoid((0.023, 0.022, 0.024), 8, 5, uv).place((-0.06, -0.014, 0.247)), SKIN, None))
     for _, m, _, _ in parts:
         if m.uvs is None:  # the boxes: their place along the arm is enough for a skin's speckle
+            m.uvs = [(v[0] / uv, v[2] / uv) for v in m.verts]
+    return parts
+
+
+# Where a held thing's middle sits in the arm's own space, and the round it is gripped about (arm
+# units): the player's Hand anchor is put here (assets/scenes/prefabs/player.json).
+GRIP_CENTRE = (-0.052, 0.0, 0.232)
+GRIP_RADIUS = 0.027
+
+
+def gripping_hand(uv):
+    """The hand turned thumb up, its palm against a held thing's side, the fingers curled round the
+    front of it and the thumb over the top: about an upright round of GRIP_RADIUS at GRIP_CENTRE."""
+    import math
+    cx, cy, cz = GRIP_CENTRE
+    r = GRIP_RADIUS
+    palm = g.rounded_box((0.036, 0.086, 0.095), 0.016, 3).place((cx + r + 0.02, cy, cz - 0.035))
+    parts = [("Palm", palm, SKIN, None)]
+    for i, (y, length_) in enumerate([(0.031, 0.085), (0.011, 0.09), (-0.01, 0.088), (-0.03, 0.075)]):
+        # from the knuckle on round the front of the thing, as far as the finger reaches
+        ring = r + 0.012
+        a0 = math.radians(30)
+        a1 = a0 + length_ / ring
+        pts = [(cx + r + 0.02, cy + y, cz + 0.005)]
+        for k in range(5):
+            a = a0 + (a1 - a0) * k / 4
+            pts.append((cx + ring * math.cos(a), cy + y - 0.002 * k, cz + ring * math.sin(a)))
+        radii = [0.0125] + [0.0115 - 0.0005 * k for k in range(5)]
+        parts.append(("Finger_%d" % i, g.tube(pts, 0, 8, True, radii, uv), SKIN, None))
+    thumb = [(cx + r + 0.012, cy + 0.04, cz - 0.06), (cx + r - 0.004, cy + 0.052, cz - 0.03),
+             (cx + 0.006, cy + 0.05, cz - 0.012), (cx - 0.012, cy + 0.043, cz - 0.004)]
+    parts.append(("Thumb", g.tube(thumb, 0, 8, True, [0.017, 0.015, 0.013, 0.012], uv), SKIN, None))
+    for _, m, _, _ in parts:
+        if m.uvs is None:
             m.uvs = [(v[0] / uv, v[2] / uv) for v in m.verts]
     return parts
 

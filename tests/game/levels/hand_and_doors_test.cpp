@@ -56,32 +56,39 @@ TEST_F(HandAndDoors, ThePickedItemShowsInTheHandUntilItIsPutDown) {
 // Her hand by the kind of thing she acts on: she takes what she picks up, in her arms for the
 // baby; a place or a person takes it from her; a thing she uses where it stands (a tap, a plant,
 // a window, a dust pile) leaves her hand as it was and is never copied into it. What she holds
-// is small in view, its largest side at most the hand's size.
+// is small in view, its largest side at most the hand's size, and her hand closes round it (the
+// baby in her arms and an empty hand leave it open).
 TEST_F(HandAndDoors, TheHandFollowsWhatSheDoes) {
     Hand* hand = Hand::instance.get();
     ASSERT_TRUE(hand);
+    Object* arm = engine->find("/Player/Joint/PlayerCamera/MotherArm/Arm");
+    ASSERT_TRUE(arm && arm->get_component<MeshRenderer>());
     struct Case {
         const char* target;
         const char* holds;  // the held copy's name afterwards, "" for an empty hand
         bool arms;
+        const char* hand;  // the model her arm in view shows
     };
     const Case cases[] = {
-        {"/Levels/Level_6/Content/Watering_Can", "Held_Watering_Can", false},
-        {"/Levels/Level_6/Content/Garden/Plant_1", "Held_Watering_Can", false},  // the can shows while used
-        {"/Levels/Level_8/Content/Tap", "Held_Watering_Can", false},
-        {"/Levels/Level_16/Content/Dust_1", "Held_Watering_Can", false},
-        {"/Levels/Level_18/Content/Living_Window", "Held_Watering_Can", false},
-        {"/Levels/Level_4/Content/School_Bag", "Held_School_Bag", false},
-        {"/Levels/Level_4/Content/Daughter_Spot", "", false},  // given to her daughter
-        {"/Levels/Level_8/Content/Baby_Spot", "Held_Baby", true},
-        {"/Levels/Level_8/Content/Bath_Spot", "", false},
-        {"/Levels/Level_1/Content/Milk_Bottle", "Held_Milk_Bottle", false},
+        {"/Levels/Level_6/Content/Watering_Can", "Held_Watering_Can", false, "Mother_Arm_Grip"},
+        {"/Levels/Level_6/Content/Garden/Plant_1", "Held_Watering_Can", false,
+         "Mother_Arm_Grip"},  // the can shows while used
+        {"/Levels/Level_8/Content/Tap", "Held_Watering_Can", false, "Mother_Arm_Grip"},
+        {"/Levels/Level_16/Content/Dust_1", "Held_Watering_Can", false, "Mother_Arm_Grip"},
+        {"/Levels/Level_18/Content/Living_Window", "Held_Watering_Can", false, "Mother_Arm_Grip"},
+        {"/Levels/Level_4/Content/School_Bag", "Held_School_Bag", false, "Mother_Arm_Grip"},
+        {"/Levels/Level_4/Content/Daughter_Spot", "", false, "Mother_Arm"},  // given to her daughter
+        {"/Levels/Level_8/Content/Baby_Spot", "Held_Baby", true, "Mother_Arm"},
+        {"/Levels/Level_8/Content/Bath_Spot", "", false, "Mother_Arm"},
+        {"/Levels/Level_1/Content/Milk_Bottle", "Held_Milk_Bottle", false, "Mother_Arm_Grip"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
         press_pick(c.target);
         Object* held = hand->held();
         EXPECT_EQ(held ? held->name : "", c.holds);
+        const Model* shown = arm->get_component<MeshRenderer>()->model();
+        EXPECT_EQ(shown ? shown->name : "", c.hand);
         if (!held) continue;
         EXPECT_EQ(hand->in_arms(), c.arms);
         EXPECT_GT(held->transform()->children().size(), 0u) << "its looks";
