@@ -98,13 +98,23 @@ public:
 
     template <class M>
     Describe& field(const char* name, M T::*member) {
-        add_field(name, member, true);
+        add_field<M>(
+            name, [member](T& t) -> M& { return t.*member; }, true);
+        return *this;
+    }
+    // A field of one of the class's plain parts, under the class's own name: the scene files
+    // that set it stay as they are when the work moves into the part.
+    template <class P, class M>
+    Describe& field(const char* name, P T::*part, M P::*member) {
+        add_field<M>(
+            name, [part, member](T& t) -> M& { return (t.*part).*member; }, true);
         return *this;
     }
     // State the game keeps to itself: readable by the driver, not settable from scene files.
     template <class M>
     Describe& state(const char* name, M T::*member) {
-        add_field(name, member, false);
+        add_field<M>(
+            name, [member](T& t) -> M& { return t.*member; }, false);
         return *this;
     }
 
@@ -199,19 +209,20 @@ private:
         t_.operations.push_back(make_operation<decltype(invoke), R, A...>(name, invoke));
     }
 
-    template <class M>
-    void add_field(const char* name, M T::*member, bool settable) {
+    // `at` finds the field's storage in an object of T.
+    template <class M, class At>
+    void add_field(const char* name, At at, bool settable) {
         Field f;
         f.name = name;
         f.scene_settable = settable;
-        f.get = [member](void* s) { return Codec<M>::get(static_cast<T*>(s)->*member); };
-        f.set = [member](void* s, const Value& v) {
-            const bool ok = Codec<M>::set(static_cast<T*>(s)->*member, v);
+        f.get = [at](void* s) { return Codec<M>::get(at(*static_cast<T*>(s))); };
+        f.set = [at](void* s, const Value& v) {
+            const bool ok = Codec<M>::set(at(*static_cast<T*>(s)), v);
             written(s);
             return ok;
         };
-        f.load = [member](void* s, const json& j, LoadContext& c, const std::string& jp) {
-            Codec<M>::load(static_cast<T*>(s)->*member, j, c, jp);
+        f.load = [at](void* s, const json& j, LoadContext& c, const std::string& jp) {
+            Codec<M>::load(at(*static_cast<T*>(s)), j, c, jp);
             written(s);
         };
         t_.fields.push_back(std::move(f));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/codec.h"
 #include "engine/component.h"
 #include "engine/describe.h"
 
@@ -15,6 +16,16 @@ struct Plain {
 };
 struct Other {
     int n = 0;
+};
+// A class whose work and wiring sit in a plain part, registered under the class's own names.
+struct Part {
+    int wired = 0;
+};
+struct Whole {
+    Part part;
+};
+struct NoObjects : LoadContext {
+    Object* find_object(const std::string&, Object*) override { return nullptr; }
 };
 class Unlisted : public Component {};  // never registered
 class Loose : public Component {
@@ -119,6 +130,23 @@ TEST(Registry, AnOperationBoundToAFunctionCallsItWithTheObjectAndItsArgument) {
     EXPECT_FLOAT_EQ(p.x, 3.0f);
     EXPECT_EQ(plain.operation("Twice")->arg, ArgKind::None);
     EXPECT_EQ(plain.operation("Twice")->call(&p, Value()).as_number(), 2);
+}
+
+TEST(Registry, APartsFieldIsLoadedWrittenAndReadThroughTheWholeUnderItsName) {
+    Registry r;
+    TypeInfo& t = r.add("Whole", typeid(Whole));
+    Describe<Whole> d(t);
+    d.field("wired", &Whole::part, &Part::wired);
+    const Field* f = t.field("wired");
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->scene_settable);
+    Whole w;
+    NoObjects ctx;
+    f->load(&w, json(4), ctx, "/wired");
+    EXPECT_EQ(w.part.wired, 4) << "a scene file's value lands in the part";
+    EXPECT_TRUE(f->set(&w, Value::of(7)));
+    EXPECT_EQ(w.part.wired, 7);
+    EXPECT_EQ(f->get(&w).as_number(), 7);
 }
 
 TEST(Registry, TheEngineTypesRegisterCleanly) {
