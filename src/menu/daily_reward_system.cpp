@@ -43,7 +43,7 @@ void add_coins(int n) {
 void unlock_family(int family) {
     MenuScript::Family = family;
     Prefab_Data::Player_Set(1);
-    if (MenuScript* m = MenuScript::Instance.get()) m->show_family(family);
+    if (MenuScript* m = MenuScript::Instance.get()) m->family().show_gift(family);
 }
 }  // namespace
 

@@ -1,18 +1,17 @@
-// MenuScript: the scene start, the click sound, the coin display and the registration.
+// MenuScript: the scene start, the advert payouts and the registration.
 #include "menu/menu_script.h"
 
 #include "audio/sound_manger.h"
+#include "common/advert_hooks.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/describe.h"
-#include "engine/engine.h"
+#include "engine/engine_call.h"
 #include "engine/object.h"
-#include "engine/prefs.h"
 #include "engine/scene_manager.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
-#include "menu/menu_steps.h"
 #include "save/access_options.h"
 #include "save/prefab_data.h"
 
@@ -20,86 +19,41 @@ namespace hd {
 
 Ref<MenuScript> MenuScript::Instance;
 
-using namespace menu;
-
-namespace {
-constexpr const char* kFirstSession = "FirstSession";
-}  // namespace
-
 void MenuScript::Start() {
     if (!Instance) Instance = this;
     AccessOptions::apply_globals();
-    app_open_and_banners();
+    adverts_.at_scene_start();
     AudioListener::set_volume(1.0f);  // the gameplay scene's pause leaves it at 0
     Score_set();
     Level_Unlock();
-    Demo_Function(0);
+    Demo_Function(MenuWalkthrough::MainMenu);
     Volume_Set();
     SetToggleValue();
     slidersetting();
     if (Family == 0) Prefab_Data::Player_Set(1);
     start_Family();
-    // Music that cannot play is logged and leaves the menu working.
-    if (SoundManger) SoundManger->bg_music_play(audiosource_music.get(), 0);
-    else Log::error("MenuScript.Start: SoundManger is not set; no menu music");
-    outbound_links();
-    set_active(ui.mainmenu_Panel, true, "ui.mainmenu_Panel");
-    // The player must know before playing that nothing of it will be kept.
-    if (Object* n = saveNotice.get()) n->set_active(Engine::get().prefs().held_by_other_copy());
+    sounds_.play_music();
+    links_.hide_unset();
+    panels_.show_main();
 }
 
-// No app-open advert on the very first menu start; later starts try it while showAppOpen
-// holds, and the advert manager clears it when that advert closes.
-void MenuScript::app_open_and_banners() {
-    Prefs& prefs = Engine::get().prefs();
-    Ads_Manager* a = ads();
-    if (prefs.get_int(kFirstSession) != 1) {
-        prefs.set_int(kFirstSession, 1);
-        showAppOpen = false;
-        set_active(appOpenBG, false, "appOpenBG");
-        normal_banners();
-    } else if (showAppOpen) {
-        if (a && a->IsAdAvailable()) set_active(appOpenBG, true, "appOpenBG");
-        else normal_banners();
-        if (a) a->ShowAdIfAvailable();
-    } else {
-        set_active(appOpenBG, false, "appOpenBG");
-        if (a) {
-            a->ShowSmallZeltBannerBL();
-            a->ShowSmallZeltBannerT();
-            a->HideLargeZeltBannerBR();
-            a->HideSmallZeltBannerTR();
-        }
-    }
-}
-
-// Small top and bottom-left banners shown, the dialog ones hidden.
-void MenuScript::normal_banners() {
-    if (Ads_Manager* a = ads()) {
-        a->ShowSmallZeltBannerT();
-        a->ShowSmallZeltBannerBL();
-        a->HideLargeZeltBannerBR();
-        a->HideSmallZeltBannerTR();
-    }
-}
-
-// A click that cannot sound never stops the operation that asked for it.
-void MenuScript::Button_Click() {
-    guarded_info("MenuScript.Button_Click", [&] {
-        if (!SoundManger) throw MissingReference("SoundManger is not set");
-        SoundManger->btn_Sound_play(audiosource.get(), 0);
-    });
-}
-
-// An entry that fails ends the refresh; the ones after it keep their old text.
-void MenuScript::Score_set() {
-    guarded_info("MenuScript.Score_set", [&] {
-        const std::string coins = std::to_string(Prefab_Data::Get_Coin());
-        for (size_t i = 0; i < ui.Score.size(); ++i) {
-            const std::string what = "ui.Score[" + std::to_string(i) + "]";
-            component<Text>(need_at(ui.Score, int(i), "ui.Score"), what).set_text(coins);
-        }
-    });
+// Each payout runs through the engine's edge, so a failure reads as the operation's own.
+void MenuScript::listen_to_adverts() {
+    auto pay = [](VideoCondition kind, void (*payout)(MenuScript&)) {
+        AdvertHooks::pay_into(kind, "MenuScript.Instance", Instance, payout);
+    };
+    pay(VideoCondition::Coins_100,
+        [](MenuScript& m) { call_operation(m, "Get_Coins", Value::of(CoinStore::kOneAdvertCoins)); });
+    pay(VideoCondition::Coins_200, [](MenuScript& m) { call_operation(m, "Get_Reward_Coin1"); });
+    pay(VideoCondition::Coins_300, [](MenuScript& m) { call_operation(m, "Get_Reward_Coin2"); });
+    pay(VideoCondition::skip_Level_Menu, [](MenuScript& m) { call_operation(m, "rewardSkipLevel"); });
+    pay(VideoCondition::Family, [](MenuScript& m) { call_operation(m, "Reward_Family"); });
+    AdvertHooks::hide_app_open_backdrop = [] {
+        MenuScript* m = Instance.get();
+        if (!m) return false;
+        if (Object* bg = m->appOpenBG.get()) bg->set_active(false);
+        return true;
+    };
 }
 
 void MenuScript::describe(Describe<MenuScript>& d) {
@@ -111,14 +65,15 @@ void MenuScript::describe(Describe<MenuScript>& d) {
     d.property(
         "async", [](M& m) { return m.async ? Value::of(m.async->scene) : Value(); },
         [](M&, const Value&) { return false; });
-    d.field("appOpenBG", &M::appOpenBG)
-        .field("saveNotice", &M::saveNotice)
-        .field("privacyPanel", &M::privacy_panel)
-        .field("privacyLink", &M::privacy_link)
-        .field("privacyClose", &M::privacy_close);
-    d.field("storeLinks", &M::store_links)
-        .field("settingsPages", &M::settings_pages)
-        .field("settingsTabs", &M::settings_tabs);
+    d.field("appOpenBG", &M::appOpenBG);
+    // The parts' own wiring, under the names the scene files give it.
+    d.field("saveNotice", &M::panels_, &MenuPanels::save_notice)
+        .field("privacyPanel", &M::links_, &OutboundLinks::privacy_panel)
+        .field("privacyLink", &M::links_, &OutboundLinks::privacy_link)
+        .field("privacyClose", &M::links_, &OutboundLinks::privacy_close);
+    d.field("storeLinks", &M::links_, &OutboundLinks::store_links)
+        .field("settingsPages", &M::panels_, &MenuPanels::settings_pages)
+        .field("settingsTabs", &M::panels_, &MenuPanels::settings_tabs);
     d.static_field("store_address", &store_address).static_field("privacy_address", &privacy_address);
 
     d.static_field("showAppOpen", &showAppOpen).static_field("Instance", &Instance);

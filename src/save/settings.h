@@ -22,6 +22,9 @@ inline constexpr Setting kInvertLook{"invert_look", 0, 0, 1, true};
 inline constexpr Setting kGuidance{"guidance", 1, 0, 1, true};
 inline constexpr Setting kMusicVolume{"music_v", 0, 0, 1, false};
 inline constexpr Setting kSoundVolume{"sound_v", 0, 0, 1, false};
+// The level a switched-off volume comes back at: its slider's when it was switched off.
+inline constexpr Setting kMusicOnLevel{"music_on_v", 1, 0, 1, false};
+inline constexpr Setting kSoundOnLevel{"sound_on_v", 1, 0, 1, false};
 inline constexpr Setting kCaptions{"access_captions", 0, 0, 1, true};  // unchosen: on while the sound is off
 inline constexpr Setting kTextSize{"access_text_size", 0, 0, 2, true};
 inline constexpr Setting kFov{"access_fov", 60, 60, 100, false};
@@ -32,9 +35,10 @@ inline constexpr Setting kHoldSprint{"access_hold_sprint", 1, 0, 1, true};
 inline constexpr Setting kMoreTime{"access_more_time", 0, 0, 1, true};
 inline constexpr Setting kFocusPause{"access_focus_pause", 0, 0, 1, true};
 
-inline constexpr const Setting* kAll[] = {&kMouseSensitivity, &kInvertLook, &kGuidance, &kMusicVolume, &kSoundVolume,
-                                          &kCaptions,         &kTextSize,   &kFov,      &kSprintFov,   &kCameraBob,
-                                          &kHoldCrouch,       &kHoldSprint, &kMoreTime, &kFocusPause};
+inline constexpr const Setting* kAll[] = {&kMouseSensitivity, &kInvertLook,   &kGuidance,     &kMusicVolume,
+                                          &kSoundVolume,      &kMusicOnLevel, &kSoundOnLevel, &kCaptions,
+                                          &kTextSize,         &kFov,          &kSprintFov,    &kCameraBob,
+                                          &kHoldCrouch,       &kHoldSprint,   &kMoreTime,     &kFocusPause};
 
 const Setting* find(const char* key);  // the row of a key, or null
 bool chosen(const Setting& s);         // the player has saved a value
