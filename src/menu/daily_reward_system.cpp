@@ -15,6 +15,7 @@
 #include "engine/ui/graphic.h"
 #include "menu/menu_script.h"
 #include "platform/device.h"
+#include "save/level_progress.h"
 #include "save/prefab_data.h"
 
 namespace hd {
@@ -41,8 +42,7 @@ void add_coins(int n) {
 }
 
 void unlock_family(int family) {
-    MenuScript::Family = family;
-    Prefab_Data::Player_Set(1);
+    FamilyPanel::give(family);
     if (MenuScript* m = MenuScript::Instance.get()) m->family().show_gift(family);
 }
 }  // namespace
@@ -139,10 +139,8 @@ void DailyRewardSystem::Get_Reward(int day) {
         case 2: unlock_family(1); break;
         case 3: add_coins(300); break;
         case 4:
-            if (Prefab_Data::Level_Get() <= kLevelGift) {
-                Prefab_Data::Level_Set(kLevelGift);
+            if (level_progress::open_up_to(kLevelGift))
                 if (MenuScript* m = MenuScript::Instance.get()) m->Level_Unlock();
-            }
             break;
         case 5: add_coins(500); break;
         case 6: unlock_family(2); break;

@@ -126,6 +126,11 @@ void FamilyPanel::prev() {
     shine(family);
 }
 
+void FamilyPanel::give(int family) {
+    MenuState::Family = family;
+    Prefab_Data::Player_Set(1);
+}
+
 void FamilyPanel::show_gift(int family) {
     guarded_info("MenuScript.show_family", [&] {
         view(family);

@@ -37,8 +37,11 @@ public:
     // it was asked for.
     void count_advert();
     void count_advert_towards(int family);
-    // A family given away elsewhere (the daily gift) becomes the one shown, open, with its
-    // SELECT button. A panel that cannot be refreshed never takes the gift back.
+    // A family given away elsewhere (the daily gift) is opened for good and put in view, whether
+    // or not a panel shows it.
+    static void give(int family);
+    // The panel shows the given family, open, with its SELECT button: what the panel shows is what
+    // its buttons act on. A panel that cannot be refreshed never takes the gift back.
     void show_gift(int family);
 
 private:

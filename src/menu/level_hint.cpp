@@ -1,6 +1,5 @@
 #include "menu/level_hint.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/describe.h"
@@ -13,7 +12,6 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_system.h"
 #include "menu/menu_script.h"
-#include "save/prefab_data.h"
 
 namespace hd {
 
@@ -21,16 +19,18 @@ void LevelHint::Update() {
     MenuScript* menu = MenuScript::Instance.get();
     auto* rt = object()->get_component<RectTransform>();
     Transform* up = transform()->parent();
-    if (!menu || !rt || !up || menu->ui.level.empty()) return;
-    const int L = std::clamp(Prefab_Data::Level_Get(), 0, int(menu->ui.level.size()) - 1);
+    if (!menu || !rt || !up) return;
+    const LevelSelect& levels = menu->levels();
+    const int L = levels.current();
+    if (L < 0) return;
     UiSystem& ui = Engine::get().ui();
-    auto target = ui.frame_of(menu->ui.level[size_t(L)].get());
+    auto target = ui.frame_of(levels.button(L));
     auto parent = ui.placement_frame_of(object());  // a safe area may keep it to part of its parent
     if (!target || !parent || parent->scale.x <= 0) return;
     const Vec2 at = target->rect.centre();
     rt->anchored_position.x = (at.x - parent->rect.centre().x) / parent->scale.x;
     bool seen = true;
-    if (ScrollRect* view = menu->ui.levelScrollRect.get())
+    if (ScrollRect* view = levels.list())
         if (auto vf = ui.frame_of(view->object())) seen = at.x >= vf->rect.x && at.x <= vf->rect.x + vf->rect.w;
     if (auto* g = object()->get_component<CanvasGroup>()) g->alpha = seen ? 1.0f : 0.0f;
     const std::string n = std::to_string(L + 1);

@@ -29,15 +29,25 @@ void LevelSelect::open_unlocked() {
     const int L = level_progress::highest_open();
     if (level_progress::has_advert_level(L)) offer_by_advert(L);
     Log::info("No" + std::to_string(L));
-    const int count = int(ui_.level.size());
-    if (count == 0) throw MissingReference("ui.level holds no level buttons");
-    // A saved level past the last button (20, after the skip at 19) opens every level and
-    // marks the last one, rather than leaving them all locked.
-    const int current = std::min(L, count - 1);
-    for (int i = 0; i <= current; ++i) open_level(i, i == current);
-    const float x = float(L) / float(count);
+    const int now = current();
+    if (now < 0) throw MissingReference("ui.level holds no level buttons");
+    for (int i = 0; i <= now; ++i) open_level(i, i == now);
+    const float x = float(L) / float(ui_.level.size());
     need(ui_.levelScrollRect, "ui.levelScrollRect").set_scroll(double(x) < 0.95 ? x : 1.0f);
 }
+
+// A saved level past the last button (20, after the skip at 19) opens every level and marks the
+// last one, rather than leaving them all locked.
+int LevelSelect::current() const {
+    if (ui_.level.empty()) return -1;
+    return std::min(level_progress::highest_open(), int(ui_.level.size()) - 1);
+}
+
+Object* LevelSelect::button(int level) const {
+    return level >= 0 && size_t(level) < ui_.level.size() ? ui_.level[size_t(level)].get() : nullptr;
+}
+
+ScrollRect* LevelSelect::list() const { return ui_.levelScrollRect.get(); }
 
 // Opens level i's button and switches its current-level markers and animation off, and on
 // again when it is the highest open level, so the current level's animation starts afresh.

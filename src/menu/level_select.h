@@ -11,6 +11,8 @@ class Component;
 class MenuAdverts;
 class MenuSounds;
 class MenuWalkthrough;
+class Object;
+class ScrollRect;
 struct UI;
 
 class LevelSelect {
@@ -32,6 +34,12 @@ public:
     void start_play();  // lets the held-back load activate
     void ask_for_skip();
     void skip_paid();
+
+    // The level to play now: the highest open one, or the last button when the saved level
+    // stands past it; -1 while the panel has no buttons.
+    int current() const;
+    Object* button(int level) const;  // null when the panel has none there
+    ScrollRect* list() const;         // the scrolling list of buttons, when wired
 
 private:
     void open_level(int i, bool current);

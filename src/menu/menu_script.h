@@ -130,8 +130,10 @@ public:
     void Get_Reward_Coin2() { store_.count_watch(CoinStore::EveryThird); }
     void Demo_Function(int demo1) { walkthrough_.show(demo1); }
 
-    // The family panel, for what changes the families elsewhere (the daily gift).
+    // The parts other components of the menu work with: the family panel for the daily gift,
+    // the level panel for the hint that points at the level to play.
     FamilyPanel& family() { return family_; }
+    const LevelSelect& levels() const { return levels_; }
 
     // The advert layer pays its rewards and takes down the app-open backdrop through
     // AdvertHooks; set once, at registration, for whichever menu is live.

@@ -33,6 +33,12 @@ bool skip_from_menu() {
     return true;
 }
 
+bool open_up_to(int level) {
+    if (highest_open() > level) return false;
+    Prefab_Data::Level_Set(level);
+    return true;
+}
+
 bool has_advert_level(int highest) { return highest + 1 < kLevelCount; }
 
 }  // namespace hd::level_progress

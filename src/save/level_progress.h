@@ -21,6 +21,8 @@ int complete();
 // lies inside the chain; the menu's opens the next one while any level is still locked.
 bool skip_from_level();
 bool skip_from_menu();
+// The daily gift: every level up to `level` open; false, and nothing written, when more already is.
+bool open_up_to(int level);
 // The menu's locked level that an advert can open: the one after the highest open, if any.
 bool has_advert_level(int highest);
 

@@ -61,4 +61,18 @@ TEST_F(LevelProgressTest, SkipsStopAtTheirEnds) {
     }
 }
 
+// The daily gift opens up to its level, and leaves a player who is further on where she is.
+TEST_F(LevelProgressTest, TheGiftOpensUpToItsLevelAndNeverCloses) {
+    const struct {
+        int highest;
+        bool opens;
+        int after;
+    } cases[] = {{0, true, 4}, {4, true, 4}, {5, false, 5}, {20, false, 20}};
+    for (const auto& c : cases) {
+        start(c.highest, c.highest);
+        EXPECT_EQ(level_progress::open_up_to(4), c.opens) << c.highest;
+        EXPECT_EQ(level_progress::highest_open(), c.after) << c.highest;
+    }
+}
+
 }  // namespace hd::test
