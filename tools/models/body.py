@@ -19,10 +19,11 @@ def smooth(t):
     return t * t * (3 - 2 * t)
 
 
-def chain(skel, joints, radii, per_segment=4, blend=0.5, segments=10, start=0.0, stop=1.0, uv=True):
+def chain(skel, joints, radii, per_segment=4, blend=0.5, segments=10, start=0.0, stop=1.0, uv=True, bulge=0.0):
     """A tube along a chain of joints (shoulder, elbow, wrist): `radii` at each joint, from
     `start` to `stop` of the chain's length; each ring weighted to its segment's joint, blended
-    over `blend` of the local radius around each inner joint."""
+    over `blend` of the local radius around each inner joint. `bulge`: each segment fuller in its
+    middle by that share, so a chubby limb narrows into soft creases at its joints."""
     pts = [skel.joints[j].pos for j in joints]
     seg_len = [g.length(g.sub(b, a)) for a, b in zip(pts, pts[1:])]
     total = sum(seg_len)
@@ -37,6 +38,8 @@ def chain(skel, joints, radii, per_segment=4, blend=0.5, segments=10, start=0.0,
         t = (d - acc) / seg_len[k]
         p = g.lerp(pts[k], pts[k + 1], t)
         r = radii[k] + (radii[k + 1] - radii[k]) * t
+        if bulge:
+            r *= 1 + bulge * max(0.0, math.sin(math.pi * t)) ** 0.8
         samples.append((p, r, k, d - acc, seg_len[k]))
     mesh = g.tube([s[0] for s in samples], 0, segments, True, [s[1] for s in samples], UV if uv else None)
     ring = segments + (1 if uv else 0)
@@ -81,21 +84,31 @@ def torso(b, lo, hi, widths, material, bands, depth=None, segments=18):
     return by_height(m, bands)
 
 
-def hand(skel, side, b, material):
-    """A mitten of a hand with a thumb, palm towards the body at rest."""
+def hand(skel, side, b, material, chubby=False):
+    """A mitten of a hand with a thumb, palm towards the body at rest; `chubby`: a baby's, round
+    and soft, a little bigger again."""
     x = -1 if side == "L" else 1
-    hs = 0.072 * b.h * (b.head_r / (0.08 * b.h)) ** 0.3  # children's and the baby's hands a little bigger
-    palm = g.ellipsoid((hs * 0.42, hs * 0.62, hs * 0.78), 10, 5).place((0, -hs * 0.3, 0))
-    fingers = g.ellipsoid((hs * 0.36, hs * 0.6, hs * 0.74), 10, 5).place((x * -0.004 * b.h, -hs * 0.72, 0), rot=(0, 0, -x * 8))
+    hs = 0.072 * b.h * (b.head_r / (0.08 * b.h)) ** (0.55 if chubby else 0.3)  # children's and the baby's bigger
+    fat = 1.35 if chubby else 1.0
+    palm = g.ellipsoid((hs * 0.42 * fat, hs * 0.62, hs * 0.78), 12 if chubby else 10, 6 if chubby else 5).place(
+        (0, -hs * 0.3, 0))
+    fingers = g.ellipsoid((hs * 0.36 * fat, hs * 0.6 * (0.85 if chubby else 1), hs * 0.74), 10, 5).place(
+        (x * -0.004 * b.h, -hs * (0.62 if chubby else 0.72), 0), rot=(0, 0, -x * 8))
     palm.add(fingers)
     rigid(skel, "Hand_" + side, palm)
-    thumb = g.capsule(hs * 0.5, hs * 0.13, 8, 2).place((0, -hs * 0.2, 0), rot=(-25, 0, 0))
+    thumb = g.capsule(hs * 0.5, hs * 0.13 * fat, 8, 2).place((0, -hs * 0.2, 0), rot=(-25, 0, 0))
     rigid(skel, "Thumb_" + side, thumb)
     return [("Hand_" + side, palm, material, None), ("Thumb_" + side, thumb, material, None)]
 
 
-def shoe(skel, side, b, material):
+def shoe(skel, side, b, material, chubby=False):
     fh = b.foot_h
+    if chubby:
+        # a baby's foot in her suit: a soft round bun, fuller at the toes, no sole to stand on
+        m = g.ellipsoid((0.1 * b.h, fh * 1.6, 0.17 * b.h), 14, 7).place((0, -fh * 0.3, 0.03 * b.h))
+        m.map(lambda v: (v[0] * (1 + 0.12 * max(0.0, v[2] - 0.03 * b.h) / (0.085 * b.h)), v[1], v[2]))
+        m.normals = None
+        return ("Shoe_" + side, rigid(skel, "Foot_" + side, m), material, None)
     m = g.ellipsoid((0.075 * b.h, fh * 1.25, 0.15 * b.h), 12, 6).place((0, -fh * 0.35, 0.035 * b.h))
     # a flat sole
     m.map(lambda v: (v[0], max(v[1], -fh * 0.92), v[2]))

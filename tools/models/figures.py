@@ -42,6 +42,7 @@ LOOKS = {
 def build(name):
     """(skeleton, parts) of a figure: parts are (name, Mesh with weights, material, tint)."""
     look = LOOKS[name]
+    baby = name == "Baby"  # soft, chubby limbs, round hands and feet
     b = Build(look.height, look.head_scale, look.chub)
     lift = -(b.hip - b.r_thigh) if name == "Baby" else 0.0
     skel = skeleton.person(b, look.rest, 8 if name != "Baby" else 18, lift)
@@ -61,10 +62,15 @@ def build(name):
     parts.append(("Pelvis", pelvis, look.skirt or look.legs, None))
     span = high - waist_y
     frac = lambda y: (y - waist_y) / span  # noqa: E731
-    top = body.torso(b, waist_y - 0.015 * h, high, [
-        (0.0, tw * (look.waist + 0.03)), (0.1, tw * (look.waist + 0.02)), (frac(chest_y), tw * 0.5),
-        (frac(shoulder_y - 0.02 * h), tw * 0.52), (frac(shoulder_y + 0.015 * h), tw * 0.42),
-        (0.93, tw * 0.25), (1.0, 0.0)], look.top, bands)
+    if baby:  # a round tummy and sloping shoulders, domed up to the neck
+        widths = [(0.0, tw * (look.waist + 0.03)), (0.22, tw * 0.56), (frac(chest_y), tw * 0.53),
+                  (frac(shoulder_y - 0.04 * h), tw * 0.48), (frac(shoulder_y), tw * 0.4), (0.8, tw * 0.3),
+                  (0.92, tw * 0.17), (1.0, 0.0)]
+    else:
+        widths = [(0.0, tw * (look.waist + 0.03)), (0.1, tw * (look.waist + 0.02)), (frac(chest_y), tw * 0.5),
+                  (frac(shoulder_y - 0.02 * h), tw * 0.52), (frac(shoulder_y + 0.015 * h), tw * 0.42),
+                  (0.93, tw * 0.25), (1.0, 0.0)]
+    top = body.torso(b, waist_y - 0.015 * h, high, widths, look.top, bands)
     parts.append(("Top", top, look.top, None))
     if look.skirt:
         hem = waist_y - (look.skirt_len + 0.05) * h
@@ -121,19 +127,25 @@ def build(name):
                                                     start=0.05), SKIN, None))
             parts.append(("Sleeve_" + side, body.chain(skel, arm, [ra * 1.22, ra * 1.12, ra * 1.0], segments=10,
                                                        per_segment=2, stop=look.sleeve_len), look.sleeves, None))
+        elif baby:
+            parts.append(("Sleeve_" + side, body.chain(skel, arm, [ra * 1.1, ra * 1.02, ra * 0.78], segments=12,
+                                                       per_segment=6, bulge=0.2), look.sleeves, None))
         else:
             parts.append(("Sleeve_" + side, body.chain(skel, arm, [ra * 1.15, ra * 1.0, ra * 0.85], segments=10),
                           look.sleeves, None))
-        parts += body.hand(skel, side, b, SKIN)
+        parts += body.hand(skel, side, b, SKIN, chubby=baby)
         leg = ["UpperLeg_" + side, "LowerLeg_" + side, "Foot_" + side]
         rt, rs = b.r_thigh, b.r_shin
         if look.bare_legs:
             parts.append(("Leg_" + side, body.chain(skel, leg, [rt * 1.0, rs * 0.95, rs * 0.7], segments=10, start=0.04),
                           SKIN, None))
+        elif baby:
+            parts.append(("Leg_" + side, body.chain(skel, leg, [rt * 1.12, rs * 1.02, rs * 0.8], segments=12, start=0.04,
+                                                    per_segment=6, bulge=0.2), look.legs, None))
         else:
             parts.append(("Leg_" + side, body.chain(skel, leg, [rt * 1.05, rs * 1.05, rs * 0.85], segments=10, start=0.04),
                           look.legs, None))
-        parts.append(body.shoe(skel, side, b, look.shoes))
+        parts.append(body.shoe(skel, side, b, look.shoes, chubby=baby))
     parts += body.face(skel, b, SKIN, HAIR, look.hair_style, look.hair_tint, look.lashes)
     return skel, parts
 
