@@ -8,7 +8,7 @@
 #include "engine/scene_manager.h"
 #include "game_bench.h"
 #include "gameplay/game_manager.h"
-#include "menu/menu_script.h"
+#include "save/level_progress.h"
 
 namespace hd {
 namespace {
@@ -19,7 +19,7 @@ using bench::ensure_types;
 void BM_GameplayFrame(benchmark::State& st) {
     ensure_types();
     Engine e(bench_config());
-    MenuScript::levelToLoad = int(st.range(0));
+    level_progress::choose(int(st.range(0)));
     e.prefs().set_int("GamePlay_Demo", 3);  // the in-level tutorial done: play starts after the intro
     if (!e.scenes().load_now("GamePlay").empty()) {
         st.SkipWithError("GamePlay has load errors");
