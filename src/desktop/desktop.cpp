@@ -98,7 +98,7 @@ struct DesktopFrontEnd::Parts {
         if (!drawn) return;
         draw_layers();
         pacer.count_ui_draws(ui.draws(), ui.draws_in_order());
-        if (scene_submitted) pacer.count_scene_draws(scene.last_draw_calls());
+        if (scene_submitted) pacer.count_scene_draws(scene.last_draw_calls(), scene.last_triangles());
         shown_signature = sig;
         redraw = false;
     }

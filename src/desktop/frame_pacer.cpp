@@ -29,6 +29,7 @@ FramePacer::~FramePacer() {
         std::fprintf(stats_, "ui draws %.1f a frame, %.1f in layout order\n", double(ui_draws_) / double(drawn_),
                      double(ui_draws_in_order_) / double(drawn_));
     if (drawn_) std::fprintf(stats_, "scene draws %.1f a frame\n", double(scene_draws_) / double(drawn_));
+    if (drawn_) std::fprintf(stats_, "scene triangles %.0f a frame\n", double(scene_triangles_) / double(drawn_));
     // Peak resident memory of the whole run, from the kernel's own count.
     std::ifstream status("/proc/self/status");
     std::string line;

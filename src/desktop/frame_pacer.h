@@ -30,8 +30,9 @@ public:
     void count_ui_draws(std::size_t n, std::size_t in_order) {
         ui_draws_ += long(n), ui_draws_in_order_ += long(in_order);
     }
-    // The scene's draw calls of a drawn frame, for the mean at the end ("scene draws N a frame").
-    void count_scene_draws(int n) { scene_draws_ += n; }
+    // The scene's draw calls and triangles of a drawn frame, for the means at the end ("scene
+    // draws N a frame", "scene triangles T a frame").
+    void count_scene_draws(int n, long triangles) { scene_draws_ += n, scene_triangles_ += triangles; }
     // This thread's CPU time of a frame's scene preparation, for the mean at the end ("scene
     // prepare MS a frame").
     void count_scene_prepare(double ms) { scene_prepare_ms_ += ms; }
@@ -42,7 +43,7 @@ private:
     bool first_ = true;
     bool fixed_step_ = false;
     bool first_shown_ = false;
-    long frames_ = 0, drawn_ = 0, ui_draws_ = 0, ui_draws_in_order_ = 0, scene_draws_ = 0;
+    long frames_ = 0, drawn_ = 0, ui_draws_ = 0, ui_draws_in_order_ = 0, scene_draws_ = 0, scene_triangles_ = 0;
     double scene_prepare_ms_ = 0;
     std::FILE* stats_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "engine/render/cutaway.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
 #include "engine/render/render_world.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/transform.h"
@@ -102,6 +103,7 @@ void SceneCache::fill(Entry& e, const RenderWorld& world) {
     e.skinned = dynamic_cast<const SkinnedMeshRenderer*>(r) && r->model() && !r->mesh();
     e.primitive = r->primitive();
     e.mesh = &r->drawn_mesh();
+    e.levels = r->model() && e.mesh == &r->model()->mesh ? &r->model()->levels : nullptr;
     e.model = world_matrix(t);
     e.model.normal_matrix(e.normal);
     read_mesh(e);
@@ -128,7 +130,8 @@ void SceneCache::read_mesh(Entry& e) {
         e.hi = e.hi + pad;
     }
     e.centre = {e.model.at(0, 3), e.model.at(1, 3), e.model.at(2, 3)};
-    e.radius = b.radius * max_scale(e.model) * (e.skinned ? 1.5f : 1.f);
+    e.scale = max_scale(e.model);
+    e.radius = b.radius * e.scale * (e.skinned ? 1.5f : 1.f);
     const Mat4& m = e.model;
     const float height = std::fabs(m.at(1, 0)) * (b.max.x - b.min.x) + std::fabs(m.at(1, 1)) * (b.max.y - b.min.y) +
                          std::fabs(m.at(1, 2)) * (b.max.z - b.min.z);

@@ -12,6 +12,7 @@
 #include "engine/change_stamps.h"
 #include "engine/math.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_levels.h"
 #include "mat4.h"
 
 namespace hd {
@@ -42,6 +43,9 @@ public:
         bool skinned = false;   // a skinned model: drawn on its own with its joints
         Primitive primitive = Primitive::Box;
         const Mesh* mesh = nullptr;
+        const std::vector<MeshLevel>* levels =
+            nullptr;      // a model's coarser copies of mesh, whose detail the view picks
+        float scale = 1;  // the largest of its world matrix's scales
         unsigned mesh_revision = 0;
         const Material* material = nullptr;
         Looks looks;

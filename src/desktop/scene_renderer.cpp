@@ -185,8 +185,9 @@ void SceneRenderer::gather(const View& v) {
         Item it{&e, e.mesh, 0, z, {}, false};
         if (e.skinned) it.skin = static_cast<const SkinnedMeshRenderer*>(e.renderer);
         it.bounded = grid_.bounds(corners, 8, it.screen);
-        if (!e.has_mesh)
-            it.mesh = &lod_.mesh(e.primitive, radius / std::max(z, v.near_plane) / v.ty * float(v.height) * 0.5f);
+        const float px_per_unit = 0.5f * float(v.height) / (std::max(z, v.near_plane) * v.ty);
+        if (!e.has_mesh) it.mesh = &lod_.mesh(e.primitive, radius * px_per_unit);
+        else if (e.levels) it.mesh = &pick_mesh_level(*e.mesh, *e.levels, e.scale * px_per_unit);
         it.texture = textures_.get(e.looks.texture);
         if (alpha < 0.999f) {
             // See-through and lying level (shadows, marks on a floor): under everything else that
@@ -439,6 +440,7 @@ void SceneRenderer::work_out_signature() {
 
 void SceneRenderer::submit(Engine& engine) {
     draw_calls_ = 0;
+    triangles_ = 0;
     const RenderSettings& rs = engine.render().settings();
     glViewport(0, 0, width_, height_);
     glDepthMask(GL_TRUE);
@@ -490,6 +492,7 @@ void SceneRenderer::submit(Engine& engine) {
         if (bent) glUniform1i(skinned, 0);
         first += count;
         ++draw_calls_;
+        triangles_ += long(g.count / 3) * long(count);
     };
     glDisable(GL_BLEND);
     for (const Run& run : run_order_)

@@ -41,6 +41,7 @@ public:
     // Draws the prepared frame into the bound framebuffer.
     void submit(Engine& engine);
     int last_draw_calls() const { return draw_calls_; }
+    long last_triangles() const { return triangles_; }  // of the meshes drawn, every instance counted
 
 private:
     struct GpuMesh {
@@ -108,6 +109,7 @@ private:
     GLuint sky_vao_ = 0, sky_vbo_ = 0;
     bool ok_ = false;
     int draw_calls_ = 0;
+    long triangles_ = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     SceneCache cache_;
     // What the last frame's lists were worked out for: the same scene from the same view keeps them.

@@ -489,6 +489,7 @@ std::unique_ptr<Model> read_model(const unsigned char* bytes, size_t size, const
     try {
         Reader(g, *m).read();
     } catch (const std::exception& e) { return failed(e.what()); }
+    m->levels = make_mesh_levels(m->mesh);
     return m;
 }
 
@@ -498,7 +499,19 @@ std::unique_ptr<Model> load_model_file(const std::filesystem::path& file, const 
         if (why) *why = shown + ": no such model file";
         return nullptr;
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // In one read: a byte at a time through the stream costs a fifth of reading the model.
+    std::vector<unsigned char> bytes;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    if (size > 0) {
+        bytes.resize(size_t(size));
+        in.read(reinterpret_cast<char*>(bytes.data()), size);
+        if (in.gcount() != size) {
+            if (why) *why = shown + ": could not be read";
+            return nullptr;
+        }
+    }
     return read_model(bytes.data(), bytes.size(), shown, why);
 }
 

@@ -14,6 +14,7 @@
 #include "../math.h"
 #include "material.h"
 #include "mesh.h"
+#include "mesh_levels.h"
 #include "texture.h"
 
 namespace hd {
@@ -33,9 +34,10 @@ Matrix4 multiply(const Matrix4& a, const Matrix4& b);
 
 class Model : public Asset {
 public:
-    std::vector<ModelNode> nodes;  // parents before children
-    std::vector<Matrix4> rest;     // each node's place in the model at rest
-    Mesh mesh;                     // the static meshes flattened, or the skinned mesh in bind space
+    std::vector<ModelNode> nodes;   // parents before children
+    std::vector<Matrix4> rest;      // each node's place in the model at rest
+    Mesh mesh;                      // the static meshes flattened, or the skinned mesh in bind space
+    std::vector<MeshLevel> levels;  // coarser copies of mesh for far views, coarsest last
     bool skinned = false;
     std::vector<int> joints;                            // skinned: the node of each joint index in the mesh's weights
     std::vector<Matrix4> inverse_binds;                 // one per joint
