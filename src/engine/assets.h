@@ -7,6 +7,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace hd {
 
@@ -60,6 +61,19 @@ public:
         return static_cast<A*>(get(typeid(A), name, why));
     }
     Asset* get(std::type_index kind, const std::string& name, std::string* why);
+    // Whether it is loaded (or added) already; loads nothing.
+    template <class A>
+    bool has(const std::string& name) const {
+        auto b = assets_.find(typeid(A));
+        return b != assets_.end() && b->second.count(name);
+    }
+    template <class A>
+    std::unordered_set<std::string> names() const {
+        std::unordered_set<std::string> n;
+        if (auto b = assets_.find(typeid(A)); b != assets_.end())
+            for (const auto& [name, _] : b->second) n.insert(name);
+        return n;
+    }
 
 private:
     static std::unordered_map<std::type_index, Loader>& default_loaders();

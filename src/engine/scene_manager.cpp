@@ -1,8 +1,11 @@
 #include "scene_manager.h"
 
+#include <unordered_set>
+
 #include "assets.h"
 #include "engine.h"
 #include "log.h"
+#include "render/model_reading.h"
 #include "scene.h"
 
 namespace hd {
@@ -26,7 +29,27 @@ SceneFile read_scene(const std::string& name, const std::filesystem::path& path,
     return f;
 }
 
+// The models come along unless the library has them already (`known`).
+SceneRead read_scene_and_models(const std::string& name, const std::filesystem::path& path,
+                                const std::filesystem::path& prefabs, const std::filesystem::path& root,
+                                const std::unordered_set<std::string>& known) {
+    SceneRead r{read_scene(name, path, prefabs), {}};
+    if (r.file.unreadable) return r;
+    std::vector<std::string> names = models_named(r.file.objects);
+    std::erase_if(names, [&](const std::string& n) { return known.count(n) > 0; });
+    for (auto& m : read_models(root, names)) r.models.push_back(std::move(m));
+    return r;
+}
+
 }  // namespace
+
+std::function<SceneRead()> SceneManager::reader(const std::string& name) const {
+    return
+        [name, path = scene_path(name), prefabs = prefab_dir(), root = engine_.assets().root(),
+         known = engine_.assets().names<Model>()] { return read_scene_and_models(name, path, prefabs, root, known); };
+}
+
+SceneRead SceneManager::read(const std::string& name) const { return reader(name)(); }
 
 SceneManager::SceneManager(Engine& e) : engine_(e), active_(std::make_unique<Scene>("")) {}
 
@@ -47,9 +70,7 @@ void SceneManager::load_scene(const std::string& name) { pending_name_ = name; }
 std::shared_ptr<AsyncLoad> SceneManager::load_scene_async(const std::string& name) {
     auto load = std::make_shared<AsyncLoad>();
     load->scene = name;
-    auto path = scene_path(name);
-    auto prefabs = prefab_dir();
-    load->parsing_ = start_job([name, path, prefabs] { return read_scene(name, path, prefabs); });
+    load->parsing_ = start_job(reader(name));
     async_.push_back(load);
     return load;
 }
@@ -57,20 +78,19 @@ std::shared_ptr<AsyncLoad> SceneManager::load_scene_async(const std::string& nam
 void SceneManager::read_ahead(const std::string& name) {
     ahead_.wait();
     ahead_name_ = name;
-    ahead_ =
-        start_job([name, path = scene_path(name), prefabs = prefab_dir()] { return read_scene(name, path, prefabs); });
+    ahead_ = start_job(reader(name));
 }
 
 std::vector<std::string> SceneManager::load_now(const std::string& name) {
     pending_name_.clear();
     if (ahead_.valid()) {
-        SceneFile ahead = ahead_.get();
+        SceneRead ahead = ahead_.get();
         if (ahead_name_ == name) {
             activate(std::move(ahead));
             return last_errors_;
         }
     }
-    activate(read_scene(name, scene_path(name), prefab_dir()));
+    activate(read(name));
     return last_errors_;
 }
 
@@ -78,7 +98,7 @@ bool SceneManager::end_of_frame() {
     if (!pending_name_.empty()) {
         std::string name = std::move(pending_name_);
         pending_name_.clear();
-        activate(read_scene(name, scene_path(name), prefab_dir()));
+        activate(read(name));
         return true;
     }
     // Only the oldest background load may activate, as loads queue behind each other.
@@ -86,16 +106,17 @@ bool SceneManager::end_of_frame() {
     auto& load = async_.front();
     if (!load->allow_scene_activation) return false;
     if (!load->parsing_.ready() && !wait_for_parse) return false;
-    SceneFile f = load->parsing_.get();
+    SceneRead f = load->parsing_.get();
     load->done_ = true;
-    load->failed_ = f.unreadable;
+    load->failed_ = f.file.unreadable;
     auto keep = load;
     async_.erase(async_.begin());
     activate(std::move(f));
     return true;
 }
 
-void SceneManager::activate(SceneFile file) {
+void SceneManager::activate(SceneRead read) {
+    SceneFile& file = read.file;
     last_errors_ = file.errors;
     if (file.unreadable) {
         for (auto& e : file.errors) Log::error(e);
@@ -104,6 +125,10 @@ void SceneManager::activate(SceneFile file) {
     }
     engine_.destroy_scene_objects(active_.get());
     active_ = std::make_unique<Scene>(file.name);
+    // What another scene loaded since the read began stays as it is.
+    for (auto& m : read.models)
+        if (!engine_.assets().has<Model>(m->name))
+            engine_.assets().add(std::unique_ptr<Model>(static_cast<Model*>(m.release())));
     auto errors = instantiate_scene(engine_, file, active_.get());
     last_errors_.insert(last_errors_.end(), errors.begin(), errors.end());
     for (auto& e : last_errors_) Log::error(e);

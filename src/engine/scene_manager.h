@@ -1,10 +1,12 @@
 #pragma once
 // Loads scenes by name, at once or in the background with activation held back.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "assets.h"
 #include "jobs.h"
 #include "scene_loader.h"
 
@@ -12,6 +14,12 @@ namespace hd {
 
 class Engine;
 class Scene;
+
+// A scene file read with the models it names, read alongside it off the main thread.
+struct SceneRead {
+    SceneFile file;
+    std::vector<std::unique_ptr<Asset>> models;  // the library's Models to be
+};
 
 class AsyncLoad {
 public:
@@ -22,7 +30,7 @@ public:
 
 private:
     friend class SceneManager;
-    Job<SceneFile> parsing_;
+    Job<SceneRead> parsing_;
     bool done_ = false;
     bool failed_ = false;
 };
@@ -56,14 +64,16 @@ public:
     const std::vector<std::string>& last_errors() const { return last_errors_; }
 
 private:
-    void activate(SceneFile file);
+    SceneRead read(const std::string& name) const;                     // on the main thread, with its models
+    std::function<SceneRead()> reader(const std::string& name) const;  // the same, for a job
+    void activate(SceneRead read);
 
     Engine& engine_;
     std::unique_ptr<Scene> active_;
     std::string pending_name_;                       // load_scene
     std::vector<std::shared_ptr<AsyncLoad>> async_;  // load_scene_async, oldest first
     std::string ahead_name_;                         // read_ahead
-    Job<SceneFile> ahead_;
+    Job<SceneRead> ahead_;
     Job<void> freeing_;  // the last activated scene's parsed file
     std::vector<std::string> last_errors_;
 };
