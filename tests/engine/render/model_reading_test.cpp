@@ -32,7 +32,7 @@ void expect_same_model(const Model& a, const Model& b) {
         EXPECT_EQ(a.levels[i].error, b.levels[i].error);
     }
     ASSERT_EQ(bool(a.texture), bool(b.texture));
-    if (a.texture) EXPECT_EQ(a.texture->pixels, b.texture->pixels);
+    if (a.texture) { EXPECT_EQ(a.texture->pixels, b.texture->pixels); }
     EXPECT_EQ(a.nodes.size(), b.nodes.size());
     EXPECT_EQ(a.clips.size(), b.clips.size());
 }
