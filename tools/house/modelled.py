@@ -31,6 +31,10 @@ def model(name):
 KEEP = {"flower": ["Bloom"], "wheelie_bin": ["Lid"], "wardrobe": ["Door_L", "Door_R", "Handle_L", "Handle_R"],
         "ironing_board": ["Iron"]}
 OWN_MODEL = {("ironing_board", "Iron"): "Iron"}
+# Groups of parts that move on their own (the fridge door on its hinge): the group stays with its
+# components and what is not drawn (the door's inside the player opens it by), its drawn parts
+# become one model of them, made in the group's own space (NAME_GROUP).
+KEEP_GROUPS = {"fridge": ["Hinge"]}
 
 
 def kept_part(prop, part):
@@ -50,6 +54,14 @@ def kept_part(prop, part):
         out["components"] = [{"type": "MeshRenderer", "model": model_name(prop) + "_" + part["name"],
                               "material": material}]
     out["transform"] = t
+    return out
+
+
+def kept_group(prop, group):
+    out = dict(group)
+    undrawn = [c for c in group.get("children", [])
+               if not any(k.get("type") == "MeshRenderer" for k in c.get("components", []))]
+    out["children"] = [model(model_name(prop) + "_" + group["name"])] + undrawn
     return out
 
 

@@ -1,6 +1,6 @@
 """Furniture and props, one prefab each. A prop's root sits on the floor at the middle of its
 footprint with its front towards local +Z; its colliders are a few boxes on the root."""
-from modelled import KEEP, has_model, kept_part, model, model_name
+from modelled import KEEP, KEEP_GROUPS, has_model, kept_group, kept_part, model, model_name
 from scene import SHADOW_Y, box_collider, obj, part, shadow, write_prefab
 
 PROPS = {}
@@ -34,8 +34,9 @@ def prop(name, parts, solids=(), comps=None, shade=True):
         c += comps
     lo, hi, top = footprint(parts)
     if has_model(model_name(name)):
-        keep = KEEP.get(name, [])
-        parts = [model(model_name(name))] + [kept_part(name, p) for p in parts if p.get("name") in keep]
+        keep, groups = KEEP.get(name, []), KEEP_GROUPS.get(name, [])
+        parts = [model(model_name(name))] + [kept_part(name, p) for p in parts if p.get("name") in keep] + [
+            kept_group(name, p) for p in parts if p.get("name") in groups]
     if shade and top > 0.1:
         w, d = hi[0] - lo[0], hi[1] - lo[1]
         parts = [shadow(w + 0.5, d + 0.5, ((lo[0] + hi[0]) / 2, SHADOW_Y, (lo[1] + hi[1]) / 2))] + parts

@@ -8,8 +8,7 @@ import math
 import geometry as g
 import kit
 
-# Kept as the scenes' shapes: the fridge, whose door swings on its own hinge object.
-KEPT = {"Fridge"}
+KEPT = set()  # kept as the scenes' shapes
 WHITE = set()  # models of kept parts, which the scene draws in a material of its own
 SOFT_MATERIALS = ("fabric_", "wicker", "blanket", "towel")
 METALS = ("steel", "metal_", "black_glossy", "glass", "screen_")
@@ -21,6 +20,8 @@ def rounding(size, material):
         return min(small * 0.38, 0.06)
     if material.startswith(METALS):
         return min(0.006, small * 0.3)
+    if material.startswith("appliance"):
+        return min(0.028, small * 0.45)  # enamelled white goods: full round edges
     return min(0.02, max(0.004, small * 0.22))
 
 
@@ -35,15 +36,23 @@ def soft_part(name, pos, size, material, prim="box", rot=None, solid=False, tag=
     return kit.part(name, pos, size, material, prim, rot, round_=rounding(size, material))
 
 
+class Group(list):
+    """A group's parts where the prop has them, and (`name`, `own`) the group's name and its parts in
+    its own space, for a group that keeps moving on its own (the fridge door on its hinge)."""
+
+
 def group(name, pos=None, rot=None, scale=None, comps=None, children=None, **_):
     """The generator's `obj`: its children moved as one (a lamp on a nightstand, a fridge door)."""
+    import copy
     parts = [c for c in (children or []) if c is not None]
     flat = []
     for c in parts:
         flat += c if isinstance(c, list) else [c]
     if scale:
         flat = [(n, m.place(scale=scale), mat, t) for n, m, mat, t in flat]
-    return kit.moved(flat, pos or (0, 0, 0), rot)
+    out = Group(kit.moved(copy.deepcopy(flat), pos or (0, 0, 0), rot))
+    out.name, out.own = name, flat
+    return out
 
 
 def flatten(parts):
@@ -74,8 +83,12 @@ def house_props():
     found = {}
 
     def prop(name, parts, solids=(), comps=None, shade=True):
-        keep = modelled.KEEP.get(name, [])
-        found[name] = [p for p in flatten(parts) if p[0] not in keep]
+        keep, groups = modelled.KEEP.get(name, []), modelled.KEEP_GROUPS.get(name, [])
+        moving = [p for p in parts if isinstance(p, Group) and p.name in groups]
+        found[name] = [p for p in flatten([p for p in parts if not any(p is m for m in moving)]) if p[0] not in keep]
+        for m in moving:
+            # the group's drawn parts about its own origin, as the kept group object carries them
+            found[(name + "_" + m.name).lower()] = m.own
         for k in keep:
             if (name, k) in modelled.OWN_MODEL:
                 continue
@@ -135,8 +148,8 @@ def models(taken):
             t = title(name)
             if t in taken or t in out:
                 continue
-            extra = EXTRAS.get(name)
-            out[t] = (lambda p=parts, e=extra: p + (e() if e else []))
+            extra, drop = EXTRAS.get(name), REPLACED.get(name, ())
+            out[t] = (lambda p=parts, e=extra, d=drop: [q for q in p if q[0] not in d] + (e() if e else []))
     return out
 
 
@@ -174,7 +187,25 @@ def _armchair():
             for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
 
 
+def _fridge_door():
+    # a fridge-freezer's door: the seam between its two compartments and a bar handle for each,
+    # on standoffs, on the side away from the hinge (the door's own space: the hinge at the origin)
+    front = 0.06
+    out = [kit.part("Seam", (0.375, 1.2, front), (0.72, 0.008, 0.006), "steel_dark", round_=0.002)]
+    for name, y0, y1 in (("Freezer", 1.3, 1.62), ("Fridge", 0.62, 1.08)):
+        x = 0.68
+        out.append(kit.tube("Handle_" + name, [(x, y0, front + 0.035), (x, y1, front + 0.035)], 0.013, "steel", 10))
+        for end, y in (("Top", y1 - 0.015), ("Foot", y0 + 0.015)):
+            out.append(kit.part("Standoff_%s_%s" % (name, end), (x, y, front + 0.017), (0.022, 0.022, 0.034), "steel",
+                                "cylinder", rot=(90, 0, 0), round_=0.004))
+    return out
+
+
+# parts of the generator's that a model draws its own way
+REPLACED = {"fridge_hinge": {"Handle"}}
+
 EXTRAS = {
+    "fridge_hinge": _fridge_door,
     "sofa": _sofa, "wardrobe": _wardrobe, "dresser": _dresser, "bed_double": lambda: _bed(1.5),
     "bed_single": lambda: _bed(0.92), "kitchen_sink": _kitchen_sink, "armchair": _armchair,
 }
