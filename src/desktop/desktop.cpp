@@ -15,6 +15,7 @@
 #include "gl_api.h"
 
 #include "device_events.h"
+#include "engine/assets.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/engine.h"
@@ -22,6 +23,7 @@
 #include "engine/input/input_system.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/render_world.h"
 #include "frame_pacer.h"
 #include "gl_textures.h"
@@ -49,7 +51,7 @@ struct DesktopFrontEnd::Parts {
           engine(e),
           window(std::move(w)),
           scene(textures),
-          ui(textures, e),
+          ui(textures, e.assets().root()),
           events(e.input().device()) {
         scene.keep_between_frames(!draw_all);
     }
@@ -86,11 +88,11 @@ struct DesktopFrontEnd::Parts {
     }
     // Draws the frame unless it would show exactly what the window shows already: a still
     // screen then costs neither the rasteriser's work nor a swap.
-    void draw() {
+    void draw(const DrawList& list) {
         const double cpu0 = thread_cpu_ms();
-        scene.prepare(engine, width, height);
+        scene.prepare(list, width, height);
         pacer.count_scene_prepare(thread_cpu_ms() - cpu0);
-        ui.prepare(engine, width, height);
+        ui.prepare(list, width, height);
         // The uploads spread over the word: a 32-bit one (wasm) has no bits 40 and up to shift them to.
         const std::size_t sig = scene.signature() * 31 ^ ui.signature() ^
                                 std::size_t(std::uint64_t(textures.uploads()) * 0x9E3779B97F4A7C15ull);
@@ -107,7 +109,7 @@ struct DesktopFrontEnd::Parts {
     void draw_layers() {
         scene_submitted = true;
         if (draw_all) {
-            scene.submit(engine);
+            scene.submit();
             ui.submit(0, ui.draws());
             return;
         }
@@ -119,7 +121,7 @@ struct DesktopFrontEnd::Parts {
             layers.restore();
             ui.submit(layers.draws(), all);
         } else {
-            scene.submit(engine);
+            scene.submit();
             ui.submit(0, same);
             // Only a scene drawn the same twice is worth keeping: a moving one would cost a copy a frame.
             if (key.scene == last_scene_signature) layers.save(key, same);
@@ -154,7 +156,7 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::open(const DesktopOptions& opt
     Parts* p = fe->p_.get();
     p->resize();
     p->started_at = engine.time.real_time;
-    engine.render().draw = [p] { p->draw(); };
+    engine.render().draw = [p](const DrawList& list) { p->draw(list); };
 #ifdef __EMSCRIPTEN__
     // The store's folder is IndexedDB mirrored in memory: copied out after every commit.
     engine.prefs().on_committed = [] {

@@ -7,17 +7,7 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/engine.h"
-#include "engine/object.h"
-#include "engine/render/camera.h"
-#include "engine/render/cutaway.h"
-#include "engine/render/light.h"
-#include "engine/render/material.h"
 #include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/render_world.h"
-#include "engine/render/skinned_mesh_renderer.h"
-#include "engine/transform.h"
 #include "gl_textures.h"
 #include "scene_shaders.h"
 
@@ -34,12 +24,6 @@ Vec3 transform(const Mat4& m, Vec3 p) {
     return {m.at(0, 0) * p.x + m.at(0, 1) * p.y + m.at(0, 2) * p.z + m.at(0, 3),
             m.at(1, 0) * p.x + m.at(1, 1) * p.y + m.at(1, 2) * p.z + m.at(1, 3),
             m.at(2, 0) * p.x + m.at(2, 1) * p.y + m.at(2, 2) * p.z + m.at(2, 3)};
-}
-
-bool under_any(const Transform* t, const std::vector<const Transform*>& roots) {
-    for (; t; t = t->parent())
-        if (std::find(roots.begin(), roots.end(), t) != roots.end()) return true;
-    return false;
 }
 
 }  // namespace
@@ -133,22 +117,8 @@ void SceneRenderer::bind_instances(size_t first) {
     glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, uv)));
 }
 
-void SceneRenderer::find_cut_away(Engine& engine, Vec3 eye) {
-    cut_away_.clear();
-    cut_mask_ = 0;
-    cut_by_walk_ = false;
-    const auto& cuts = engine.render().cutaways();
-    for (size_t i = 0; i < cuts.size(); ++i) {
-        if (!cuts[i]->is_active_and_enabled() || !cuts[i]->hides_from(eye)) continue;
-        cut_away_.push_back(cuts[i]->transform());
-        // The cache marks each entry with the first 64 cutaways above it; past those, a walk.
-        if (i < 64) cut_mask_ |= std::uint64_t(1) << i;
-        else cut_by_walk_ = true;
-    }
-}
-
 bool SceneRenderer::can_keep_last(const View& v) const {
-    if (!kept_.valid || kept_.width != width_ || kept_.height != height_ || kept_.cut_away != cut_away_) return false;
+    if (!kept_.valid || kept_.width != width_ || kept_.height != height_) return false;
     if (std::memcmp(kept_.view_proj.m, v.view_proj.m, sizeof v.view_proj.m) != 0 ||
         std::memcmp(&kept_.eye, &v.eye, sizeof v.eye) != 0)
         return false;
@@ -159,13 +129,12 @@ bool SceneRenderer::can_keep_last(const View& v) const {
            std::all_of(decals_.begin(), decals_.end(), same_texture);
 }
 
-void SceneRenderer::gather(const View& v) {
+void SceneRenderer::gather(const SceneItems& scene, const View& v) {
     opaque_.clear();
     blended_.clear();
     decals_.clear();
-    for (const SceneCache::Entry& e : cache_.entries()) {
-        if (!e.drawn) continue;
-        if ((e.cutaways & cut_mask_) || (cut_by_walk_ && under_any(e.transform, cut_away_))) continue;
+    for (const DrawItem& e : scene.items()) {
+        if (!e.drawn || scene.is_cut_away(e)) continue;
         const float alpha = e.looks.color.a;
         // A bounding sphere against the view frustum.
         const Mat4& model = e.model;
@@ -183,7 +152,7 @@ void SceneRenderer::gather(const View& v) {
             corners[k] =
                 transform(to_view, {k & 1 ? e.hi.x : e.lo.x, k & 2 ? e.hi.y : e.lo.y, k & 4 ? e.hi.z : e.lo.z});
         Item it{&e, e.mesh, 0, z, {}, false};
-        if (e.skinned) it.skin = static_cast<const SkinnedMeshRenderer*>(e.renderer);
+        if (e.skinned) it.skin = &e;
         it.bounded = grid_.bounds(corners, 8, it.screen);
         const float px_per_unit = 0.5f * float(v.height) / (std::max(z, v.near_plane) * v.ty);
         if (!e.has_mesh) it.mesh = &lod_.mesh(e.primitive, radius * px_per_unit);
@@ -209,7 +178,7 @@ bool SceneRenderer::covers_cells(const Item& it) const {
                            (it.screen.y1 - it.screen.y0) * 0.5f * float(grid_.rows()) >= 1);
 }
 
-void SceneRenderer::add_occluder(const SceneCache::Entry& e, const Vec3 (&c)[8]) {
+void SceneRenderer::add_occluder(const DrawItem& e, const Vec3 (&c)[8]) {
     if (e.has_mesh) return;  // only the primitives' shapes are known to be solid
     // Mirrored, a box shows its inside faces: farther than the outside ones the grid would take.
     const Vec3 ex = c[1] - c[0], ey = c[2] - c[0], ez = c[4] - c[0];
@@ -270,7 +239,7 @@ void SceneRenderer::build_runs(float near_plane) {
 void SceneRenderer::upload_instances() {
     instances_.clear();
     auto add_instance = [&](const Item& it) {
-        const SceneCache::Entry& e = *it.entry;
+        const DrawItem& e = *it.entry;
         const Color c = e.looks.color;
         const Vec2 off = e.looks.offset, sc = e.looks.scale;
         Instance in;
@@ -303,7 +272,7 @@ void SceneRenderer::pose_skins() {
     auto pose = [this](Item& it) {
         it.joints_at = joint_data_.size();
         it.joints = 0;
-        if (it.skin && it.skin->joint_matrices(joint_data_)) it.joints = (joint_data_.size() - it.joints_at) / 16;
+        if (it.skin && SceneItems::pose(*it.skin, joint_data_)) it.joints = (joint_data_.size() - it.joints_at) / 16;
     };
     for (Item& it : opaque_)
         if (it.skin) pose(it);
@@ -313,7 +282,7 @@ void SceneRenderer::pose_skins() {
         std::string_view(reinterpret_cast<const char*>(joint_data_.data()), joint_data_.size() * sizeof(float)));
 }
 
-void SceneRenderer::draw_sky(Engine& engine, const View& v) {
+void SceneRenderer::draw_sky(const View& v) {
     // Only over what no wall, floor or ground covers whole; even hidden, a pixel of sky costs
     // the software rasteriser a depth test.
     grid_.open_rects(sky_rects_);
@@ -322,16 +291,16 @@ void SceneRenderer::draw_sky(Engine& engine, const View& v) {
     for (const ScreenRect& r : sky_rects_)
         sky_vertices_.insert(sky_vertices_.end(),
                              {r.x0, r.y0, r.x1, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, r.x0, r.y1});
-    const RenderSettings& rs = engine.render().settings();
+    const DrawSky& rs = settings_;
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     sky_program_.use();
     set3(sky_program_.uniform("u_forward"), v.fwd);
     set3(sky_program_.uniform("u_right"), v.right * v.tx);
     set3(sky_program_.uniform("u_up"), v.up * v.ty);
-    set3(sky_program_.uniform("u_sky"), rs.sky_color);
-    set3(sky_program_.uniform("u_horizon"), rs.horizon_color);
-    set3(sky_program_.uniform("u_ground"), rs.ground_color);
+    set3(sky_program_.uniform("u_sky"), rs.sky);
+    set3(sky_program_.uniform("u_horizon"), rs.horizon);
+    set3(sky_program_.uniform("u_ground"), rs.ground);
     glBindVertexArray(sky_vao_);
     glBindBuffer(GL_ARRAY_BUFFER, sky_vbo_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sky_vertices_.size() * sizeof(float)), sky_vertices_.data(),
@@ -342,12 +311,12 @@ void SceneRenderer::draw_sky(Engine& engine, const View& v) {
     glEnable(GL_CULL_FACE);
 }
 
-void SceneRenderer::prepare(Engine& engine, int width, int height) {
+void SceneRenderer::prepare(const DrawList& list, int width, int height) {
     width_ = width;
     height_ = height;
-    RenderWorld& world = engine.render();
-    const RenderSettings& rs = world.settings();
-    Camera* cam = world.main_camera();
+    settings_ = list.sky();
+    const DrawSky& rs = settings_;
+    const DrawView* cam = list.has_view() ? &list.view() : nullptr;
     pass_ = Pass::Backdrop;
     if (!cam || !ok_) {
         instances_.clear();
@@ -357,59 +326,54 @@ void SceneRenderer::prepare(Engine& engine, int width, int height) {
         decals_.clear();
         kept_.valid = false;
         // No camera: the scene is all UI; a neutral backdrop rather than leftovers.
-        clear_color_ = cam ? cam->background_color : Color{0.1f, 0.1f, 0.12f, 1};
+        clear_color_ = cam ? cam->background : Color{0.1f, 0.1f, 0.12f, 1};
         work_out_signature();
         return;
     }
     pass_ = Pass::Scene;
     View& v = view_;
     v = {};
-    const Transform* ct = cam->transform();
-    v.eye = ct->position();
-    const Quat rot = ct->rotation();
+    v.eye = cam->eye;
+    const Quat rot = cam->rotation;
     v.fwd = rot * Vec3{0, 0, 1};
     v.right = rot * Vec3{1, 0, 0};
     v.up = rot * Vec3{0, 1, 0};
     const float aspect = height > 0 ? float(width) / float(height) : 1;
     const float fov = std::clamp(cam->field_of_view, 1.f, 179.f);
-    v.near_plane = std::max(cam->near_clip_plane, 0.001f);
-    v.far_plane = std::max(cam->far_clip_plane, v.near_plane + 0.01f);
+    v.near_plane = std::max(cam->near_plane, 0.001f);
+    v.far_plane = std::max(cam->far_plane, v.near_plane + 0.01f);
     v.ty = std::tan(fov * kDeg2Rad * 0.5f);
     v.tx = v.ty * aspect;
     v.height = std::max(height, 1);
     v.view = Mat4::view(v.eye, rot);
     v.view_proj = Mat4::perspective(fov, aspect, v.near_plane, v.far_plane) * v.view;
-    sky_ = cam->clear_flags == CameraClear::Sky;
-    clear_color_ = cam->background_color;
+    sky_ = cam->sky;
+    clear_color_ = cam->background;
 
     // The same scene from the same view: last frame's lists, grid and instances stand.
-    const bool scene_changed = cache_.refresh(world);
-    find_cut_away(engine, v.eye);
+    const SceneItems& scene = list.scene();
+    const bool scene_changed = list.scene_stamp() != kept_.scene_stamp || scene.cut_away() != kept_.cut_away;
     if (scene_changed || !keep_ || !can_keep_last(v)) {
         grid_.reset((width + kCellPixels - 1) / kCellPixels, (height + kCellPixels - 1) / kCellPixels, v.tx, v.ty,
                     v.near_plane);
-        gather(v);
+        gather(scene, v);
         leave_out_hidden();
         build_runs(v.near_plane);
         upload_instances();
-        kept_ = {true, width_, height_, v.view_proj, v.eye, cut_away_};
+        kept_ = {true, width_, height_, v.view_proj, v.eye, list.scene_stamp(), scene.cut_away()};
     }
     // Joints move without a stamp on the renderer: posed every frame.
     pose_skins();
 
-    Light* sun = world.main_light();
-    light_dir_ = sun ? sun->direction().normalized() : Vec3{0, -1, 0};
-    light_color_ =
-        sun ? Color{sun->color.r * sun->intensity, sun->color.g * sun->intensity, sun->color.b * sun->intensity, 1}
-            : Color{0, 0, 0, 1};
+    light_dir_ = list.light().direction;
+    light_color_ = list.light().color;
     work_out_signature();
     // The settings' colours and fog change every pixel without moving anything.
     auto mixf = [this](const void* p, std::size_t n) {
         signature_ = (signature_ ^ std::hash<std::string_view>{}(std::string_view(static_cast<const char*>(p), n))) *
                      0x100000001b3ull;
     };
-    for (const Color* c : {&rs.ambient_light, &rs.fog_color, &rs.sky_color, &rs.horizon_color, &rs.ground_color})
-        mixf(c, sizeof *c);
+    for (const Color* c : {&rs.ambient, &rs.fog_color, &rs.sky, &rs.horizon, &rs.ground}) mixf(c, sizeof *c);
     const float fog[3] = {rs.fog_start, rs.fog_end, rs.fog ? 1.f : 0.f};
     mixf(fog, sizeof fog);
 }
@@ -438,10 +402,10 @@ void SceneRenderer::work_out_signature() {
     signature_ = h;
 }
 
-void SceneRenderer::submit(Engine& engine) {
+void SceneRenderer::submit() {
     draw_calls_ = 0;
     triangles_ = 0;
-    const RenderSettings& rs = engine.render().settings();
+    const DrawSky& rs = settings_;
     glViewport(0, 0, width_, height_);
     glDepthMask(GL_TRUE);
     if (pass_ == Pass::Backdrop) {
@@ -464,7 +428,7 @@ void SceneRenderer::submit(Engine& engine) {
     glUniformMatrix4fv(mesh_program_.uniform("u_view_proj"), 1, GL_FALSE, v.view_proj.m);
     set3(mesh_program_.uniform("u_light_dir"), light_dir_);
     set3(mesh_program_.uniform("u_light_color"), light_color_);
-    set3(mesh_program_.uniform("u_ambient"), rs.ambient_light);
+    set3(mesh_program_.uniform("u_ambient"), rs.ambient);
     set3(mesh_program_.uniform("u_eye"), v.eye);
     glUniform3f(mesh_program_.uniform("u_fog"), rs.fog_start, rs.fog_end, rs.fog ? 1.f : 0.f);
     set3(mesh_program_.uniform("u_fog_color"), rs.fog_color);
@@ -498,7 +462,7 @@ void SceneRenderer::submit(Engine& engine) {
     for (const Run& run : run_order_)
         draw_run(*run.mesh, run.texture, run.items.size(), run.items.front()->skin ? run.items.front() : nullptr);
     if (sky) {
-        draw_sky(engine, v);
+        draw_sky(v);
         mesh_program_.use();
     }
     if (!blended_.empty() || !decals_.empty()) {

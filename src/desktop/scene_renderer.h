@@ -1,6 +1,6 @@
 #pragma once
-// Draws the render model: sky or clear colour, then every active mesh renderer from the main
-// camera, lit by the main directional light and the ambient light, with linear fog.
+// Draws the engine's draw list: sky or clear colour, then every drawn item from the main camera,
+// lit by the main directional light and the ambient light, with linear fog.
 #include <map>
 #include <memory>
 #include <tuple>
@@ -9,18 +9,11 @@
 
 #include "gl_api.h"
 
+#include "engine/render/draw_list.h"
+#include "engine/render/mat4.h"
 #include "gl_program.h"
-#include "mat4.h"
 #include "occlusion.h"
 #include "primitive_lod.h"
-#include "scene_cache.h"
-
-namespace hd {
-class Engine;
-class Mesh;
-class SkinnedMeshRenderer;
-class Transform;
-}  // namespace hd
 
 namespace hd::desktop {
 
@@ -35,11 +28,11 @@ public:
     void keep_between_frames(bool on) { keep_ = on; }
 
     // Works out this frame's view and instances for `width` × `height` pixels, without drawing.
-    void prepare(Engine& engine, int width, int height);
+    void prepare(const DrawList& list, int width, int height);
     // Everything prepare() found: same value, same pixels.
     std::size_t signature() const { return signature_; }
     // Draws the prepared frame into the bound framebuffer.
-    void submit(Engine& engine);
+    void submit();
     int last_draw_calls() const { return draw_calls_; }
     long last_triangles() const { return triangles_; }  // of the meshes drawn, every instance counted
 
@@ -56,14 +49,14 @@ private:
         Mat4 view, view_proj;
     };
     struct Item {
-        const SceneCache::Entry* entry;
+        const DrawItem* entry;
         const Mesh* mesh;
         GLuint texture;
         float depth;
         ScreenBounds screen;
         bool bounded;
-        const SkinnedMeshRenderer* skin = nullptr;  // drawn alone, bent by its joints
-        size_t joints_at = 0, joints = 0;           // its matrices in joint_data_
+        const DrawItem* skin = nullptr;    // drawn alone, bent by its joints
+        size_t joints_at = 0, joints = 0;  // its matrices in joint_data_
     };
     struct Run {
         const Mesh* mesh;
@@ -78,18 +71,17 @@ private:
     };
 
     const GpuMesh& gpu_mesh(const Mesh& m);
-    void find_cut_away(Engine& engine, Vec3 eye);
     bool can_keep_last(const View& v) const;
-    void gather(const View& v);  // meshes in the view, walls into the grid
+    void gather(const SceneItems& scene, const View& v);  // meshes in the view, walls into the grid
     bool covers_cells(const Item& it) const;
-    void add_occluder(const SceneCache::Entry& e, const Vec3 (&corners)[8]);
+    void add_occluder(const DrawItem& e, const Vec3 (&corners)[8]);
     void leave_out_hidden();
     void build_runs(float near_plane);
     void upload_instances();
     void hash_instances();
     void bind_instances(size_t first);  // the mesh's instance attributes from instance `first` on
     void pose_skins();                  // this frame's joint matrices of the skinned items
-    void draw_sky(Engine& engine, const View& v);
+    void draw_sky(const View& v);
     void work_out_signature();
 
     // What prepare() found for submit().
@@ -99,6 +91,7 @@ private:
     bool sky_ = false;
     Vec3 light_dir_{};
     Color light_color_{};
+    DrawSky settings_;
     int width_ = 0, height_ = 0;
     std::size_t signature_ = 0;
 
@@ -111,27 +104,24 @@ private:
     int draw_calls_ = 0;
     long triangles_ = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
-    SceneCache cache_;
     // What the last frame's lists were worked out for: the same scene from the same view keeps them.
     struct Kept {
         bool valid = false;
         int width = 0, height = 0;
         Mat4 view_proj;
         Vec3 eye;
-        std::vector<const Transform*> cut_away;
+        std::uint64_t scene_stamp = 0;
+        std::vector<std::uint32_t> cut_away;
     };
     Kept kept_;
     bool keep_ = true;
     std::size_t instances_hash_ = 0;
 
     std::vector<Item> opaque_, blended_;
-    std::vector<Item> decals_;                // see-through and flat: shadows and marks lying on a surface
-    std::vector<const Transform*> cut_away_;  // roots left undrawn from this eye
-    std::uint64_t cut_mask_ = 0;              // those of them among the world's first 64 cutaways
-    bool cut_by_walk_ = false;                // and further ones
+    std::vector<Item> decals_;  // see-through and flat: shadows and marks lying on a surface
     std::vector<Run> run_order_;
-    // Mesh, texture, distance band, and the skinned renderer, which shares its run with no other.
-    std::map<std::tuple<const Mesh*, GLuint, int, const SkinnedMeshRenderer*>, size_t> run_index_;
+    // Mesh, texture, distance band, and the skinned item, which shares its run with no other.
+    std::map<std::tuple<const Mesh*, GLuint, int, const DrawItem*>, size_t> run_index_;
     std::vector<float> joint_data_;
     std::size_t joints_hash_ = 0;
     std::vector<Instance> instances_;

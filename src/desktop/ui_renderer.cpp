@@ -7,15 +7,8 @@
 #include <limits>
 #include <string_view>
 
-#include "engine/assets.h"
-#include "engine/engine.h"
-#include "engine/log.h"
-#include "engine/render/texture.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/selectable.h"
-#include "engine/ui/ui_system.h"
+#include "engine/render/mat4.h"
 #include "gl_textures.h"
-#include "mat4.h"
 #include "ui_text.h"
 
 namespace hd::desktop {
@@ -46,9 +39,9 @@ void main() { o_color = texture(u_tex, v_uv) * v_color; }
 
 }  // namespace
 
-UiRenderer::UiRenderer(GlTextures& textures, Engine& engine) : textures_(textures) {
+UiRenderer::UiRenderer(GlTextures& textures, const std::filesystem::path& assets_dir) : textures_(textures) {
     ok_ = program_.build("ui", kVs, kFs);
-    glyphs_.open(default_font_candidates(engine.assets().root()));
+    glyphs_.open(default_font_candidates(assets_dir));
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -134,53 +127,34 @@ void UiRenderer::quad(Rect r, float u0, float v0, float u1, float v1, Color c) {
     for (const V& v : {a, b, e, a, e, d}) vertex(v);
 }
 
-UiRenderer::WidgetState UiRenderer::state_of(const UiSystem& ui, const UiNode& n) {
-    auto* s = dynamic_cast<const Selectable*>(n.handler);
-    if (!s || s->object() != n.object || !s->is_interactable()) return WidgetState::Normal;
-    if (s->pressed()) return WidgetState::Pressed;
-    if (ui.focused() == s) return WidgetState::Focused;
-    if (ui.hovered() == s) return WidgetState::Hovered;
-    return WidgetState::Normal;
-}
-
-void UiRenderer::focus_ring(const UiNode& n, float alpha) {
-    use(textures_.get(nullptr), n.clip);
-    const Rect r = n.frame.rect;
-    const float w = std::max(3.0f, 6 * n.frame.scale.y), o = w;  // a ring just outside the widget
-    const Color c{1.0f, 0.84f, 0.2f, alpha};
+void UiRenderer::focus_ring(const UiDrawItem& d) {
+    use(textures_.get(nullptr), d.clip);
+    const Rect r = d.rect;
+    const float w = std::max(3.0f, 6 * d.scale.y), o = w;  // a ring just outside the widget
+    const Color c{1.0f, 0.84f, 0.2f, d.color.a};
     quad({r.x - o, r.y + r.h + o - w, r.w + 2 * o, w}, 0, 0, 1, 1, c);
     quad({r.x - o, r.y - o, r.w + 2 * o, w}, 0, 0, 1, 1, c);
     quad({r.x - o, r.y - o, w, r.h + 2 * o}, 0, 0, 1, 1, c);
     quad({r.x + r.w + o - w, r.y - o, w, r.h + 2 * o}, 0, 0, 1, 1, c);
 }
 
-void UiRenderer::image(Engine& engine, const UiNode& n, const Image& img, float alpha, WidgetState state) {
-    const Texture* tex = nullptr;
-    if (!img.picture.empty() && !missing_pictures_.count(img.picture)) {
-        std::string why;
-        tex = engine.assets().get<Texture>(img.picture, &why);
-        if (!tex) {
-            missing_pictures_.insert(img.picture);
-            Log::warning("Image " + n.object->path() + ": picture \"" + img.picture + "\" not shown: " + why);
-        }
-    }
-    use(textures_.get(tex), n.clip);
-    Color c = img.color;
-    c.a = alpha;
+void UiRenderer::image(const UiDrawItem& d) {
+    use(textures_.get(d.texture), d.clip);
+    Color c = d.color;
     // A pressed button darkens; one under the mouse or the focus lightens.
-    if (state == WidgetState::Pressed) c.r *= 0.8f, c.g *= 0.8f, c.b *= 0.8f;
-    else if (state != WidgetState::Normal) c.r += (1 - c.r) * 0.2f, c.g += (1 - c.g) * 0.2f, c.b += (1 - c.b) * 0.2f;
-    const Rect r = n.frame.rect;
-    const float fill = std::clamp(img.fill, 0.f, 1.f);
+    if (d.state == UiState::Pressed) c.r *= 0.8f, c.g *= 0.8f, c.b *= 0.8f;
+    else if (d.state != UiState::Normal) c.r += (1 - c.r) * 0.2f, c.g += (1 - c.g) * 0.2f, c.b += (1 - c.b) * 0.2f;
+    const Rect r = d.rect;
+    const float fill = std::clamp(d.fill, 0.f, 1.f);
     if (fill <= 0) return;
-    switch (img.fill_method) {
-        case FillMethod::Horizontal:  // from the left
+    switch (d.fill_method) {
+        case UiFill::Horizontal:  // from the left
             quad({r.x, r.y, r.w * fill, r.h}, 0, 0, fill, 1, c);
             break;
-        case FillMethod::Vertical:  // from the bottom
+        case UiFill::Vertical:  // from the bottom
             quad({r.x, r.y, r.w, r.h * fill}, 0, 1 - fill, 1, 1, c);
             break;
-        case FillMethod::Radial: {
+        case UiFill::Radial: {
             // Clockwise from the top, as a fan around the centre.
             const int steps = std::max(1, int(std::ceil(fill * 48)));
             const Vec2 ctr = r.centre();
@@ -205,25 +179,17 @@ void UiRenderer::image(Engine& engine, const UiNode& n, const Image& img, float 
     }
 }
 
-void UiRenderer::text(const UiNode& n, const Text& t, float alpha) {
-    if (t.text.empty()) return;
-    const int shown = n.frame.scale.x > 0 && n.frame.scale.y > 0
-                          ? t.shown_size(n.frame.rect.w / n.frame.scale.x, n.frame.rect.h / n.frame.scale.y)
-                          : t.font_size;
-    const int px = font_pixels(shown, n.frame.scale.y);
+void UiRenderer::text(const UiDrawItem& d) {
+    const int px = font_pixels(d.font_size, d.scale.y);
     const FontMetrics& m = glyphs_.metrics(px);
-    const Rect r = n.frame.rect;
-    HAlign h;
-    VAlign v;
-    split_alignment(t.alignment, h, v);
-    TextLayout l = layout_text(t.text, m, r.w, r.h, h, v, t.wrap);
-    Color c = t.color;
-    c.a = alpha;
+    const Rect r = d.rect;
+    TextLayout l = layout_text(d.text, m, r.w, r.h, d.h, d.v, d.wrap);
+    const Color c = d.color;
     const float top = r.y + r.h;
     for (const PlacedGlyph& pg : l.glyphs) {
         const Glyph* g = glyphs_.glyph(px, pg.code);
         if (!g) continue;
-        use(g->page, n.clip);
+        use(g->page, d.clip);
         // Whole pixels keep small text crisp.
         float x = std::round(r.x + pg.x + g->left);
         float y_top = std::round(top - pg.baseline + g->top);
@@ -231,7 +197,7 @@ void UiRenderer::text(const UiNode& n, const Text& t, float alpha) {
     }
 }
 
-void UiRenderer::prepare(Engine& engine, int width, int height) {
+void UiRenderer::prepare(const DrawList& list, int width, int height) {
     width_ = width;
     height_ = height;
     verts_.clear();
@@ -244,14 +210,13 @@ void UiRenderer::prepare(Engine& engine, int width, int height) {
     piece_texture_ = 0;
     piece_clip_ = {};
     if (!ok_) return;
-    for (const UiNode& n : engine.ui().nodes()) {
-        if (!n.graphic || n.clip.w <= 0 || n.clip.h <= 0) continue;
-        const float alpha = n.alpha * n.graphic->color.a;
-        if (alpha <= 0.002f) continue;
-        if (auto* img = dynamic_cast<const Image*>(n.graphic)) {
-            image(engine, n, *img, alpha, state_of(engine.ui(), n));
-            if (state_of(engine.ui(), n) == WidgetState::Focused) focus_ring(n, alpha);
-        } else if (auto* t = dynamic_cast<const Text*>(n.graphic)) text(n, *t, alpha);
+    for (const UiDrawItem& d : list.ui()) {
+        if (d.is_text) {
+            text(d);
+        } else {
+            image(d);
+            if (d.state == UiState::Focused) focus_ring(d);
+        }
         end_piece();
     }
     for (std::size_t i = 0; i < run_count_; ++i) {

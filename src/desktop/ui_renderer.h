@@ -1,26 +1,18 @@
 #pragma once
-// Draws the UI's laid-out elements in their draw order: images (colour, picture, fill amount)
-// and text labels, faded by their opacity groups and clipped by their scroll views. Quads of one
+// Draws the draw list's UI items in their order: images (colour, picture, fill amount) and text
+// labels, faded by their opacity groups and clipped by their scroll views. Quads of one
 // texture and clip go out as one draw; a quad joins an earlier draw of its texture when nothing
 // drawn in between covers any of its pixels, so the pixels are those of drawing in order.
-#include <string>
-#include <unordered_set>
+#include <filesystem>
 #include <vector>
 
 #include "gl_api.h"
 
 #include "engine/math.h"
+#include "engine/render/draw_list.h"
 #include "engine/ui/rect.h"
 #include "gl_program.h"
 #include "glyph_cache.h"
-
-namespace hd {
-class Engine;
-class Image;
-class Text;
-struct UiNode;
-class UiSystem;
-}  // namespace hd
 
 namespace hd::desktop {
 
@@ -28,12 +20,12 @@ class GlTextures;
 
 class UiRenderer {
 public:
-    UiRenderer(GlTextures& textures, Engine& engine);
+    UiRenderer(GlTextures& textures, const std::filesystem::path& assets_dir);
     ~UiRenderer();
     bool ok() const { return ok_; }
 
     // Lays out this frame's quads for width × height pixels, without touching the GPU.
-    void prepare(Engine& engine, int width, int height);
+    void prepare(const DrawList& list, int width, int height);
     // Everything prepare() laid out: same value, same pixels.
     std::size_t signature() const;
     // Draws the prepared draws [from, to) over what is in the framebuffer.
@@ -65,11 +57,9 @@ private:
         std::vector<V> verts;
         std::vector<Box> boxes;
     };
-    enum class WidgetState { Normal, Hovered, Focused, Pressed };
-    static WidgetState state_of(const UiSystem& ui, const UiNode& n);
-    void image(Engine& e, const UiNode& n, const Image& img, float alpha, WidgetState state);
-    void focus_ring(const UiNode& n, float alpha);
-    void text(const UiNode& n, const Text& t, float alpha);
+    void image(const UiDrawItem& d);
+    void focus_ring(const UiDrawItem& d);
+    void text(const UiDrawItem& d);
     void quad(Rect r, float u0, float v0, float u1, float v1, Color c);  // v0 at the rect's top
     void use(GLuint texture, Rect clip);
     void end_piece();  // places the quads since the last use() in a run
@@ -95,7 +85,6 @@ private:
     std::size_t draws_in_order_ = 0;
     GLuint placed_texture_ = 0;
     Rect placed_clip_{};
-    std::unordered_set<std::string> missing_pictures_;
 };
 
 }  // namespace hd::desktop

@@ -9,10 +9,4 @@ int font_pixels(int reference_size, float scale) {
     return std::clamp(int(std::lround(float(reference_size) * scale)), 4, 256);
 }
 
-void split_alignment(TextAlignment a, HAlign& h, VAlign& v) {
-    const int i = int(a);
-    h = HAlign(i % 3);
-    v = VAlign(i / 3);
-}
-
 }  // namespace hd::desktop

@@ -17,6 +17,7 @@
 #include "physics/physics_world.h"
 #include "prefs.h"
 #include "registry.h"
+#include "render/draw_list.h"
 #include "render/render_types.h"
 #include "render/render_world.h"
 #include "scene.h"
@@ -55,6 +56,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     input_ = std::make_unique<InputSystem>();
     ui_ = std::make_unique<UiSystem>();
     render_ = std::make_unique<RenderWorld>();
+    draw_list_ = std::make_unique<DrawList>();
 }
 
 Engine::~Engine() {
@@ -99,7 +101,10 @@ void Engine::frame(double real_dt) {
     }
     audio_->update();
     ui_->layout();  // 7. render
-    if (render_->draw) render_->draw();
+    if (render_->draw) {
+        draw_list_->build(*render_, *ui_, *assets_);
+        render_->draw(*draw_list_);
+    }
     end_frame();  // 8. destruction, scene activation, saves
 }
 

@@ -27,6 +27,7 @@ class AudioSystem;
 class InputSystem;
 class UiSystem;
 class RenderWorld;
+class DrawList;
 
 struct EngineConfig {
     std::filesystem::path assets_dir;  // the game's data
@@ -115,6 +116,7 @@ private:
     std::unique_ptr<InputSystem> input_;
     std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<RenderWorld> render_;
+    std::unique_ptr<DrawList> draw_list_;  // filled for a front end that draws
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::unique_ptr<Scene> persistent_;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "desktop/mat4.h"
+#include "engine/render/mat4.h"
 
 namespace hd::desktop {
 namespace {

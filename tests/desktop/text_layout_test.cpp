@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/ui_text.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text_layout.h"
 
 namespace hd::desktop {

@@ -1,6 +1,6 @@
 #pragma once
 // The render model: cameras, mesh renderers, lights, render settings and cutaways of the live scenes.
-// Data only; a front end that draws reads it through `draw`.
+// Data only; a front end that draws is handed what to draw (DrawList) through `draw`.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,12 +13,14 @@ class MeshRenderer;
 class Light;
 class RenderSettings;
 class Cutaway;
+class DrawList;
 
 class RenderWorld {
 public:
     RenderWorld();
     ~RenderWorld();
-    std::function<void()> draw;  // set by a front end that draws; headless leaves it empty
+    // Set by a front end that draws; headless leaves it empty, and no draw list is filled.
+    std::function<void(const DrawList&)> draw;
     // A front end that draws saves the next frame it shows to this file, then clears it.
     std::string screenshot_to;
 

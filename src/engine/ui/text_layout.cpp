@@ -1,6 +1,14 @@
 #include "text_layout.h"
 
+#include "graphic.h"
+
 namespace hd {
+
+void split_alignment(TextAlignment a, HAlign& h, VAlign& v) {
+    const int i = int(a);
+    h = HAlign(i % 3);
+    v = VAlign(i / 3);
+}
 
 std::u32string decode_utf8(std::string_view s) {
     std::u32string out;

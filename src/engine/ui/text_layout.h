@@ -10,6 +10,9 @@ namespace hd {
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
+enum class TextAlignment;  // a label's nine, in ui/graphic.h
+
+void split_alignment(TextAlignment a, HAlign& h, VAlign& v);
 
 class FontMetrics {
 public:

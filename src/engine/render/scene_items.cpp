@@ -1,17 +1,17 @@
-#include "scene_cache.h"
+#include "scene_items.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/cutaway.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/model.h"
-#include "engine/render/render_world.h"
-#include "engine/render/skinned_mesh_renderer.h"
-#include "engine/transform.h"
+#include "../transform.h"
+#include "cutaway.h"
+#include "material.h"
+#include "mesh_renderer.h"
+#include "model.h"
+#include "render_world.h"
+#include "skinned_mesh_renderer.h"
 
-namespace hd::desktop {
+namespace hd {
 
 namespace {
 
@@ -22,8 +22,8 @@ float max_scale(const Mat4& m) {
     return std::max(col(0), std::max(col(1), col(2)));
 }
 
-SceneCache::Looks looks_of(const Material* m) {
-    SceneCache::Looks l;
+DrawLooks looks_of(const Material* m) {
+    DrawLooks l;
     if (!m) return l;
     l.has_material = true;
     l.color = m->color;
@@ -35,13 +35,13 @@ SceneCache::Looks looks_of(const Material* m) {
 
 }  // namespace
 
-bool SceneCache::refresh(const RenderWorld& world) {
+bool SceneItems::refresh(const RenderWorld& world) {
     if (&world != world_ || world.revision() != world_revision_) {
         rebuild(world);
         return true;
     }
     bool changed = false;
-    for (Entry& e : entries_) {
+    for (DrawItem& e : items_) {
         if (stale(e)) {
             fill(e, world);
             changed = true;
@@ -49,7 +49,7 @@ bool SceneCache::refresh(const RenderWorld& world) {
         }
         if (!e.active) continue;
         // Materials are shared and may be written anywhere; their values are few and read here.
-        if (Looks now = looks_of(e.material); !(now == e.looks)) {
+        if (DrawLooks now = looks_of(e.material); !(now == e.looks)) {
             e.looks = now;
             changed = true;
         }
@@ -63,25 +63,25 @@ bool SceneCache::refresh(const RenderWorld& world) {
     return changed;
 }
 
-void SceneCache::rebuild(const RenderWorld& world) {
+void SceneItems::rebuild(const RenderWorld& world) {
     world_ = &world;
     world_revision_ = world.revision();
-    entries_.assign(world.renderers().size(), Entry{});
+    items_.assign(world.renderers().size(), DrawItem{});
     chains_.clear();
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        entries_[i].renderer = world.renderers()[i];
-        fill(entries_[i], world);
+    for (size_t i = 0; i < items_.size(); ++i) {
+        items_[i].renderer = world.renderers()[i];
+        fill(items_[i], world);
     }
     world_matrices_.clear();
 }
 
-bool SceneCache::stale(const Entry& e) const {
+bool SceneItems::stale(const DrawItem& e) const {
     for (std::uint32_t k = e.chain_at, end = e.chain_at + e.chain_length; k < end; ++k)
         if (ChangeStamps::stamp(chains_[k]) > e.seen) return true;
     return false;
 }
 
-void SceneCache::fill(Entry& e, const RenderWorld& world) {
+void SceneItems::fill(DrawItem& e, const RenderWorld& world) {
     const MeshRenderer* r = e.renderer;
     Transform* t = r->transform();
     e.transform = t;
@@ -119,7 +119,7 @@ void SceneCache::fill(Entry& e, const RenderWorld& world) {
             }
 }
 
-void SceneCache::read_mesh(Entry& e) {
+void SceneItems::read_mesh(DrawItem& e) {
     const Bounds& b = mesh_bounds(*e.mesh);
     e.mesh_revision = e.mesh->revision;
     e.lo = b.min;
@@ -138,7 +138,7 @@ void SceneCache::read_mesh(Entry& e) {
     e.flat = height <= 0.01f;
 }
 
-const Mat4& SceneCache::world_matrix(const Transform* t) {
+const Mat4& SceneItems::world_matrix(const Transform* t) {
     auto it = world_matrices_.find(t);
     if (it != world_matrices_.end()) return it->second;
     Mat4 local = Mat4::trs(t->local_position(), t->local_rotation(), t->local_scale());
@@ -146,7 +146,36 @@ const Mat4& SceneCache::world_matrix(const Transform* t) {
     return world_matrices_.emplace(t, w).first->second;
 }
 
-const SceneCache::Bounds& SceneCache::mesh_bounds(const Mesh& m) {
+void SceneItems::cut_away_from(Vec3 eye) {
+    cut_away_.clear();
+    cut_roots_.clear();
+    cut_mask_ = 0;
+    cut_by_walk_ = false;
+    if (!world_) return;
+    const auto& cuts = world_->cutaways();
+    for (size_t i = 0; i < cuts.size(); ++i) {
+        if (!cuts[i]->is_active_and_enabled() || !cuts[i]->hides_from(eye)) continue;
+        cut_away_.push_back(std::uint32_t(i));
+        cut_roots_.push_back(cuts[i]->transform());
+        // Each item is marked with the first 64 cutaways above it; past those, a walk.
+        if (i < 64) cut_mask_ |= std::uint64_t(1) << i;
+        else cut_by_walk_ = true;
+    }
+}
+
+bool SceneItems::is_cut_away(const DrawItem& e) const {
+    if (e.cutaways & cut_mask_) return true;
+    if (!cut_by_walk_) return false;
+    for (const Transform* t = e.transform; t; t = t->parent())
+        if (std::find(cut_roots_.begin(), cut_roots_.end(), t) != cut_roots_.end()) return true;
+    return false;
+}
+
+bool SceneItems::pose(const DrawItem& e, std::vector<float>& out) {
+    return e.skinned && static_cast<const SkinnedMeshRenderer*>(e.renderer)->joint_matrices(out);
+}
+
+const SceneItems::Bounds& SceneItems::mesh_bounds(const Mesh& m) {
     Bounds& b = bounds_[&m];
     if (b.revision == m.revision && (b.radius > 0 || m.vertices.empty())) return b;
     b = {m.revision, 0, {1e30f, 1e30f, 1e30f}, {-1e30f, -1e30f, -1e30f}};
@@ -159,4 +188,4 @@ const SceneCache::Bounds& SceneCache::mesh_bounds(const Mesh& m) {
     return b;
 }
 
-}  // namespace hd::desktop
+}  // namespace hd

@@ -2,20 +2,20 @@
 
 #include <functional>
 
-#include "desktop/scene_cache.h"
 #include "engine/registry.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_world.h"
+#include "engine/render/scene_items.h"
 #include "engine/value.h"
 #include "support/engine_fixture.h"
 
-namespace hd::desktop {
+namespace hd {
 namespace {
 
 // A house of a wall and a roof, and a lamp beside it; the cache is refreshed once a frame, as
 // the renderer does.
-class SceneCacheTest : public test::EngineTest {
+class SceneItemsTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -29,29 +29,29 @@ protected:
                         .empty());
         wall = renderer("/House/Wall");
         lamp = renderer("/Lamp");
-        cache = SceneCache{};
+        cache = SceneItems{};
         EXPECT_TRUE(cache.refresh(engine->render()));
     }
     Object* find(const std::string& path) { return engine->find(path); }
     MeshRenderer* renderer(const std::string& path) { return find(path)->get_component<MeshRenderer>(); }
-    const SceneCache::Entry& entry(const MeshRenderer* r) {
-        for (const auto& e : cache.entries())
+    const DrawItem& entry(const MeshRenderer* r) {
+        for (const auto& e : cache.items())
             if (e.renderer == r) return e;
         ADD_FAILURE() << "no entry for " << r->object()->path();
-        return cache.entries().front();
+        return cache.items().front();
     }
-    static Vec3 place(const SceneCache::Entry& e) { return {e.model.at(0, 3), e.model.at(1, 3), e.model.at(2, 3)}; }
+    static Vec3 place(const DrawItem& e) { return {e.model.at(0, 3), e.model.at(1, 3), e.model.at(2, 3)}; }
     static void set_field(void* self, const TypeInfo* type, const char* name, const Value& v) {
         ASSERT_NE(type->field(name), nullptr) << name;
         ASSERT_TRUE(type->field(name)->set(self, v)) << name;
     }
 
-    SceneCache cache;
+    SceneItems cache;
     MeshRenderer* wall = nullptr;
     MeshRenderer* lamp = nullptr;
 };
 
-TEST_F(SceneCacheTest, AStillSceneIsNotWorkedOutAgain) {
+TEST_F(SceneItemsTest, AStillSceneIsNotWorkedOutAgain) {
     const auto seen = entry(wall).seen;
     EXPECT_EQ(place(entry(wall)), (Vec3{1, 1, 0}));
     EXPECT_TRUE(entry(wall).drawn);
@@ -66,12 +66,12 @@ TEST_F(SceneCacheTest, AStillSceneIsNotWorkedOutAgain) {
     EXPECT_FALSE(cache.refresh(engine->render()));
 }
 
-TEST_F(SceneCacheTest, EveryWayOfMovingHidingOrRepaintingTheWallIsSeen) {
-    using Check = std::function<void(const SceneCache::Entry&)>;
+TEST_F(SceneItemsTest, EveryWayOfMovingHidingOrRepaintingTheWallIsSeen) {
+    using Check = std::function<void(const DrawItem&)>;
     auto at = [](Vec3 p) -> Check {
-        return [p](const SceneCache::Entry& e) { EXPECT_NEAR((place(e) - p).length(), 0, 1e-5f); };
+        return [p](const DrawItem& e) { EXPECT_NEAR((place(e) - p).length(), 0, 1e-5f); };
     };
-    auto hidden = [](const SceneCache::Entry& e) { EXPECT_FALSE(e.drawn); };
+    auto hidden = [](const DrawItem& e) { EXPECT_FALSE(e.drawn); };
     const TypeInfo* transform_type = Registry::global().of<Transform>();
     const TypeInfo* renderer_type = Registry::global().of<MeshRenderer>();
     struct Case {
@@ -104,7 +104,7 @@ TEST_F(SceneCacheTest, EveryWayOfMovingHidingOrRepaintingTheWallIsSeen) {
          [&] {
              set_field(find("/House/Wall")->transform(), transform_type, "localScale", Value::of(Vec3{2, 2, 2}));
          },
-         [](const SceneCache::Entry& e) { EXPECT_FLOAT_EQ(e.model.at(0, 0), 2); }},
+         [](const DrawItem& e) { EXPECT_FLOAT_EQ(e.model.at(0, 0), 2); }},
         {"the wall hung under the lamp",
          [&] { find("/House/Wall")->transform()->set_parent(find("/Lamp")->transform()); }, at({0, 1, 4})},
         {"the house switched off", [&] { find("/House")->set_active(false); }, hidden},
@@ -118,21 +118,21 @@ TEST_F(SceneCacheTest, EveryWayOfMovingHidingOrRepaintingTheWallIsSeen) {
          [&] {
              wall->material()->color = {1, 0, 0, 1};
          },
-         [](const SceneCache::Entry& e) {
+         [](const DrawItem& e) {
              EXPECT_EQ(e.looks.color, (Color{1, 0, 0, 1}));
          }},
         {"the shared material written directly",
          [&] {
              wall->shared_material()->main_texture_offset = {0.5f, 0};
          },
-         [](const SceneCache::Entry& e) {
+         [](const DrawItem& e) {
              EXPECT_EQ(e.looks.offset, (Vec2{0.5f, 0}));
          }},
         {"the material taken away", [&] { wall->set_shared_material(nullptr); },
-         [](const SceneCache::Entry& e) { EXPECT_FALSE(e.looks.has_material); }},
+         [](const DrawItem& e) { EXPECT_FALSE(e.looks.has_material); }},
         {"the primitive changed by the registry",
          [&] { set_field(static_cast<void*>(wall), renderer_type, "primitive", Value::of(std::string("sphere"))); },
-         [](const SceneCache::Entry& e) { EXPECT_EQ(e.primitive, Primitive::Sphere); }},
+         [](const DrawItem& e) { EXPECT_EQ(e.primitive, Primitive::Sphere); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -150,7 +150,7 @@ TEST_F(SceneCacheTest, EveryWayOfMovingHidingOrRepaintingTheWallIsSeen) {
     }
 }
 
-TEST_F(SceneCacheTest, ShownAgainAfterBeingHiddenItIsWhereItWasMovedMeanwhile) {
+TEST_F(SceneItemsTest, ShownAgainAfterBeingHiddenItIsWhereItWasMovedMeanwhile) {
     find("/House")->set_active(false);
     cache.refresh(engine->render());
     find("/House")->transform()->set_local_position({0, 0, 0});
@@ -160,18 +160,18 @@ TEST_F(SceneCacheTest, ShownAgainAfterBeingHiddenItIsWhereItWasMovedMeanwhile) {
     EXPECT_EQ(place(entry(wall)), (Vec3{0, 1, 0}));
 }
 
-TEST_F(SceneCacheTest, RenderersThatComeAndGoChangeTheEntries) {
+TEST_F(SceneItemsTest, RenderersThatComeAndGoChangeTheEntries) {
     Object* extra = engine->create_object("Extra", find("/House")->transform());
     extra->add_component<MeshRenderer>();
     EXPECT_TRUE(cache.refresh(engine->render()));
-    EXPECT_EQ(cache.entries().size(), 4u);
+    EXPECT_EQ(cache.items().size(), 4u);
     EXPECT_EQ(place(entry(extra->get_component<MeshRenderer>())), (Vec3{1, 0, 0}));
     engine->destroy(find("/House"));
     frames(1);
     EXPECT_TRUE(cache.refresh(engine->render()));
-    ASSERT_EQ(cache.entries().size(), 1u);
-    EXPECT_EQ(cache.entries()[0].renderer, lamp);
+    ASSERT_EQ(cache.items().size(), 1u);
+    EXPECT_EQ(cache.items()[0].renderer, lamp);
 }
 
 }  // namespace
-}  // namespace hd::desktop
+}  // namespace hd

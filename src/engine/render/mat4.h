@@ -1,9 +1,9 @@
 #pragma once
 // Column-major 4 × 4 matrices for OpenGL. Views look down +Z (left-handed, like the world); the
 // projection maps that onto OpenGL's clip space, near plane to -1, far plane to +1.
-#include "engine/math.h"
+#include "../math.h"
 
-namespace hd::desktop {
+namespace hd {
 
 struct Vec4 {
     float x = 0, y = 0, z = 0, w = 0;
@@ -33,4 +33,4 @@ struct Mat4 {
     void normal_matrix(float out[9]) const;
 };
 
-}  // namespace hd::desktop
+}  // namespace hd

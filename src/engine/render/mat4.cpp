@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace hd::desktop {
+namespace hd {
 
 Mat4 Mat4::translation(Vec3 t) {
     Mat4 r;
@@ -119,4 +119,4 @@ void Mat4::normal_matrix(float out[9]) const {
         for (int col = 0; col < 3; ++col) out[col * 3 + row] = cof[row][col] * k;
 }
 
-}  // namespace hd::desktop
+}  // namespace hd
