@@ -96,7 +96,9 @@ struct DesktopFrontEnd::Parts {
         // The uploads spread over the word: a 32-bit one (wasm) has no bits 40 and up to shift them to.
         const std::size_t sig = scene.signature() * 31 ^ ui.signature() ^
                                 std::size_t(std::uint64_t(textures.uploads()) * 0x9E3779B97F4A7C15ull);
-        drawn = redraw || !options.screenshot.empty() || shot_requested || sig != shown_signature;
+        // A screenshot reads the back buffer, which after a swap holds no frame worth keeping.
+        const bool shot = !options.screenshot.empty() || shot_requested || !engine.render().screenshot_to.empty();
+        drawn = redraw || shot || sig != shown_signature;
         if (!drawn) return;
         draw_layers();
         pacer.count_ui_draws(ui.draws(), ui.draws_in_order());
