@@ -88,8 +88,8 @@ def build():
         dialogs.rate_panel(w),
         privacy.privacy_panel(links),
         {"prefab": "menu/loading_screen"},
-        safe_area(overlays.ads_loading()),
-        safe_area(overlays.app_open_backdrop()),
+        safe_area(overlays.ads_loading(), (860, 360)),
+        safe_area(overlays.app_open_backdrop(), (1400, 360)),
     ]
     w["Loading_Screen"] = "/Menu_Canvas/Loading_Screen"
     w["adsLoading"] = "/Menu_Canvas/Ads_Loading"

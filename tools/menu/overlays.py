@@ -28,7 +28,7 @@ def loading_prefab():
             fill("Fill", inset=8, comps=[image("#FFE07A", pic.flat(984, 48), raycast=False) | {"fill": 0, "fillMethod": "Horizontal"}])]),
         node("Percent", (-60, -210), (200, 80), comps=[text("0", 60, "#FFFFFF", "MiddleRight")]),
         node("Percent_Sign", (80, -210), (80, 80), comps=[text("%", 60, "#FFFFFF", "MiddleLeft")]),
-    ]))
+    ]), (1400, 560))
 
 
 def ads_loading():

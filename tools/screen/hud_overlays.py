@@ -75,4 +75,4 @@ def loading():
         node("Dots", (0, -30), (300, 80), children=dots),
         node("Tip", (0, -400), (1000, 84), comps=[image(SHADE, pic.flat(1000, 84), raycast=False)],
              children=[label("Text", "Tip: glowing marks show where to go next.", 40, (0, 0), (960, 84), "#FFFFFF")]),
-    ]))
+    ]), (1400, 900))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "../describe.h"
 #include "../engine.h"
@@ -16,6 +17,32 @@ using Trim = std::array<float, 4>;
 
 Rect trimmed(const Rect& r, const Trim& t) {
     return {r.x + t[0], r.y + t[2], std::max(0.0f, r.w - t[0] - t[1]), std::max(0.0f, r.h - t[2] - t[3])};
+}
+
+// Along one axis: the span of `room` [lo, lo + len] for a block of `block` centred as near `c`
+// as the room allows, as wide as it can be while the block stays centred in it. No block: the room.
+void centre_span(float lo, float len, float c, float block, float& out_lo, float& out_len) {
+    out_lo = lo;
+    out_len = len;
+    if (block <= 0) return;
+    const float h = std::min(block, len) / 2;
+    const float m = std::clamp(c, lo + h, lo + len - h);
+    const float half = std::min(m - lo, lo + len - m);
+    out_lo = m - half;
+    out_len = 2 * half;
+}
+
+// The part of `room` the contents are laid out in: a block of `block` screen pixels centred on
+// the element's own centre where it fits clear, else moved off it only as far as the room makes it.
+Rect centred(const Rect& room, const Rect& own, Vec2 block) {
+    Rect r;
+    centre_span(room.x, room.w, own.x + own.w / 2, block.x, r.x, r.w);
+    centre_span(room.y, room.h, own.y + own.h / 2, block.y, r.y, r.h);
+    return r;
+}
+
+float off_centre(const Rect& r, const Rect& own) {
+    return std::abs(r.x + r.w / 2 - (own.x + own.w / 2)) + std::abs(r.y + r.h / 2 - (own.y + own.h / 2));
 }
 
 }  // namespace
@@ -47,27 +74,34 @@ Frame safe_frame(const Frame& own, Vec2 min_size, const std::vector<Rect>& reser
     };
     // Nothing over it: the whole, shrunk only if the screen itself is too small.
     if (ways.empty()) return {p, own.scale * std::max(0.0f, shrink(p))};
-    Trim best{};
-    float best_shrink = -1, best_room = -1;
-    // Every choice of one way per rectangle; a few banners make a handful of choices.
+    Rect best{};
+    float best_shrink = -1, best_off = 0, best_room = -1;
+    // Every choice of one way per rectangle; a few banners make a handful of choices. Of those
+    // that shrink the contents least, the one that keeps their block nearest the centre, then
+    // the one that leaves the most room.
+    const bool block = need.x > 0 || need.y > 0;
     std::vector<size_t> pick(ways.size(), 0);
     for (;;) {
         Trim t{};
         for (size_t i = 0; i < ways.size(); ++i)
             for (int e = 0; e < 4; ++e) t[e] = std::max(t[e], ways[i][pick[i]][e]);
-        const Rect r = trimmed(p, t);
-        const float s = shrink(r), room = r.w * r.h;
-        if (s > best_shrink + 1e-6f || (s > best_shrink - 1e-6f && room > best_room + 1e-3f)) {
-            best = t;
+        const Rect room = trimmed(p, t);
+        const float s = shrink(room);
+        const Rect r = centred(room, p, mul(need, Vec2{std::max(0.0f, s), std::max(0.0f, s)}));
+        const float off = block ? off_centre(r, p) : 0, area = r.w * r.h;
+        const bool less_shrunk = s > best_shrink + 1e-6f, as_shrunk = s > best_shrink - 1e-6f;
+        if (less_shrunk ||
+            (as_shrunk && (off < best_off - 0.5f || (off < best_off + 0.5f && area > best_room + 1e-3f)))) {
+            best = r;
             best_shrink = s;
-            best_room = room;
+            best_off = off;
+            best_room = area;
         }
         size_t i = 0;
         while (i < pick.size() && ++pick[i] == ways[i].size()) pick[i++] = 0;
         if (i == pick.size()) break;
     }
-    const float s = std::max(0.0f, best_shrink);
-    return {trimmed(p, best), own.scale * s};
+    return {best, own.scale * std::max(0.0f, best_shrink)};
 }
 
 void SafeArea::describe(Describe<SafeArea>& d) {

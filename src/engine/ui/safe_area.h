@@ -14,9 +14,10 @@ namespace hd {
 class SafeArea : public UiBehaviour {
 public:
     UiRole ui_role() const override { return UiRole::Safe; }
-    // Reference pixels the contents need at full size: they shrink to fit a smaller part (or
-    // screen), and trims are weighed first by how little they shrink them; (0, 0): never shrunk,
-    // trims weighed by the room they leave.
+    // Reference pixels the contents need at full size, as a block centred on the element: they
+    // shrink to fit a smaller part (or screen), trims are weighed first by how little they shrink
+    // them, and the block stays centred on the element where it fits clear; (0, 0): never shrunk,
+    // laid out in all the room left, trims weighed by that room.
     Vec2 min_size{0, 0};
     static void describe(Describe<SafeArea>& d);
 };
@@ -32,7 +33,9 @@ public:
 // (screen rectangles): its rectangle less a trim from some edges, its scale shrunk as far as
 // `min_size` needs. Each reserved rectangle over `own` is cleared by trimming one of the edges
 // it touches (any edge when it touches none); of all ways, the one whose contents shrink least,
-// then the one that leaves the most room.
+// then the one that keeps them nearest the centre, then the one that leaves the most room.
+// Contents with a `min_size` are a block centred in the frame (a dialog's card): the frame is
+// centred on `own` where that block fits there clear, else moved off centre only as far as it must.
 Frame safe_frame(const Frame& own, Vec2 min_size, const std::vector<Rect>& reserved);
 
 }  // namespace hd

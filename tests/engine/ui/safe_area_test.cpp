@@ -16,13 +16,14 @@ struct SafeCase {
     Vec2 min_size;
     Rect want;
     float scale;
+    Frame own = kScreen;
 };
 
 class SafeFrame : public ::testing::TestWithParam<SafeCase> {};
 
 TEST_P(SafeFrame, TrimsTheEdgesThatLeaveTheMost) {
     const SafeCase& c = GetParam();
-    Frame f = safe_frame(kScreen, c.min_size, c.reserved);
+    Frame f = safe_frame(c.own, c.min_size, c.reserved);
     EXPECT_EQ(f.rect, c.want);
     EXPECT_NEAR(f.scale.x, c.scale, 1e-4);
     EXPECT_NEAR(f.scale.y, c.scale, 1e-4);
@@ -43,8 +44,19 @@ INSTANTIATE_TEST_SUITE_P(
                       SafeCase{"RightColumn", {kTopRight, kBottomRight}, {0, 0}, {0, 0, 1408, 1080}, 1},
                       // Contents as wide as the screen: the rectangle goes off the bottom instead.
                       SafeCase{"WideContents", {kBottomRight}, {1800, 0}, {0, 400, 1920, 680}, 1},
-                      // Contents that fit nowhere shrink as little as they can.
-                      SafeCase{"ShrinksToFit", {kTopRight, kBottomRight}, {1600, 1000}, {0, 0, 1440, 1000}, 0.9f},
+                      // Contents that fit nowhere shrink as little as they can, centred as near as they can be.
+                      SafeCase{"ShrinksToFit", {kTopRight, kBottomRight}, {1600, 1000}, {0, 80, 1440, 920}, 0.9f},
+                      // A dialog's block stays centred on the screen where it fits clear of the banners...
+                      SafeCase{"DialogCentred", {kTopRight, kBottomRight}, {800, 600}, {512, 0, 896, 1080}, 1},
+                      // ... and moves off the centre only as far as they make it.
+                      SafeCase{"DialogNearTheCentre", {kTopRight, kBottomRight}, {1000, 700}, {440, 80, 1000, 920}, 1},
+                      // A wide window: the room beside the banners is more than the block needs.
+                      SafeCase{"DialogOnAWideScreen",
+                               {{2048, 1000, 512, 80}, {2080, 0, 480, 400}},
+                               {1060, 700},
+                               {512, 0, 1536, 1080},
+                               1,
+                               Frame{{0, 0, 2560, 1080}, {1, 1}}},
                       SafeCase{"FloatingInTheMiddle", {kMiddle}, {0, 0}, {1000, 0, 920, 1080}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
