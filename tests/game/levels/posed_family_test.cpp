@@ -5,7 +5,9 @@
 // the box around its shape (a prop drawn from a model: around each of its pieces), so only a real overlap
 // deeper than the tolerance fails.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <sstream>
 
 #include "engine/anim/animation.h"
@@ -95,7 +97,8 @@ float depth(const Capsule& p, const Shape& box) {
 }
 
 // A prop drawn from one model: its parts are the mesh's separate pieces (each shape of the model
-// is closed on its own), each the box around it in the model's space.
+// is closed on its own), each the box around it in the model's space. Corners in one place facing
+// one way are one corner: a model's faces come apart in the file where their texture places differ.
 std::vector<std::pair<Vec3, Vec3>> parts_of(const Model& m) {
     const size_t n = m.mesh.vertices.size();
     std::vector<size_t> root(n);
@@ -104,6 +107,13 @@ std::vector<std::pair<Vec3, Vec3>> parts_of(const Model& m) {
         while (root[i] != i) i = root[i] = root[root[i]];
         return i;
     };
+    std::map<std::array<long, 6>, size_t> at;
+    for (size_t i = 0; i < n; ++i) {
+        const Vec3 p = m.mesh.vertices[i].position, q = m.mesh.vertices[i].normal;
+        const std::array<long, 6> key{std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f),
+                                      std::lround(q.x * 100),  std::lround(q.y * 100),  std::lround(q.z * 100)};
+        if (auto [it, fresh] = at.emplace(key, i); !fresh) root[find(i)] = find(it->second);
+    }
     for (size_t t = 0; t + 2 < m.mesh.indices.size(); t += 3)
         for (int k = 1; k < 3; ++k) root[find(m.mesh.indices[t + size_t(k)])] = find(m.mesh.indices[t]);
     std::vector<std::pair<Vec3, Vec3>> boxes;
