@@ -148,7 +148,8 @@ struct Core {
     int joint;
     Vec3 a, b;
     float radius;
-    bool reaching;  // a forearm or a hand, which must stay out of the rest of the body
+    bool reaching;       // a forearm or a hand, which must stay out of the rest of the body
+    bool upper = false;  // an upper arm: only ever a limb before the face, never checked against the body
 };
 
 Vec3 column_point(const float* m, Vec3 p) {
@@ -168,7 +169,9 @@ std::vector<Core> cores_of(const Model& m) {
                                                                  {"LowerArm_L", "Hand_L"},
                                                                  {"Hand_L", nullptr},
                                                                  {"LowerArm_R", "Hand_R"},
-                                                                 {"Hand_R", nullptr}};
+                                                                 {"Hand_R", nullptr},
+                                                                 {"UpperArm_L", "LowerArm_L"},
+                                                                 {"UpperArm_R", "LowerArm_R"}};
     std::vector<Core> out;
     auto joint = [&](const char* name) {
         for (size_t j = 0; j < m.joints.size(); ++j)
@@ -199,7 +202,8 @@ std::vector<Core> cores_of(const Model& m) {
         for (Vec3 p : mine) d.push_back(point_segment(p, a, b));
         std::sort(d.begin(), d.end());
         const std::string name = from;
-        out.push_back({j, a, b, 0.75f * d[d.size() / 4], name.rfind("LowerArm", 0) == 0 || name.rfind("Hand", 0) == 0});
+        out.push_back({j, a, b, 0.75f * d[d.size() / 4], name.rfind("LowerArm", 0) == 0 || name.rfind("Hand", 0) == 0,
+                       name.rfind("UpperArm", 0) == 0});
     }
     return out;
 }
@@ -217,6 +221,8 @@ struct Person {
     std::vector<Capsule> parts;
     std::vector<Capsule> hands;   // forearms and hands, which must stay out of the rest of the body
     std::vector<Capsule> body;    // chest, hips, skirt, legs and head
+    std::vector<Capsule> arms;    // every part of the arms, which may hide a face
+    std::vector<Vec3> eyes;       // where the eyes are now
     float in_house = kTolerance;  // how deep a part may touch into the furniture
 };
 
@@ -255,8 +261,11 @@ protected:
                 idle->play();
                 if (idle->current()) idle->advance(std::max(phase, 0.0) * idle->current()->length + 1e-3);
             }
-            Person p{o, {}, {}, {}};
+            Person p{o, {}, {}, {}, {}, {}};
             for (auto* r : skinned) add_skinned(*r, p);
+            each_object(o->transform(), [&](Object* e) {
+                if (e->name == "Eye_L" || e->name == "Eye_R") p.eyes.push_back(e->transform()->position());
+            });
             if (!skinned.empty()) p.in_house = kSoftTolerance;
             each_object(o->transform(), [&](Object* part) {
                 auto* r = part->get_component<MeshRenderer>();
@@ -302,6 +311,8 @@ protected:
             const float* m = &joints[size_t(c.joint) * 16];
             const Capsule cap{r.object(), t->transform_point(column_point(m, c.a)),
                               t->transform_point(column_point(m, c.b)), c.radius};
+            if (c.reaching || c.upper) p.arms.push_back(cap);
+            if (c.upper) continue;
             p.parts.push_back(cap);
             (c.reaching ? p.hands : p.body).push_back(cap);
         }
@@ -369,6 +380,74 @@ TEST_F(PosedFamilyTest, NoOneIsInAnotherOrInTheHouseInAnyCutscene) {
     EXPECT_GE(posed, 3 * 8u) << "the first levels' cutscenes pose the family";
 }
 
+// Whose face a limb hides from a camera at `eye` looking along `forward`: for each face in view and
+// turned towards the camera, the line of sight to its eyes passes through no arm (its own or
+// another's) on the way; "" when every face shows.
+std::string hidden_faces(const std::vector<Person>& people, Vec3 eye, Vec3 forward) {
+    std::ostringstream out;
+    for (const Person& p : people) {
+        if (p.eyes.size() != 2) continue;
+        const Vec3 mid = (p.eyes[0] + p.eyes[1]) * 0.5f;
+        const Vec3 to = mid - eye;
+        const float dist = to.length();
+        if (dist < 0.3f || dist > 12 || dot(to.normalized(), forward) < std::cos(0.62f)) continue;  // out of the shot
+        // The face looks across the line between the eyes, the way the figure faces.
+        Vec3 facing = cross(p.eyes[1] - p.eyes[0], Vec3{0, 1, 0}).normalized();
+        if (dot(facing, p.root->transform()->forward()) < 0) facing = facing * -1.f;
+        if (dot(facing, (eye - mid).normalized()) < 0.3f) continue;  // turned away: not a face in the shot
+        for (const Person& q : people)
+            for (const Capsule& a : q.arms) {
+                // the sight line up to a little before the face, so a hand on a cheek is no hiding
+                const Vec3 near = mid - to.normalized() * 0.06f;
+                float d = 1e9f;
+                for (int i = 0; i <= kSamples; ++i)
+                    d = std::min(d, point_segment(lerp(a.a, a.b, float(i) / kSamples), eye, near));
+                if (d < a.radius) out << "\n  " << p.root->path() << "'s face behind " << a.object->path() << "'s arm";
+            }
+    }
+    return out.str();
+}
+
+// The endings' shots: the camera where its clip has it every quarter second, each figure through
+// its clip, and no face behind an arm.
+TEST_F(PosedFamilyTest, NoFaceIsHiddenByAnArmInAnEndingShot) {
+    GameManager* gm = GameManager::instance.get();
+    ASSERT_TRUE(gm);
+    Object* camera = gm->CutScene_Camera.get();
+    ASSERT_TRUE(camera && camera->get_component<Animation>());
+    size_t seen = 0;
+    const Level_Data& d = gm->level_data;
+    for (size_t i = 0; i < d.Levels.size(); ++i) {
+        if (!d.Levels[i]) continue;
+        const CutScene_Setting& cs = gm->cutscene_setting[i];
+        for (size_t k = 0; k < cs.Inner_CutScene.size() && k < cs.CutScene_Animation.size(); ++k) {
+            Object* cut = cs.Inner_CutScene[k].get();
+            if (!cut || cut->name != "Ending") continue;
+            const AnimationClip* clip = camera->get_component<Animation>()->get_clip(cs.CutScene_Animation[k]);
+            ASSERT_TRUE(clip) << cs.CutScene_Animation[k];
+            const AnimationTrack *at = nullptr, *turn = nullptr;
+            for (const AnimationTrack& t : clip->tracks)
+                if (t.path.empty() && t.property == TrackProperty::Position) at = &t;
+                else if (t.path.empty() && t.property == TrackProperty::Rotation) turn = &t;
+            ASSERT_TRUE(at && turn) << clip->name << ": the camera's own move";
+            for (double phase : {0.0, 0.25, 0.5, 0.75}) {
+                std::vector<Person> people;
+                add_people(d.Levels[i].get(), people, phase);
+                add_people(cut, people, phase);
+                for (float t = 0; t <= clip->length; t += 0.25f) {
+                    const Vec3 eye = sample_keys(at->vec3_keys, t);
+                    const Vec3 forward = sample_keys(turn->rot_keys, t) * Vec3{0, 0, 1};
+                    const std::string bad = hidden_faces(people, eye, forward);
+                    EXPECT_TRUE(bad.empty()) << "level " << i + 1 << " ending at " << t << " s, figures at "
+                                             << int(phase * 100) << "% of their clips:" << bad;
+                    for (const Person& p : people) seen += p.eyes.size() == 2;
+                }
+            }
+        }
+    }
+    EXPECT_GT(seen, 100u) << "the endings show the family's faces";
+}
+
 // The check itself: a hand in a table and two heads in one place are found, a foot on the floor is not.
 TEST_F(PosedFamilyTest, TheCheckFindsRealOverlapsOnly) {
     Shape table{nullptr, {0, 0.75f, 0}, {{0.6f, 0, 0}, {0, 0.02f, 0}, {0, 0, 0.4f}}};
@@ -386,6 +465,35 @@ TEST_F(PosedFamilyTest, TheCheckFindsRealOverlapsOnly) {
     EXPECT_LE(depth(shoe, floor), kTolerance);
     Capsule sunk{nullptr, {0, 0.0f, -0.08f}, {0, 0.0f, 0.08f}, 0.045f};
     EXPECT_GT(depth(sunk, floor), kTolerance);
+}
+
+// The face check: a forearm across the line of sight hides a face, one beside it or a hand on her
+// cheek does not, and a face turned away or out of the shot is not looked at.
+TEST_F(PosedFamilyTest, TheFaceCheckFindsAnArmBeforeTheFace) {
+    Object* figure = engine->create_object("Figure");  // faces +Z, its eyes at 1.5 m
+    Person p{figure, {}, {}, {}, {}, {{0.05f, 1.5f, 0.1f}, {-0.05f, 1.5f, 0.1f}}};
+    const Vec3 eye{0, 1.5f, 3}, forward{0, 0, -1};
+    struct Case {
+        const char* what;
+        Capsule arm;
+        Vec3 eye, forward;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"across the sight line", {figure, {-0.2f, 1.5f, 0.4f}, {0.2f, 1.5f, 0.4f}, 0.04f}, eye, forward, true},
+        {"beside the face", {figure, {0.25f, 1.2f, 0.3f}, {0.25f, 1.6f, 0.3f}, 0.04f}, eye, forward, false},
+        {"on her cheek", {figure, {0.06f, 1.46f, 0.14f}, {0.06f, 1.4f, 0.15f}, 0.02f}, eye, forward, false},
+        {"seen from behind",
+         {figure, {-0.2f, 1.5f, -0.4f}, {0.2f, 1.5f, -0.4f}, 0.04f},
+         {0, 1.5f, -3},
+         {0, 0, 1},
+         false},
+        {"out of the shot", {figure, {-0.2f, 1.5f, 0.4f}, {0.2f, 1.5f, 0.4f}, 0.04f}, eye, {1, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        p.arms = {c.arm};
+        EXPECT_EQ(!hidden_faces({p}, c.eye, c.forward).empty(), c.hidden) << c.what;
+    }
 }
 
 }  // namespace
