@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/safe_area.h"
 
 namespace hd::overlay {
 
@@ -26,6 +27,12 @@ Object* make(Object* parent, const std::string& name, const Place& p) {
     rt->pivot = p.pivot;
     rt->anchored_position = p.pos;
     rt->size_delta = p.size;
+    return o;
+}
+
+Object* keep_clear(Object* o, Vec2 block, bool whole) {
+    o->add_component<SafeArea>()->min_size = block;
+    if (whole) o->get_component<RectTransform>()->whole_area = true;
     return o;
 }
 

@@ -83,8 +83,12 @@ void AdOverlay::clear() {
 void AdOverlay::build() {
     Object* root = canvas_root("Ad_Overlay", 1000);
     root_ = root;
+    // The notice line keeps to the middle of the room the banners leave along the bottom; the
+    // banners, the advert and the inspector take the whole screen (the last two keep clear themselves).
+    keep_clear(root, {900, 0});
 
     Object* strips = make(root, "Banners", fill());
+    strips->get_component<RectTransform>()->whole_area = true;
     for (int i = 0; i < 7; ++i) {
         // Each banner keeps its corner; the game's safe areas keep their contents clear of it.
         Object* b = make(strips, std::string("Banner_") + position_name(AdPosition(i)), {});
@@ -103,14 +107,16 @@ void AdOverlay::build() {
         banners_[i] = b;
     }
 
-    Object* full = make(root, "FullScreen", fill());
+    // The advert covers the game, but its card and its Close button keep clear of the banners
+    // shown: the block is the card with a margin beside it and a Close button's height above and below.
+    Object* full = keep_clear(make(root, "FullScreen", fill()), {1480, 1080}, true);
     image(full, kShade, "", true);  // covers the game: nothing beneath takes the pointer
-    Object* card = make(full, "Card", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {1400, 820}});
+    Object* card = make(full, "Card", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1400, 780}});
     image(card, kPaper, "", true);
     card_ = card;
     image(make(card, "Band", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 150}}), kBerry);
     title_ = text(make(card, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {-80, 130}}), "", 72, kCream);
-    image(make(card, "Picture", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {90, -60}, {440, 440}}), Color{1, 1, 1, 1});
+    image(make(card, "Picture", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {90, -40}, {440, 440}}), Color{1, 1, 1, 1});
     body_ = text(make(card, "Body", {{0, 0}, {1, 1}, {0, 0.5f}, {580, -40}, {-660, -340}}), "", 50, kInk,
                  TextAlignment::MiddleLeft);
     Object* bar = make(card, "Progress", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 130}, {-80, 16}});
@@ -126,7 +132,7 @@ void AdOverlay::build() {
                            [] { AdService::get().request_close(); });
     close_ = close;
     close_label_ = close->transform()->children()[0]->object()->get_component<Text>();
-    Object* ask = make(full, "Ask", fill());
+    Object* ask = keep_clear(make(full, "Ask", fill()), {1000, 480}, true);
     image(ask, kShade, "", true);
     Object* q = make(ask, "Card", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 480}});
     image(q, kCream, "", true);
@@ -141,7 +147,7 @@ void AdOverlay::build() {
     full->set_active(false);
     full_ = full;
 
-    Object* ins = make(root, "Inspector", fill());
+    Object* ins = keep_clear(make(root, "Inspector", fill()), {1500, 900}, true);
     image(ins, kShade, "", true);
     Object* panel = make(ins, "Card", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1500, 900}});
     image(panel, kCream, "", true);

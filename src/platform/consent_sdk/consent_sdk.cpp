@@ -116,6 +116,7 @@ void ConsentService::answer(bool accept) {
 
 void ConsentService::build_dialog() {
     Object* root = canvas_root("Consent_Dialog", 1100);
+    keep_clear(root, {1300, 760});  // the card clear of the banners the flow left up
     image(root, kShade, "", true);  // modal: the game beneath takes no taps
     Object* card = make(root, "Card", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1300, 760}});
     image(card, kCream, "", true);
