@@ -74,11 +74,14 @@ void Animation::play(const std::string& name) {
         return;
     }
     ++generation_;
+    const bool takes_over = model && current_ && blend > 0;  // a figure already in a pose
     current_ = e->clip;
     hold_ = e->owned;
     if (model && object()) build_model_nodes(object(), *model);
     if (object()) build_skinned_nodes_below(object());
     bindings_ = object() ? bind_tracks(*current_, object(), where()) : std::vector<TrackBinding>{};
+    blend_from_ = takes_over ? pose_now(bindings_) : std::vector<HeldPose>{};
+    blend_time_ = 0;
     time_ = 0;
     next_event_ = 0;
     playing_ = true;
@@ -95,6 +98,7 @@ bool Animation::is_playing(const std::string& name) { return playing_ && current
 
 void Animation::set_time(double t) {
     ++generation_;
+    blend_from_.clear();  // a jump in time lands where it lands
     time_ = std::max(0.0, t);
     if (current_) {
         time_ = std::min(time_, double(current_->length));
@@ -145,6 +149,12 @@ void Animation::advance(double dt) {
     if (!fire_due(target)) return;
     time_ = target;
     apply_pose(bindings_, float(time_));
+    if (!blend_from_.empty()) {
+        blend_time_ += dt;
+        const float w = float(std::min(blend_time_ / double(blend), 1.0));
+        if (w >= 1) blend_from_.clear();
+        else blend_from(blend_from_, w * w * (3 - 2 * w));
+    }
     if (finished) playing_ = false;
 }
 
@@ -153,7 +163,8 @@ void Animation::describe(Describe<Animation>& d) {
     d.field("clips", &Animation::clips)
         .field("clip", &Animation::clip)
         .field("playAutomatically", &Animation::play_automatically)
-        .field("model", &Animation::model);
+        .field("model", &Animation::model)
+        .field("blend", &Animation::blend);
     d.property(
         "time", [](Animation& a) { return Value::of(a.time()); },
         [](Animation& a, const Value& v) {

@@ -25,6 +25,10 @@ public:
     std::string clip;                // the default clip; empty: the first of the list
     bool play_automatically = true;  // plays the default clip whenever the player is enabled
     Model* model = nullptr;          // whose clips this player plays too
+    // Seconds a figure's next move (a player with a model) takes to take over from where it
+    // stands, so walking and standing do not snap into each other; 0: at once. Other players
+    // (cameras, doors) always cut.
+    float blend = 0.25f;
 
     // Starts the named clip (empty: the default) from its beginning, replacing what plays.
     // Its tracks' targets are found now.
@@ -59,6 +63,8 @@ private:
     std::shared_ptr<AnimationClip> hold_;  // keeps an owned clip alive while it plays
     mutable ClipList::Entry model_entry_;  // the model clip find() found
     std::vector<TrackBinding> bindings_;
+    std::vector<HeldPose> blend_from_;  // the pose the clip is taking over from, while it does
+    double blend_time_ = 0;
     double time_ = 0;
     size_t next_event_ = 0;  // the first event of this cycle not yet fired
     bool playing_ = false;

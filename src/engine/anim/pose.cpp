@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/registry.h"
+#include "engine/transform.h"
 
 namespace hd {
 
@@ -47,6 +48,40 @@ void apply_pose(const std::vector<TrackBinding>& bindings, float t) {
             case TrackProperty::Field:
                 if (b.component) tr.field->set(b.self, Value::of(double(sample_keys(tr.float_keys, t))));
                 break;
+        }
+    }
+}
+
+std::vector<HeldPose> pose_now(const std::vector<TrackBinding>& bindings) {
+    std::vector<HeldPose> out;
+    for (const TrackBinding& b : bindings) {
+        Object* o = b.object.get();
+        if (!o) continue;
+        const Transform* t = o->transform();
+        switch (b.track->property) {
+            case TrackProperty::Position:
+                out.push_back({b.object, TrackProperty::Position, t->local_position(), {}});
+                break;
+            case TrackProperty::Rotation:
+                out.push_back({b.object, TrackProperty::Rotation, {}, t->local_rotation()});
+                break;
+            case TrackProperty::Scale: out.push_back({b.object, TrackProperty::Scale, t->local_scale(), {}}); break;
+            default: break;  // shown or not, and fields, change at once
+        }
+    }
+    return out;
+}
+
+void blend_from(const std::vector<HeldPose>& held, float w) {
+    for (const HeldPose& h : held) {
+        Object* o = h.object.get();
+        if (!o) continue;
+        Transform* t = o->transform();
+        switch (h.property) {
+            case TrackProperty::Position: t->set_local_position(lerp(h.value, t->local_position(), w)); break;
+            case TrackProperty::Rotation: t->set_local_rotation(Quat::slerp(h.turn, t->local_rotation(), w)); break;
+            case TrackProperty::Scale: t->set_local_scale(lerp(h.value, t->local_scale(), w)); break;
+            default: break;
         }
     }
 }

@@ -240,6 +240,35 @@ TEST_F(ModelTest, ASkinnedFigureIsMirroredIntoTheEngineAndPlaysItsClipsOnItsJoin
     expect_near(engine->find("/Figure/Armature/Hips")->transform()->local_position(), {0, 0.55f, 0}, "second key");
 }
 
+// A figure's next move takes over from where it stands over the player's blend, so its limbs do
+// not snap; with no blend (and on a player without a model: a camera, a door) it cuts.
+TEST_F(ModelTest, AFiguresNextMoveTakesOverFromWhereItStands) {
+    auto errors = load_text(R"({ "objects": [
+        { "name": "Smooth", "components": [
+            { "type": "SkinnedMeshRenderer", "model": "Test_Figure" },
+            { "type": "Animation", "model": "Test_Figure", "clip": "wave" } ] },
+        { "name": "Sharp", "components": [
+            { "type": "SkinnedMeshRenderer", "model": "Test_Figure" },
+            { "type": "Animation", "model": "Test_Figure", "clip": "wave", "blend": 0 } ] } ] })");
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    frames(45);  // three quarters up: "wave" turns the arm 90 degrees over its second
+    auto turn = [&](const char* who) {
+        return engine->find(std::string("/") + who + "/Armature/Hips/Arm")->transform()->local_rotation();
+    };
+    // 1 where two turns are one
+    auto same = [](Quat a, Quat b) { return std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w); };
+    const Quat up = turn("Smooth");
+    for (const char* who : {"Smooth", "Sharp"})
+        engine->find(std::string("/") + who)->get_component<Animation>()->play("wave");
+    frames(6);                        // 0.1 s into the wave again, 40% of the blend
+    const Quat clip = turn("Sharp");  // where the clip alone has it
+    EXPECT_NEAR(same(clip, Quat::euler({0, 0, -9})), 1, 1e-4) << "no blend: the clip's own pose at once";
+    const float w = 0.4f * 0.4f * (3 - 2 * 0.4f);
+    EXPECT_NEAR(same(turn("Smooth"), Quat::slerp(up, clip, w)), 1, 1e-4) << "on its way from the pose before";
+    frames(9);  // past the blend
+    EXPECT_NEAR(same(turn("Smooth"), turn("Sharp")), 1, 1e-5) << "the clip's own pose once taken over";
+}
+
 // A cutscene's clip plays a figure's own move and calls the game at its times; on a cutscene's
 // root, it moves the figure it names among the others it moves itself.
 TEST_F(ModelTest, ACutsceneRootPlaysAFiguresMoveOnThatFigure) {
