@@ -145,6 +145,10 @@ void Ads_Manager::give_menu_back() {
     ShowSmallZeltBannerT();
     ShowSmallZeltBannerBL();
     HideLargeZeltBannerBR();
+    // The menu's normal layout whole: the banners a level left up (its own, or the menu's
+    // dialog one it kept) go too.
+    HideSmallZeltBannerTR();
+    HideSmallZeltBannerTL();
 }
 
 void Ads_Manager::HandleAdDidDismissFullScreenContent() {

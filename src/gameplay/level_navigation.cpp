@@ -33,8 +33,9 @@ void LevelNavigation::Loading_on() {
 void LevelNavigation::Pause_Function() { pause_game(true); }
 
 void LevelNavigation::pause_game(bool with_advert) {
-    if (Ads_Manager* a = ads(); a && with_advert) {
-        a->ShowInterstitial2();
+    // The panel's banner however it came; only the player's own pause brings an advert.
+    if (Ads_Manager* a = ads()) {
+        if (with_advert) a->ShowInterstitial2();
         gm_.ShowLargebanners();
     }
     gm_.Button_Click();

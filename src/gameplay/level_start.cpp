@@ -19,6 +19,7 @@ void LevelStart::run() {
     gm_.tutorial5 = gm_.tutorial1 = gm_.tutorial2 = gm_.tutorial3 = gm_.tutorial4 = false;
     if (Ads_Manager* a = ads()) {
         a->HideLargeZeltBannerBR();
+        a->HideSmallZeltBannerTR();  // the menu's, left up by its level choice
         a->ShowSmallZeltBannerTL();
     }
     level_event("Start_Level", level_progress::chosen());

@@ -139,8 +139,8 @@ const State kStates[] = {
          m->AsignLevelNo(0);
      },
      "top-right,bottom-right"},
-    // The level keeps the menu's top-right banner from the level choice.
-    {"instructions", "GamePlay", [] {}, "top-right,top-left"},
+    // The level shows its own banners only: the menu's top-right one goes as it starts.
+    {"instructions", "GamePlay", [] {}, "top-left"},
     {"play screen", "GamePlay",
      [] {
          GameManager* g = &gm();
@@ -149,13 +149,13 @@ const State kStates[] = {
          auto& s = g->ui_setting;
          for (Object* o : {s.pick_btn.get(), s.Door_open.get()}) o->set_active(true);
      },
-     "top-right,top-left"},
+     "top-left"},
     {"cutscene", "GamePlay",
      [] {
          GameManager* g = &gm();
          g->hide_instructions();
      },
-     "top-right,top-left"},
+     "top-left"},
     {"pause", "GamePlay",
      [] {
          GameManager* g = &gm();
@@ -163,7 +163,7 @@ const State kStates[] = {
          g->hide_CutSCene();
          g->Pause_Function();
      },
-     "top-right,bottom-right"},
+     "bottom-right"},
     {"respawn offer", "GamePlay",
      [] {
          GameManager* g = &gm();
@@ -171,7 +171,7 @@ const State kStates[] = {
          g->hide_CutSCene();
          g->Respwan_Function();
      },
-     "top-right,top-left"},
+     "top-left"},
     {"fail", "GamePlay",
      [] {
          GameManager* g = &gm();
@@ -179,7 +179,7 @@ const State kStates[] = {
          g->hide_CutSCene();
          g->Fail_Function();
      },
-     "top-right,bottom-right"},
+     "bottom-right"},
     {"level complete", "GamePlay",
      [] {
          GameManager* g = &gm();
@@ -187,7 +187,7 @@ const State kStates[] = {
          GameManager::Complete = true;
          g->CompleteDelay();
      },
-     "top-right,bottom-right"},
+     "bottom-right"},
     {"well done", "GamePlay",
      [] {
          GameManager* g = &gm();
@@ -196,8 +196,8 @@ const State kStates[] = {
          g->CompleteDelay();
          g->No_Thanks();
      },
-     "top-right,bottom-right"},
-    // After the last level of the chain the splash comes back under the completion's banners.
+     "bottom-right"},
+    // After the last level of the chain the splash comes back under the completion's rectangle.
     {"splash loading", "Splash", [] {}, "top-right,bottom-right"},
     {"intro story", "Splash",
      [] {
@@ -214,7 +214,7 @@ const State kStates[] = {
          g->Pause_Function();
          g->Home_Function();
      },
-     "top-right,bottom-right"},
+     "bottom-right"},
 };
 
 std::string joined(const std::vector<std::string>& v) {
@@ -244,7 +244,7 @@ protected:
             for (auto& p : load(0)) ADD_FAILURE() << p;
             frames(2);
         } else if (std::string(st.scene) == "Splash") {
-            menu().ShowQuitbanners();  // as the last level's completion leaves them
+            menu().ShowQuitbanners();  // the completion's rectangle, and the top-right one for good measure
             for (auto& p : engine->scenes().load_now("Splash")) ADD_FAILURE() << p;
             frames(2);
         }
