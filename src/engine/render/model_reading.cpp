@@ -7,7 +7,9 @@
 namespace hd {
 
 namespace {
-constexpr size_t kReaders = 4;  // a reader reads a hundred models in about 30 ms alone
+// One reader reads GamePlay's models in about 60 ms (half of it their detail levels); six keep
+// the wait near the time the window takes to open.
+constexpr size_t kReaders = 6;
 
 void collect(const nlohmann::json& objects, std::unordered_set<std::string>& seen, std::vector<std::string>& names) {
     if (!objects.is_array()) return;
@@ -23,9 +25,9 @@ void collect(const nlohmann::json& objects, std::unordered_set<std::string>& see
 }
 
 std::vector<std::unique_ptr<Model>> read_some(const std::filesystem::path& root, const std::vector<std::string>& names,
-                                              size_t from, size_t to) {
+                                              size_t first, size_t step) {
     std::vector<std::unique_ptr<Model>> models;
-    for (size_t i = from; i < to; ++i) {
+    for (size_t i = first; i < names.size(); i += step) {
         const std::string& name = names[i];
         if (!is_model_name(name)) continue;
         std::string why;
@@ -47,15 +49,13 @@ std::vector<std::string> models_named(const nlohmann::json& objects) {
 
 std::vector<std::unique_ptr<Model>> read_models(const std::filesystem::path& root,
                                                 const std::vector<std::string>& names) {
-    // This job reads the first share; the others go to jobs of their own (or, in steps, are read
-    // when waited for).
-    const size_t share = (names.size() + kReaders - 1) / kReaders;
+    // Every sixth name to a reader, so the large figures, named together, are shared out. This
+    // job is one reader; the others are jobs of their own (or, in steps, are read when waited for).
+    const size_t readers = std::min(kReaders, names.size());
     std::vector<Job<std::vector<std::unique_ptr<Model>>>> others;
-    for (size_t from = share; from < names.size(); from += share)
-        others.push_back(start_job([&root, &names, from, to = std::min(names.size(), from + share)] {
-            return read_some(root, names, from, to);
-        }));
-    auto models = read_some(root, names, 0, std::min(share, names.size()));
+    for (size_t r = 1; r < readers; ++r)
+        others.push_back(start_job([&root, &names, r, readers] { return read_some(root, names, r, readers); }));
+    auto models = read_some(root, names, 0, std::max<size_t>(readers, 1));
     for (auto& j : others)
         for (auto& m : j.get()) models.push_back(std::move(m));
     return models;
