@@ -198,6 +198,9 @@ def on_skull(r, x, y, lift=0.0):
     return (x, y, rz * math.sqrt(max(q, 0.02)) + lift)
 
 
+MOUTH_OPEN = 8.0  # how far a clip stretches the mouth's joint to open it wide
+
+
 def face(skel, b, skin, hair_material, style, hair_tint=None, lashes=False):
     """Head and face, weighted to Head (the eyes to their own joints, so a clip can close them)."""
     r = b.head_r
@@ -230,6 +233,11 @@ def face(skel, b, skin, hair_material, style, hair_tint=None, lashes=False):
     smile = [on_skull(r, 0.24 * r * math.cos(a), -0.3 * r + 0.12 * r * math.sin(a), 0.035 * r)
              for a in (math.radians(d) for d in (195, 228, 270, 312, 345))]
     put("Smile", g.tube(smile, 0, 6, True, [0.035 * r, 0.05 * r, 0.055 * r, 0.05 * r, 0.035 * r]), "lips")
+    # the open mouth, filling the smile's curve: made shut, a sliver inside the skull, and opened
+    # out of it by its joint's stretch (MOUTH_OPEN) down and forwards
+    k = 1 / MOUTH_OPEN
+    put("Mouth_Open", g.ellipsoid((0.4 * r, 0.2 * r * k, 0.12 * r * k), 8, 3), "eyes", "Mouth",
+        at=(0, -0.07 * r * k, 0.075 * r * k))
     put("Nose", g.ellipsoid((0.2 * r, 0.17 * r, 0.16 * r), 8, 5).place(on_skull(r, 0, -0.1 * r, -0.02 * r)), skin)
     for name, mesh, own in hair(style, r, hair_material, hair_tint):
         put(name, mesh, own or hair_material, tint=None if own else hair_tint)

@@ -77,7 +77,7 @@ def build(name):
         # the lining down from the hip, round the hem and up the outside to the waist: a lathe faces out
         # where its profile climbs, and the other way round the skirt was inside out (its outside culled)
         skirt = g.lathe([(tw * 0.42, hip_y), (tw * 0.6, hem + 0.005 * h), (tw * 0.74, hem), (tw * 0.72, hem + 0.02 * h),
-                         (tw * 0.56, hip_y - 0.02 * h), (tw * (look.waist + 0.035), waist_y)], 20, body.UV)
+                         (tw * 0.56, hip_y - 0.02 * h), (tw * (look.waist + 0.035), waist_y)], 16, body.UV)
         skirt.place(scale=(1, 1, b.torso_d / b.torso_w * 1.25))
         # The front of the hem follows the thighs, so it drapes over the lap when she sits and swings as
         # she walks; the back and sides hang from the Skirt joint, which a seated clip gathers up.

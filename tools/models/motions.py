@@ -2,11 +2,18 @@
 axes: +X right, +Y up, +Z forward; a negative turn about X lifts a hanging arm forwards, a positive
 turn about Z swings the right arm out to the right), hip lifts in metres, scales."""
 
+from body import MOUTH_OPEN as OPEN
+
 LOOPS = ("idle", "walk", "wave", "cheer", "sleep")
 
 
 def R(x=0, y=0, z=0):
     return {"rot": (x, y, z)}
+
+
+def mouth(wide):
+    """The mouth's joint stretched out of the skull: 1 wide open; below about 0.6 it stays shut."""
+    return {"scale": (1, wide * OPEN, wide * OPEN)}
 
 
 def both(joint, fn):
@@ -79,6 +86,8 @@ def cheer(length=1.0):
          "Head": [(0, R(-6)), (h, R(-10)), (length, R(-6))]}
     for joint in ("UpperLeg", "LowerLeg", "Foot"):
         t.update(both(joint, lambda s, j=joint: [(0, low[j]), (h, {}), (length, low[j])]))
+    # a wide open laugh, a little wider at the top of the jump
+    t["Mouth"] = [(0, mouth(0.85)), (h, mouth(1.0)), (length, mouth(0.85))]
     # arms up in a wide V, well clear of the face
     t.update(both("UpperArm", lambda s: [(0, R(-14, 0, 138 * s)), (h, R(-8, 0, 150 * s)), (length, R(-14, 0, 138 * s))]))
     t.update(both("LowerArm", lambda s: [(0, R(0, 0, 12 * s)), (h, R(0, 0, 4 * s)), (length, R(0, 0, 12 * s))]))
@@ -113,7 +122,8 @@ def baby():
     t_wave = {"UpperArm_R": [(0, R(10, 0, 110)), (1.0, R(10, 0, 110))],
               "LowerArm_R": [(0, R(20, 0, 10)), (0.5, R(20, 0, 40)), (1.0, R(20, 0, 10))]}
     t_wave.update(blink(0.7, 1.0))
-    t_cheer = {"Chest": [(0, R(-4)), (0.4, R(4)), (0.8, R(-4))]}
+    t_cheer = {"Chest": [(0, R(-4)), (0.4, R(4)), (0.8, R(-4))],
+               "Mouth": [(0, mouth(0.75)), (0.4, mouth(1.0)), (0.8, mouth(0.75))]}
     t_cheer.update(both("UpperArm", lambda s: [(0, R(20, 0, 118 * s)), (0.4, R(20, 0, 132 * s)), (0.8, R(20, 0, 118 * s))]))
     t_cheer.update(both("LowerArm", lambda s: [(0, R(25)), (0.4, R(25)), (0.8, R(25))]))
     t_cheer.update(both("LowerLeg", lambda s: [(0, {}), (0.4, R(-15)), (0.8, {})]))

@@ -64,6 +64,8 @@ def person(b, rest=None, arm_out=8, lift=0.0):
     s.add("Chest", "Spine", (0, 0.12 * h, 0), rest.get("Chest"), tail=(0, 0.08 * h, 0))
     s.add("Neck", "Chest", (0, b.shoulder + 0.005 * h - b.hip - 0.22 * h, 0), rest.get("Neck"), tail=(0, 0.025 * h, 0))
     s.add("Head", "Neck", (0, b.neck - b.shoulder - 0.005 * h, 0), rest.get("Head"), tail=(0, b.head_r * 2, 0))
+    # just inside the skull at the top of the smile: a clip opens the mouth by stretching it out
+    s.add("Mouth", "Head", (0, b.head_r * (0.92 - 0.31), 0.84 * b.head_r), None, tail=(0, 0.1 * b.head_r, 0))
     for side, x in (("L", -1), ("R", 1)):
         s.add("Eye_" + side, "Head", (x * 0.34 * b.head_r, b.head_r * 1.02, 0.8 * b.head_r), None, tail=(0, 0.4 * b.head_r, 0))
         shoulder_y = b.shoulder - 0.02 * h - (b.hip + 0.22 * h)
