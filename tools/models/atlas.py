@@ -15,7 +15,8 @@ MATERIAL = "model_atlas"  # the scene material that carries the picture (white, 
 REGIONS = {
     "wood": ((0.0, 0.0, 0.5, 0.5), 1),
     "fabric": ((0.5, 0.0, 1.0, 0.5), 2),
-    "checker": ((0.0, 0.5, 0.5, 1.0), 4),
+    "checker": ((0.0, 0.5, 0.5, 0.75), 4),
+    "grass": ((0.0, 0.75, 0.5, 1.0), 1),  # leaves
     "tiles": ((0.5, 0.5, 1.0, 0.75), 2),
     None: ((0.5, 0.75, 1.0, 1.0), 1),
 }

@@ -194,7 +194,8 @@ struct AtlasRegion {
 constexpr AtlasRegion kAtlas[] = {
     {0.0f, 0.0f, 0.5f, 0.5f, 1, TexturePattern::Wood, false},
     {0.5f, 0.0f, 1.0f, 0.5f, 2, TexturePattern::Fabric, false},
-    {0.0f, 0.5f, 0.5f, 1.0f, 4, TexturePattern::Checker, false},
+    {0.0f, 0.5f, 0.5f, 0.75f, 4, TexturePattern::Checker, false},
+    {0.0f, 0.75f, 0.5f, 1.0f, 1, TexturePattern::Grass, false},
     {0.5f, 0.5f, 1.0f, 0.75f, 2, TexturePattern::Tiles, false},
     {0.5f, 0.75f, 1.0f, 1.0f, 1, TexturePattern::Blob, true},
 };

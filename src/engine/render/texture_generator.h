@@ -31,7 +31,7 @@ const char* texture_pattern_names();  // for messages
 const char* texture_pattern_name(TexturePattern p);
 
 // Goes up whenever a pattern's pixels change, so pictures kept from an older generator are made again.
-constexpr int kTextureGeneratorVersion = 1;
+constexpr int kTextureGeneratorVersion = 2;
 
 // The size a pattern is made at when a material names it: the atlas holds several at once.
 int pattern_size(TexturePattern p);

@@ -43,17 +43,18 @@ TEST(TextureCache, TheGeneratorVersionNamesThesePixels) {
         std::int64_t plain, weighted;
     };
     const Case cases[] = {
-        {TexturePattern::Wood, 10416260, -146702},     {TexturePattern::Tiles, 14937824, -95141},
-        {TexturePattern::Fabric, 13844457, -89076},    {TexturePattern::WallPaint, 15786434, -67895},
-        {TexturePattern::Grass, 8978736, -83343},      {TexturePattern::Checker, 13271040, -39239},
-        {TexturePattern::RoofTiles, 14116932, -48118}, {TexturePattern::Bricks, 14623075, -47095},
-        {TexturePattern::Siding, 14927213, -82078},    {TexturePattern::Blob, 14655628, 95264},
+        {TexturePattern::Wood, 10416260, -146702},       {TexturePattern::Tiles, 14937824, -95141},
+        {TexturePattern::Fabric, 13844457, -89076},      {TexturePattern::WallPaint, 15786434, -67895},
+        {TexturePattern::Grass, 8978736, -83343},        {TexturePattern::Checker, 13271040, -39239},
+        {TexturePattern::RoofTiles, 14116932, -48118},   {TexturePattern::Bricks, 14623075, -47095},
+        {TexturePattern::Siding, 14927213, -82078},      {TexturePattern::Blob, 14655628, 95264},
+        {TexturePattern::ModelAtlas, 204904670, 463141},
     };
     // Room for a few dozen bytes off by one; a pattern that changed moves by thousands.
     constexpr std::int64_t kPlainSlack = 64, kWeightedSlack = 64 * 8;
-    ASSERT_EQ(kTextureGeneratorVersion, 1);
+    ASSERT_EQ(kTextureGeneratorVersion, 2);
     for (const Case& c : cases) {
-        const Fingerprint f = fingerprint(generate_texture(c.p)->pixels);
+        const Fingerprint f = fingerprint(generate_texture(c.p, pattern_size(c.p))->pixels);
         EXPECT_NEAR(double(f.plain), double(c.plain), double(kPlainSlack)) << texture_pattern_name(c.p);
         EXPECT_NEAR(double(f.weighted), double(c.weighted), double(kWeightedSlack)) << texture_pattern_name(c.p);
     }
