@@ -16,12 +16,18 @@
 namespace hd::test {
 namespace {
 
+// Byte for byte; an empty list has no data to compare (memcmp may not be handed null).
+template <class T>
+bool same_bytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
 void expect_same_mesh(const Mesh& a, const Mesh& b) {
     ASSERT_EQ(a.vertices.size(), b.vertices.size());
-    EXPECT_EQ(std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(Vertex)), 0);
+    EXPECT_TRUE(same_bytes(a.vertices, b.vertices));
     EXPECT_EQ(a.indices, b.indices);
     ASSERT_EQ(a.skin.size(), b.skin.size());
-    EXPECT_EQ(std::memcmp(a.skin.data(), b.skin.data(), a.skin.size() * sizeof(SkinWeights)), 0);
+    EXPECT_TRUE(same_bytes(a.skin, b.skin));
 }
 
 void expect_same_model(const Model& a, const Model& b) {
