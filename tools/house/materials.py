@@ -29,7 +29,7 @@ HOUSE = {
     "wall_sky": ("#c6dcef", "wall_paint", (2, 1)),
     "wall_lilac": ("#ddd0ea", "wall_paint", (2, 1)),
     "wall_bath": ("#d3ecef", "wall_paint", (2, 1)),
-    "wall_kitchen": ("#f4e6a2", "wall_paint", (2, 1)),
+    "wall_kitchen": ("#ffd966", "wall_paint", (2, 1)),
     "wall_corridor": ("#e6c28e", "fabric", (4, 2)),
     "wall_hall": ("#aac6a4", "wall_paint", (2, 1)),
     "roof_tiles": ("#b5553a", "roof_tiles", None),
