@@ -10,7 +10,7 @@ def make():
     lv = Level(7, "Special delivery",
                "Ding dong! A parcel has come. Answer the front door, take the parcel from the doorstep and put "
                "it on the hall table.",
-               65, [5, 8], (5.5, 2.6), 65)
+               65, [5, 8], (8.8, 3.75), 170)
     parcel_at = (9.5, 0.03, -0.5)
     table_at = (10.745, 0.82, 5.56)
     lv.content = [

@@ -18,7 +18,7 @@ def make():
     lv = Level(13, "Homework",
                "Your daughter has homework to do. Find her notebook and her pencil, bring them to her desk "
                "and switch on the desk lamp.",
-               70, [3, 5], (13.25, 10.2), 180)
+               70, [3, 5], (11.6, 8.25), 270)
     seated = dict(sets=SIT)
     lv.content = [
         lv.start_zone(door_ajar("Door_Daughter") + [objective("Find her notebook: it is in her school bag on the living-room sofa")]),

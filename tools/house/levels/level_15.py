@@ -48,7 +48,7 @@ def make():
     lv = Level(15, "Welcome home",
                "Your husband is home from work! Open the door for him, bring him the newspaper and his "
                "slippers, then serve dinner on the dining table.",
-               100, [5, 8, 6], (5.6, 3.0), 65)
+               100, [5, 8, 6], (8.8, 3.75), 170)
     business = dict(sets=HOLD)
     lv.content = [
         lv.start_zone(door_ajar("Door_Living") + [objective("The bell! Open the front door and take his briefcase")]),
