@@ -110,6 +110,14 @@ Object* door_on_the_way(Vec3 from, Vec3 to) {
     return first;
 }
 
+// `o` is `root` or hangs under it (a door's sides hang under its hinge, a hit collider under its
+// thing).
+bool within(const Object* o, const Object* root) {
+    for (const Transform* t = o ? o->transform() : nullptr; t; t = t->parent())
+        if (t == root->transform()) return true;
+    return false;
+}
+
 // What stands between `eye` and the target, if anything does: a hit on something solid other
 // than the target, its own door or what it stands on right at its foot.
 std::optional<RaycastHit> in_the_way(Vec3 eye, Vec3 at, const Object* goal) {
@@ -119,8 +127,7 @@ std::optional<RaycastHit> in_the_way(Vec3 eye, Vec3 at, const Object* goal) {
     RaycastHit hit;
     if (dist < 0.05f || !Physics::raycast(eye, d * (1 / dist), hit, dist, kIgnorePlayer)) return std::nullopt;
     if (hit.distance >= dist - kAtItsFoot) return std::nullopt;
-    for (const Transform* t = hit.object ? hit.object->transform() : nullptr; t; t = t->parent())
-        if (t == goal->transform()) return std::nullopt;
+    if (within(hit.object, goal)) return std::nullopt;
     return hit;
 }
 
@@ -143,13 +150,6 @@ Object* doorway_through(const RaycastHit& wall, Vec3 from, Vec3 to) {
         if (len < best_len) best_len = len, best = tr->object();
     }
     return best;
-}
-
-// The door `side` belongs to (a door's sides hang under its hinge).
-bool is_door_of(const Object* door, const Object* side) {
-    for (const Transform* t = side->transform(); t; t = t->parent())
-        if (t == door->transform()) return true;
-    return false;
 }
 
 // Where the marker sits on a target: an item or a door at its place, a zone at its volume's middle.
@@ -213,7 +213,7 @@ void Guidance::Update() {
     // holds for a door to open too: the baby's door seen from the kitchen is across the corridor.
     Vec3 at = aim_point(goal);
     if (auto wall = in_the_way(eye->position(), at, goal))
-        if (Object* way = doorway_through(*wall, eye->position(), at); way && !is_door_of(way, goal)) {
+        if (Object* way = doorway_through(*wall, eye->position(), at); way && !within(goal, way)) {
             shown = way;
             at = way->transform()->position() + Vec3{0, kDoorwayMarkHeight, 0};
         }
