@@ -8,8 +8,9 @@ import os
 import re
 import sys
 
+from source_includes import includes
+
 CLASS = re.compile(r"^\s*class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(\w+)", re.M)
-INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"([^"]+)"', re.M)
 
 
 def component_headers(engine):
@@ -44,21 +45,12 @@ def main():
     src = os.path.normpath(src)
     headers = component_headers(os.path.join(src, "engine"))
     found = 0
-    desktop = os.path.join(src, "desktop")
-    for root, _, files in os.walk(desktop):
-        for name in sorted(files):
-            if not name.endswith((".h", ".cpp")):
-                continue
-            path = os.path.join(root, name)
-            with open(path, encoding="utf-8") as f:
-                text = f.read()
-            for m in INCLUDE.finditer(text):
-                target = os.path.normpath(os.path.join(src, m.group(1)))
-                if target in headers:
-                    line = text.count("\n", 0, m.start()) + 1
-                    print(f"{os.path.relpath(path, src)}:{line}: includes {m.group(1)} "
-                          f"({', '.join(sorted(headers[target]))}); read it from the draw list instead")
-                    found += 1
+    for path, line, name in includes(os.path.join(src, "desktop")):
+        target = os.path.normpath(os.path.join(src, name))
+        if target in headers:
+            print(f"{os.path.relpath(path, src)}:{line}: includes {name} "
+                  f"({', '.join(sorted(headers[target]))}); read it from the draw list instead")
+            found += 1
     return 1 if found else 0
 
 

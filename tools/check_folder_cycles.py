@@ -4,10 +4,9 @@
 with one include line per arrow of the group. Exits 1 when there is a group, 0 when none.
 Usage: tools/check_folder_cycles.py [src folder]"""
 import os
-import re
 import sys
 
-INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"([^"]+)"', re.M)
+from source_includes import includes
 
 
 def target_folder(src, here, include):
@@ -24,18 +23,10 @@ def arrows(src):
     folders = {f for f in os.listdir(src) if os.path.isdir(os.path.join(src, f))}
     out = {}
     for folder in sorted(folders):
-        for root, _, files in os.walk(os.path.join(src, folder)):
-            for name in sorted(files):
-                if not name.endswith((".h", ".cpp")):
-                    continue
-                path = os.path.join(root, name)
-                with open(path, encoding="utf-8") as f:
-                    text = f.read()
-                for m in INCLUDE.finditer(text):
-                    to = target_folder(src, root, m.group(1))
-                    if to in folders and to != folder and (folder, to) not in out:
-                        line = text.count("\n", 0, m.start()) + 1
-                        out[(folder, to)] = f"{os.path.relpath(path, src)}:{line}"
+        for path, line, name in includes(os.path.join(src, folder)):
+            to = target_folder(src, os.path.dirname(path), name)
+            if to in folders and to != folder and (folder, to) not in out:
+                out[(folder, to)] = f"{os.path.relpath(path, src)}:{line}"
     return out
 
 
